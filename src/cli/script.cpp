@@ -1,0 +1,215 @@
+#include "cli/script.h"
+
+#include <istream>
+#include <ostream>
+#include <sstream>
+#include <vector>
+
+#include "cli/state_json.h"
+
+namespace fundolo {
+
+using nlohmann::json;
+
+namespace {
+
+// The first word and the rest of the line after one blank, kept verbatim.
+void SplitWord(const std::string& s, std::string& word, std::string& rest, bool& hasRest) {
+  size_t sp = s.find(' ');
+  if (sp == std::string::npos) {
+    word = s;
+    rest.clear();
+    hasRest = false;
+  } else {
+    word = s.substr(0, sp);
+    rest = s.substr(sp + 1);
+    hasRest = true;
+  }
+}
+
+std::vector<std::string> Words(const std::string& s) {
+  std::vector<std::string> out;
+  std::istringstream in(s);
+  std::string w;
+  while (in >> w) out.push_back(w);
+  return out;
+}
+
+bool ParseInt(const std::string& s, int& v) {
+  if (s.empty() || s.size() > 9) return false;
+  size_t i = 0;
+  bool neg = false;
+  if (s[0] == '-') neg = true, i = 1;
+  if (i == s.size()) return false;
+  int r = 0;
+  for (; i < s.size(); ++i) {
+    if (s[i] < '0' || s[i] > '9') return false;
+    r = r * 10 + (s[i] - '0');
+  }
+  v = neg ? -r : r;
+  return true;
+}
+
+}  // namespace
+
+ScriptRunner::ScriptRunner(std::ostream& out, std::ostream& err) : out_(out), err_(err) {
+  form_ = std::make_unique<Form>(*this, *this);
+  form_->FormCreate();
+}
+
+ScriptRunner::~ScriptRunner() = default;
+
+void ScriptRunner::show(const Message& m) {
+  out_ << json{{"message", m.text}, {"icon", IconName(m.icon)}}.dump() << "\n";
+}
+
+bool ScriptRunner::confirm(const Message& m) {
+  show(m);
+  bool yes = answerYes_;
+  answerYes_ = false;
+  return yes;
+}
+
+void ScriptRunner::openDocument(const std::string& path) {
+  out_ << json{{"open", path}}.dump() << "\n";
+}
+
+void ScriptRunner::copyPicture(const Drawing& picture) {
+  out_ << json{{"clipboard", DrawingJson(picture)}}.dump() << "\n";
+}
+
+bool ScriptRunner::fail(int lineNumber, const std::string& what) {
+  err_ << "fundolo-cli: line " << lineNumber << ": " << what << "\n";
+  return false;
+}
+
+bool ScriptRunner::runLine(const std::string& raw, int n) {
+  std::string line = raw;
+  if (!line.empty() && line.back() == '\r') line.pop_back();
+  if (line.empty() || line[0] == '#') return true;
+  std::string cmd, rest;
+  bool hasRest;
+  SplitWord(line, cmd, rest, hasRest);
+  Form& f = *form_;
+  Model& m = f.model;
+  auto known = [&](const std::string& name) {
+    return !name.empty() && name[0] != '~' && m.controls.find(name) != nullptr;
+  };
+
+  if (cmd == "sheet") {
+    if (rest == "strip") f.click("Panel3");
+    else if (rest == "mat") f.click("Panel210");
+    else return fail(n, "sheet takes strip or mat, not '" + rest + "'");
+    return true;
+  }
+  if (cmd == "set") {
+    std::string name, text;
+    bool hasText;
+    SplitWord(rest, name, text, hasText);
+    if (!known(name)) return fail(n, "no control named '" + name + "'");
+    if (f.type(name, text) != EventError::None)
+      return fail(n, "'" + name + "' is neither an input field nor a selector");
+    return true;
+  }
+  if (cmd == "choose") {
+    auto w = Words(rest);
+    int index;
+    if (w.size() != 2 || !ParseInt(w[1], index)) return fail(n, "usage: choose NAME INDEX");
+    if (!known(w[0])) return fail(n, "no control named '" + w[0] + "'");
+    EventError e = f.choose(w[0], index);
+    if (e == EventError::WrongKind) return fail(n, "'" + w[0] + "' is not a selector");
+    if (e == EventError::BadIndex) return fail(n, "'" + w[0] + "' has no item " + w[1]);
+    return true;
+  }
+  if (cmd == "check") {
+    auto w = Words(rest);
+    if (w.size() != 2 || (w[1] != "0" && w[1] != "1")) return fail(n, "usage: check NAME 0|1");
+    if (!known(w[0])) return fail(n, "no control named '" + w[0] + "'");
+    if (f.check(w[0], w[1] == "1") != EventError::None)
+      return fail(n, "'" + w[0] + "' is not a check box");
+    return true;
+  }
+  if (cmd == "click") {
+    auto w = Words(rest);
+    if (w.size() != 1) return fail(n, "usage: click NAME");
+    if (!known(w[0])) return fail(n, "no control named '" + w[0] + "'");
+    f.click(w[0]);
+    return true;
+  }
+  if (cmd == "dump") {
+    auto w = Words(rest);
+    for (const auto& name : w)
+      if (!known(name)) return fail(n, "no control named '" + name + "'");
+    json j = json::object();
+    if (w.empty()) {
+      for (const Control* c : m.controls.all())
+        if (c->name()[0] != '~' && OnSheet(m, *c)) j[c->name()] = StateJson(*c);
+    } else {
+      for (const auto& name : w) j[name] = StateJson(m.controls[name]);
+    }
+    out_ << j.dump() << "\n";
+    return true;
+  }
+  if (cmd == "memory") {
+    auto w = Words(rest);
+    if (w.empty()) return fail(n, "usage: memory NAME ...");
+    json j = json::object();
+    for (const auto& name : w) {
+      if (name == "EccentricMode") {
+        j[name] = m.eccentricMode;
+        continue;
+      }
+      if (!m.memory.has(name)) return fail(n, "no remembered value named '" + name + "'");
+      j[name] = m.memory[name];
+    }
+    out_ << j.dump() << "\n";
+    return true;
+  }
+  if (cmd == "clock") {
+    std::tm t;
+    if (!Clock::Parse(rest, t)) return fail(n, "usage: clock YYYY-MM-DD HH:MM:SS");
+    m.clock.fix(t);
+    return true;
+  }
+  if (cmd == "action") {
+    if (!f.runAction(rest)) return fail(n, "no action named '" + rest + "'");
+    return true;
+  }
+  if (cmd == "answer") {
+    if (rest != "yes" && rest != "no") return fail(n, "usage: answer yes|no");
+    answerYes_ = rest == "yes";
+    return true;
+  }
+  if (cmd == "platform") {
+    int major, minor;
+    size_t dot = rest.find('.');
+    if (dot == std::string::npos || !ParseInt(rest.substr(0, dot), major) ||
+        !ParseInt(rest.substr(dot + 1), minor))
+      return fail(n, "usage: platform MAJOR.MINOR");
+    m.version = PlatformVersion{major, minor};
+    return true;
+  }
+  if (cmd == "figure") {
+    auto w = Words(rest);
+    if (w.size() != 1 || !known(w[0]) || m.controls[w[0]].kind() != ControlKind::Image)
+      return fail(n, "usage: figure IMAGE");
+    auto it = m.drawings.find(w[0]);
+    json pic = it == m.drawings.end() ? json::array() : DrawingJson(it->second);
+    out_ << json{{w[0], pic}}.dump() << "\n";
+    return true;
+  }
+  return fail(n, "unknown command '" + cmd + "'");
+}
+
+int ScriptRunner::run(std::istream& in) {
+  std::string line;
+  int n = 0;
+  while (!closed_ && std::getline(in, line)) {
+    ++n;
+    if (!runLine(line, n)) return 2;
+    out_.flush();
+  }
+  return 0;
+}
+
+}  // namespace fundolo

@@ -1,0 +1,43 @@
+#pragma once
+// fundolo-cli script: drives the main window's model line by line, as a user
+// would, and prints what the protocol asks for as JSON lines.
+#include <iosfwd>
+#include <memory>
+#include <string>
+
+#include "form/form.h"
+
+namespace fundolo {
+
+class ScriptRunner : public MessageSink, public Platform {
+ public:
+  ScriptRunner(std::ostream& out, std::ostream& err);
+  ~ScriptRunner() override;
+
+  // Runs every line; 0 when all went through, 2 at the first line that names an
+  // unknown command or control (nothing of that line is done).
+  int run(std::istream& in);
+  // One line; false after reporting an error.
+  bool runLine(const std::string& line, int lineNumber);
+
+  Form& form() { return *form_; }
+
+  // MessageSink
+  void show(const Message& m) override;
+  bool confirm(const Message& m) override;
+  // Platform
+  void openDocument(const std::string& path) override;
+  void copyPicture(const Drawing& picture) override;
+  void closeWindow() override { closed_ = true; }
+
+ private:
+  bool fail(int lineNumber, const std::string& what);
+
+  std::ostream& out_;
+  std::ostream& err_;
+  std::unique_ptr<Form> form_;
+  bool answerYes_ = false;
+  bool closed_ = false;
+};
+
+}  // namespace fundolo

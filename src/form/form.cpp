@@ -1,0 +1,157 @@
+#include "form/form.h"
+
+#include <filesystem>
+#include <system_error>
+
+#include "form/form_controls.h"
+
+namespace fundolo {
+
+namespace fs = std::filesystem;
+
+Form::Form(MessageSink& messages, Platform& platform)
+    : strip(model), mat(model), platform_(platform) {
+  model.messages = &messages;
+  model.controls.add(kFormControls, kFormControlCount);
+  model.onClick["Panel3"] = [this] { Panel3Click(); };
+  model.onClick["Panel204"] = [this] { Panel3Click(); };
+  model.onClick["Panel210"] = [this] { Panel210Click(); };
+  model.onClick["Panel201"] = [this] { Panel210Click(); };
+  model.onClick["Panel206"] = [this] { Panel206Click(); };
+  model.onClick["Image3"] = [this] { Image3Click(); };
+  model.onClick["Image4"] = [this] { Image4Click(); };
+}
+
+void Form::FormCreate() {
+  std::error_code ec;
+  startDirectory_ = fs::current_path(ec).string();
+  model["Label5"].setText("ver.0.7l");
+  model["Panel205"].setVisible(true);
+  for (const char* p : {"Panel1", "Panel2", "Panel205"}) {
+    model[p].setLeft(0);
+    model[p].setTop(0);
+  }
+  model["Panel1"].setVisible(false);
+  model["Panel2"].setVisible(false);
+  model.setWindowSize(WindowScreen::Start);
+  model.eccentricMode = "0";
+  screen_ = Screen::Start;
+  if (model.centerWindow) model.centerWindow();
+}
+
+bool Form::enterStartDirectory() {
+  std::error_code ec;
+  fs::current_path(startDirectory_, ec);
+  if (ec) {
+    model.show("I/O エラー: 作業フォルダ '" + startDirectory_ + "' に移動できません.",
+               MessageIcon::Error);
+    return false;
+  }
+  return true;
+}
+
+void Form::FormActivate() { enterStartDirectory(); }
+
+void Form::showScreen(Screen s) {
+  screen_ = s;
+  model["Panel1"].setVisible(s == Screen::Strip);
+  model["Panel2"].setVisible(s == Screen::Mat);
+  model["Panel205"].setVisible(s == Screen::Start);
+}
+
+void Form::Panel3Click() {
+  strip.ApplyLayout();
+  if (model.centerWindow) model.centerWindow();
+  model["Button13"].setText("txt→");
+  showScreen(Screen::Strip);
+}
+
+void Form::Panel210Click() {
+  model["Button14"].setText("txt→");
+  showScreen(Screen::Mat);
+  model.setWindowSize(WindowScreen::Mat);
+  if (model.centerWindow) model.centerWindow();
+}
+
+void Form::Panel206Click() {
+  if (!enterStartDirectory()) return;
+  std::error_code ec;
+  fs::path page = fs::path(startDirectory_) / "help" / "help.htm";
+  if (fs::is_regular_file(page, ec)) platform_.openDocument(page.string());
+}
+
+void Form::AboutActionExecute() {
+  model.messages->show(Message{"Fundolo　ver0.7l", MessageIcon::Information, "バージョン情報"});
+}
+
+void Form::ExActionExecute() {
+  if (model.messages->confirm(Message{"本当に終了してもよろしいですか？", MessageIcon::Question, ""}))
+    platform_.closeWindow();
+}
+
+// Either report figure puts the footing sketch on the clipboard, as it always has.
+void Form::Image3Click() { platform_.copyPicture(model.drawings["Image1"]); }
+void Form::Image4Click() { platform_.copyPicture(model.drawings["Image1"]); }
+
+bool Form::runAction(const std::string& action) {
+  if (action == "HpAction") {
+    HpActionExecute();
+  } else if (action == "AboutAction") {
+    AboutActionExecute();
+  } else if (action == "ExAction") {
+    ExActionExecute();
+  } else if (action == "NewAction" || action == "OpenAction" || action == "SaveAction" ||
+             action == "SaveAsAction" || action == "THAction" || action == "TxAction" ||
+             action == "PrintAction") {
+    // Not there yet.
+  } else {
+    return false;
+  }
+  return true;
+}
+
+EventError Form::click(const std::string& name) {
+  const Control* c = model.controls.find(name);
+  if (!c || name[0] == '~') return EventError::UnknownName;
+  if (c->kind() == ControlKind::CheckBox) return check(name, !c->checked());
+  RunHandler(model, [&] { model.runClick(name); });
+  return EventError::None;
+}
+
+EventError Form::type(const std::string& name, const std::string& text) {
+  Control* c = model.controls.find(name);
+  if (!c || name[0] == '~') return EventError::UnknownName;
+  if (c->kind() == ControlKind::Edit) {
+    c->setText(text);
+  } else if (c->kind() == ControlKind::Selector) {
+    // Typing drops the selection; the change handler runs with no item selected.
+    c->setIndex(-1);
+    c->setText(text);
+    RunHandler(model, [&] { model.runChange(name); });
+  } else {
+    return EventError::WrongKind;
+  }
+  return EventError::None;
+}
+
+EventError Form::choose(const std::string& name, int index) {
+  Control* c = model.controls.find(name);
+  if (!c || name[0] == '~') return EventError::UnknownName;
+  if (c->kind() != ControlKind::Selector) return EventError::WrongKind;
+  if (index < 0 || index >= static_cast<int>(c->items().size())) return EventError::BadIndex;
+  c->setIndex(index);
+  RunHandler(model, [&] { model.runChange(name); });
+  return EventError::None;
+}
+
+EventError Form::check(const std::string& name, bool checked) {
+  Control* c = model.controls.find(name);
+  if (!c || name[0] == '~') return EventError::UnknownName;
+  if (c->kind() != ControlKind::CheckBox) return EventError::WrongKind;
+  if (c->checked() == checked) return EventError::None;
+  c->setChecked(checked);
+  RunHandler(model, [&] { model.runClick(name); });
+  return EventError::None;
+}
+
+}  // namespace fundolo

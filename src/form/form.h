@@ -1,0 +1,74 @@
+#pragma once
+// The main window TForm1 without its widgets: the three screens, switching between
+// them with the window sizes, the menu commands of the shell, and the user's
+// events by control name. The Qt window and the command-line tool both drive it.
+#include <string>
+
+#include "mat/mat_sheet.h"
+#include "sheet/model.h"
+#include "strip/strip_sheet.h"
+
+namespace fundolo {
+
+// What the form needs from the desktop it runs on.
+class Platform {
+ public:
+  virtual ~Platform() = default;
+  // Opens a document (the help page) with the desktop's own viewer.
+  virtual void openDocument(const std::string& path) = 0;
+  // Puts a picture on the clipboard.
+  virtual void copyPicture(const Drawing& picture) = 0;
+  // Closes the main window, which ends the program.
+  virtual void closeWindow() = 0;
+};
+
+enum class Screen { Start, Strip, Mat };
+
+// Why a user event could not be delivered.
+enum class EventError { None, UnknownName, WrongKind, BadIndex };
+
+class Form {
+ public:
+  Form(MessageSink& messages, Platform& platform);
+
+  Model model;
+  StripSheet strip;
+  MatSheet mat;
+
+  Screen screen() const { return screen_; }
+  const std::string& startDirectory() const { return startDirectory_; }
+
+  // Handlers of the window itself.
+  void FormCreate();
+  void FormActivate();
+  void Panel3Click();    // open the strip sheet
+  void Panel210Click();  // open the mat sheet
+  void Panel206Click();  // the help page
+  void HpActionExecute() { Panel206Click(); }
+  void AboutActionExecute();
+  void ExActionExecute();
+  void Image3Click();
+  void Image4Click();
+
+  // The menu commands by action name; false for a name that is no action.
+  bool runAction(const std::string& action);
+
+  // The user's events, as a view or a script forwards them.
+  EventError click(const std::string& name);
+  EventError type(const std::string& name, const std::string& text);
+  EventError choose(const std::string& name, int index);
+  EventError check(const std::string& name, bool checked);
+
+  // Makes the start directory current again; false (after the error box) when
+  // it is gone.
+  bool enterStartDirectory();
+
+ private:
+  void showScreen(Screen s);
+
+  Platform& platform_;
+  Screen screen_ = Screen::Start;
+  std::string startDirectory_;
+};
+
+}  // namespace fundolo

@@ -1,0 +1,41 @@
+#pragma once
+#include <cstddef>
+
+#include "sheet/control.h"
+
+namespace fundolo {
+
+// The strip sheet "布基礎" (Panel1): every control with its design state and place.
+extern const ControlSpec kStripControls[];
+extern const size_t kStripControlCount;
+
+// The captions of the lever-arm and moment lines that steps and resets switch.
+namespace strip_text {
+inline constexpr const char* kLabel8Ordinary =
+    "M={(          -         ) /2}　×          /2×1000=           Nm";
+inline constexpr const char* kLabel8Eccentric =
+    "M= (          -         ) 　 ×            /2×1000=           Nm";
+inline constexpr const char* kLabel11Long = "j=7/8×(          -          -          /2)=           cm";
+inline constexpr const char* kLabel11Short = "j=7/8×(           -7 )=           cm";
+inline constexpr const char* kLabel16Long =
+    "M中=1/8 ×           ×         ×           =            Nm   ju=7/8×(        -        -        /2)=           cm";
+inline constexpr const char* kLabel16Short =
+    "M中=1/8 ×           ×         ×           =            Nm   ju=7/8×(         - 7 )=           cm";
+inline constexpr const char* kLabel78Long = "jd=7/8×(        -        -        /2)=           cm";
+inline constexpr const char* kLabel78Short = "jd=7/8×(         - 7 )=           cm";
+inline constexpr const char* kTorsionCheckDesign = "(          /          ) + (          /          ) ";
+}  // namespace strip_text
+
+// Window and layout geometry of the two strip layouts.
+struct StripLayout {
+  const char* label8;
+  int label9Left;
+  int panel5Height;
+  int button5Top;
+  int button4Top;
+  int button14Top, button14Left;
+};
+inline constexpr StripLayout kStripOrdinary{strip_text::kLabel8Ordinary, 139, 148, 113, 78, 93, 435};
+inline constexpr StripLayout kStripEccentric{strip_text::kLabel8Eccentric, 120, 241, 206, 171, 125, 493};
+
+}  // namespace fundolo
