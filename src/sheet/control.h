@@ -45,9 +45,18 @@ struct ControlSpec {
   const char* parent;  // the enclosing screen or band
   const char* text;    // design text, default text or caption
   int x = 0, y = 0, w = 0, h = 0;
-  // Selectors: the items, separated by "|". Formula labels: the names of the
-  // controls sitting in the caption's gaps, separated by blanks, in reading order;
-  // "Name@k" puts a control into gap k explicitly (two in one gap share it).
+  // Selectors: the items, separated by "|".
+  // Formula labels: the names of the controls sitting in the caption's gaps,
+  // separated by blanks, in reading order. A gap is a run of four or more ASCII
+  // blanks; the visible controls take the gaps in turn, "Name@k" puts a control
+  // into gap k (counted from 0) explicitly, two controls in one gap share it, and
+  // controls left over sit after the end of the caption. The controls then need
+  // no place of their own: the view puts them where the current caption has its
+  // gaps, so they move with it when a step switches the caption.
+  // Small exponent labels (kSmall): where they sit, as "LabelN ANCHOR...": the
+  // first anchor found in that label's current caption wins; ")2" is just after
+  // the second ")", ">PanelN" just after that control.
+  // Panels that work as buttons: the hint.
   const char* extra = "";
   Color font = kDefaultTextColor;
   Color background = kNoColor;
