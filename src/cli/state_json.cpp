@@ -35,6 +35,12 @@ json StateJson(const Control& c) {
 
 namespace {
 
+// Figures print their colours as 0xRRGGBB, unlike the cells and files.
+int Rrggbb(Color c) {
+  int r = c & 0xff, g = (c >> 8) & 0xff, b = (c >> 16) & 0xff;
+  return (r << 16) | (g << 8) | b;
+}
+
 json Points(const std::vector<Point>& pts) {
   json a = json::array();
   for (const Point& p : pts) a.push_back({p.x, p.y});
@@ -49,19 +55,19 @@ json DrawingJson(const Drawing& d) {
     const auto& q = p.points;
     switch (p.kind) {
       case PrimitiveKind::Fill:
-        out.push_back({"fill", q[0].x, q[0].y, q[1].x, q[1].y, p.brush});
+        out.push_back({"fill", q[0].x, q[0].y, q[1].x, q[1].y, Rrggbb(p.brush)});
         break;
       case PrimitiveKind::Rect:
-        out.push_back({"rect", q[0].x, q[0].y, q[1].x, q[1].y, p.pen, p.brush});
+        out.push_back({"rect", q[0].x, q[0].y, q[1].x, q[1].y, Rrggbb(p.pen), Rrggbb(p.brush)});
         break;
       case PrimitiveKind::Polygon:
-        out.push_back({"polygon", Points(q), p.pen, p.brush});
+        out.push_back({"polygon", Points(q), Rrggbb(p.pen), Rrggbb(p.brush)});
         break;
       case PrimitiveKind::Polyline:
-        out.push_back({"polyline", Points(q), p.pen, p.style == PenStyle::Dot ? "dot" : "solid"});
+        out.push_back({"polyline", Points(q), Rrggbb(p.pen), p.style == PenStyle::Dot ? "dot" : "solid"});
         break;
       case PrimitiveKind::Ellipse:
-        out.push_back({"ellipse", q[0].x, q[0].y, q[1].x, q[1].y, p.pen, p.brush});
+        out.push_back({"ellipse", q[0].x, q[0].y, q[1].x, q[1].y, Rrggbb(p.pen), Rrggbb(p.brush)});
         break;
       case PrimitiveKind::Text:
         out.push_back({"text", q[0].x, q[0].y, p.text});
