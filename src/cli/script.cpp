@@ -55,6 +55,10 @@ bool ParseInt(const std::string& s, int& v) {
 ScriptRunner::ScriptRunner(std::ostream& out, std::ostream& err) : out_(out), err_(err) {
   form_ = std::make_unique<Form>(*this, *this);
   form_->FormCreate();
+  addFileCommands();
+  addTextCommands();
+  addReportCommands();
+  addLoadCommands();
 }
 
 ScriptRunner::~ScriptRunner() = default;
@@ -198,6 +202,8 @@ bool ScriptRunner::runLine(const std::string& raw, int n) {
     out_ << json{{w[0], pic}}.dump() << "\n";
     return true;
   }
+  auto it = commands.find(cmd);
+  if (it != commands.end()) return it->second(rest, n);
   return fail(n, "unknown command '" + cmd + "'");
 }
 

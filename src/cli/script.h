@@ -1,7 +1,9 @@
 #pragma once
 // fundolo-cli script: drives the main window's model line by line, as a user
 // would, and prints what the protocol asks for as JSON lines.
+#include <functional>
 #include <iosfwd>
+#include <map>
 #include <memory>
 #include <string>
 
@@ -21,6 +23,14 @@ class ScriptRunner : public MessageSink, public Platform {
   bool runLine(const std::string& line, int lineNumber);
 
   Form& form() { return *form_; }
+  std::ostream& out() { return out_; }
+  // Reports an error of a line on standard error; returns false.
+  bool fail(int lineNumber, const std::string& what);
+
+  // Commands added by the groups below: the rest of the line after the command
+  // word and one blank, and the line number; false after fail().
+  using Command = std::function<bool(const std::string& rest, int lineNumber)>;
+  std::map<std::string, Command> commands;
 
   // MessageSink
   void show(const Message& m) override;
@@ -31,7 +41,11 @@ class ScriptRunner : public MessageSink, public Platform {
   void closeWindow() override { closed_ = true; }
 
  private:
-  bool fail(int lineNumber, const std::string& what);
+  // Each group of commands lives in a file of its own.
+  void addFileCommands();     // cli/script_files.cpp
+  void addTextCommands();     // cli/script_text.cpp
+  void addReportCommands();   // cli/script_report.cpp
+  void addLoadCommands();     // cli/script_loads.cpp
 
   std::ostream& out_;
   std::ostream& err_;

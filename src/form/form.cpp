@@ -20,6 +20,15 @@ Form::Form(MessageSink& messages, Platform& platform)
   model.onClick["Panel206"] = [this] { Panel206Click(); };
   model.onClick["Image3"] = [this] { Image3Click(); };
   model.onClick["Image4"] = [this] { Image4Click(); };
+  actions["HpAction"] = [this] { HpActionExecute(); };
+  actions["AboutAction"] = [this] { AboutActionExecute(); };
+  actions["ExAction"] = [this] { ExActionExecute(); };
+  for (const char* later : {"NewAction", "OpenAction", "SaveAction", "SaveAsAction", "THAction",
+                            "TxAction", "PrintAction"})
+    actions[later] = [] {};
+  installFileCommands();
+  installTextCommands();
+  installPrintCommand();
 }
 
 void Form::FormCreate() {
@@ -94,19 +103,9 @@ void Form::Image3Click() { platform_.copyPicture(model.drawings["Image1"]); }
 void Form::Image4Click() { platform_.copyPicture(model.drawings["Image1"]); }
 
 bool Form::runAction(const std::string& action) {
-  if (action == "HpAction") {
-    HpActionExecute();
-  } else if (action == "AboutAction") {
-    AboutActionExecute();
-  } else if (action == "ExAction") {
-    ExActionExecute();
-  } else if (action == "NewAction" || action == "OpenAction" || action == "SaveAction" ||
-             action == "SaveAsAction" || action == "THAction" || action == "TxAction" ||
-             action == "PrintAction") {
-    // Not there yet.
-  } else {
-    return false;
-  }
+  auto it = actions.find(action);
+  if (it == actions.end()) return false;
+  RunHandler(model, it->second);
   return true;
 }
 

@@ -2,6 +2,8 @@
 // The main window TForm1 without its widgets: the three screens, switching between
 // them with the window sizes, the menu commands of the shell, and the user's
 // events by control name. The Qt window and the command-line tool both drive it.
+#include <functional>
+#include <map>
 #include <string>
 
 #include "mat/mat_sheet.h"
@@ -10,10 +12,22 @@
 
 namespace fundolo {
 
+// A standard open or save dialog as a command asks for it.
+struct FileDialogRequest {
+  std::string title;
+  std::string filter;       // "説明|*.ext|説明|*.ext", as the toolkit's filters read
+  std::string fileName;     // the initial file name
+  std::string defaultExt;   // added when the user types a name without one
+  std::string initialDir;
+};
+
 // What the form needs from the desktop it runs on.
 class Platform {
  public:
   virtual ~Platform() = default;
+  // The chosen path, or an empty text when the user cancels.
+  virtual std::string askOpenFile(const FileDialogRequest&) { return {}; }
+  virtual std::string askSaveFile(const FileDialogRequest&) { return {}; }
   // Opens a document (the help page) with the desktop's own viewer.
   virtual void openDocument(const std::string& path) = 0;
   // Puts a picture on the clipboard.
@@ -52,6 +66,8 @@ class Form {
 
   // The menu commands by action name; false for a name that is no action.
   bool runAction(const std::string& action);
+  // What each menu command runs, by action name.
+  std::map<std::string, std::function<void()>> actions;
 
   // The user's events, as a view or a script forwards them.
   EventError click(const std::string& name);
@@ -65,6 +81,11 @@ class Form {
 
  private:
   void showScreen(Screen s);
+
+  // Each group of commands lives in a file of its own and adds its actions here.
+  void installFileCommands();   // form/file_commands.cpp
+  void installTextCommands();   // form/text_commands.cpp
+  void installPrintCommand();   // form/print_command.cpp
 
   Platform& platform_;
   Screen screen_ = Screen::Start;

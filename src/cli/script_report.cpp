@@ -1,0 +1,8 @@
+// Script commands for the report.
+#include "cli/script.h"
+
+namespace fundolo {
+
+void ScriptRunner::addReportCommands() {}
+
+}  // namespace fundolo
