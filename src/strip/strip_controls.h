@@ -24,6 +24,14 @@ inline constexpr const char* kLabel16Short =
 inline constexpr const char* kLabel78Long = "jd=7/8×(        -        -        /2)=           cm";
 inline constexpr const char* kLabel78Short = "jd=7/8×(         - 7 )=           cm";
 inline constexpr const char* kTorsionCheckDesign = "(          /          ) + (          /          ) ";
+// The torsion checks write their verdict into the caption; a side without spans
+// gets the bare formula.
+inline constexpr const char* kTorsionCheckNeutral = "(          /          ) + (          /          )";
+inline constexpr const char* kTorsionCheckOk = "(          /          ) + (          /          ) ≦1 → OK";
+inline constexpr const char* kTorsionCheckNg = "(          /          ) + (          /          ) ＞1 → NG";
+inline constexpr const char* kTorsionSumDesign = "+";
+inline constexpr const char* kTorsionSumOk = "+            =           ≦           → OK";
+inline constexpr const char* kTorsionSumNg = "+            =           ＞           → NG";
 }  // namespace strip_text
 
 // Window and layout geometry of the two strip layouts.

@@ -37,9 +37,9 @@ void DrawFootingSketch(Drawing& d, bool eccentric) {
     d.polygon({{35, 10}, {50, 10}, {50, 65}, {85, 65}, {85, 80}, {35, 80}, {35, 10}}, kSketchPen,
               kWhite);
   } else {
-    d.polygon({{53, 10}, {67, 10}, {67, 65}, {85, 65}, {85, 80}, {35, 80}, {35, 65}, {53, 65},
-               {53, 10}},
-              kSketchPen, kWhite);
+    d.polygon(
+        {{53, 10}, {67, 10}, {67, 65}, {85, 65}, {85, 80}, {35, 80}, {35, 65}, {53, 65}, {53, 10}},
+        kSketchPen, kWhite);
   }
   d.polyline({{10, 50}, {110, 50}}, kSketchPen);
 }
@@ -49,6 +49,20 @@ StripSheet::StripSheet(Model& m) : m_(m) {
   m_.memory.declare(kStripMemory);
   m_.onClick["Button3"] = [this] { Button3Click(); };
   m_.onClick["Panel245"] = [this] { Panel245Click(); };
+  m_.onClick["Button1"] = [this] { Button1Click(); };
+  m_.onClick["Button5"] = [this] { Button5Click(); };
+  m_.onClick["CheckBox1"] = [this] { CheckBox1Click(); };
+  m_.onClick["CheckBox5"] = [this] { CheckBox5Click(); };
+  m_.onClick["Panel247"] = [this] { Panel247Click(); };
+  m_.onClick["Button2"] = [this] { Button2Click(); };
+  m_.onClick["Button4"] = [this] { Button4Click(); };
+  m_.onChange["ComboBox2"] = [this] { ComboBox2Change(); };
+  m_.onChange["ComboBox3"] = [this] { ComboBox3Change(); };
+}
+
+void Repaint(Model& m, const std::string& image) {
+  // A picture is no property of its control, so its control is announced as changed.
+  if (Control* c = m.controls.find(image); c && m.controls.onChanged) m.controls.onChanged(*c);
 }
 
 void StripSheet::ApplyLayout() {
@@ -62,8 +76,17 @@ void StripSheet::ApplyLayout() {
   m_["Button14"].setTop(l.button14Top);
   m_["Button14"].setLeft(l.button14Left);
   DrawFootingSketch(m_.drawings["Image1"], eccentric());
-  m_["Image1"].setText("");  // tells a view to repaint the picture
-  if (m_.controls.onChanged) m_.controls.onChanged(m_["Image1"]);
+  Repaint(m_, "Image1");
+}
+
+void StripSheet::CheckBox5Click() {
+  m_.eccentricMode = m_["CheckBox5"].checked() ? "1" : "0";
+  ApplyLayout();
+  // The resized window leaves the text view out of sight, so its button says closed.
+  Control& toggle = m_["Button14"];
+  if (const Control* memo = m_.controls.find("Memo1");
+      memo && memo->visible() && toggle.text() == "←txt")
+    toggle.setText("txt→");
 }
 
 void StripSheet::Button3Click() {

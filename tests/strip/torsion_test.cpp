@@ -1,0 +1,307 @@
+// The eccentric footing: the switch CheckBox5 and the torsion part of step ③.
+// Worked by hand: σe 11.11, B 0.45 m, b 0.15 m, so e = 0.15 m; h 60 cm, fs 70;
+// with stirrups D10 @20, Qa = 54508 N; Ma中 = 12524 Nm.
+#include <cmath>
+#include <set>
+
+#include "sheet/numbers.h"
+#include "strip_fixture.h"
+
+namespace fundolo::test {
+namespace {
+
+constexpr const char* kCheckOk = "(          /          ) + (          /          ) ≦1 → OK";
+constexpr const char* kCheckNg = "(          /          ) + (          /          ) ＞1 → NG";
+constexpr const char* kCheckNeutral = "(          /          ) + (          /          )";
+constexpr const char* kSumOk = "+            =           ≦           → OK";
+constexpr const char* kSumNg = "+            =           ＞           → NG";
+
+class Torsion : public StripTest {
+ protected:
+  // The eccentric sheet through step ③'s inputs, with the stirrups on.
+  void prepare() {
+    check("CheckBox5", true);
+    step1();
+    step2();
+    check("CheckBox1", true);
+    type("Edit17", "20");
+  }
+  void spans(const char* left, const char* leftClear, const char* right, const char* rightClear) {
+    type("Edit43", left);
+    type("Edit45", leftClear);
+    type("Edit46", right);
+    type("Edit47", rightClear);
+  }
+  void expectCells(std::initializer_list<std::pair<const char*, const char*>> cells) {
+    for (const auto& [name, t] : cells) EXPECT_EQ(text(name), t) << name;
+  }
+};
+
+TEST_F(Torsion, BothSides) {
+  prepare();
+  spans("364", "349", "273", "259");
+  step3();
+  EXPECT_TRUE(takeBoxes().empty());
+  ASSERT_EQ(text("Panel67"), "54508");
+  ASSERT_EQ(text("Panel54"), "12524");
+  expectCells({
+      // 0.5 x 11.11 x 0.45 x 0.15 x 3.49 = 1.3085; x 2.59: 0.9711
+      {"Panel232", "1.31"},
+      {"Panel236", "0.97"},
+      // 0.0225 x 1.15 / 3 x 60 x 70 = 36.225 in decimals; the binary 0.15 lies just
+      // below 0.15, so the product lies just below the tie and rounds down.
+      {"Panel233", "36.22"},
+      {"Panel237", "36.22"},
+      // 0.5 x 11.11 x 0.45 x 3.49 = 8.7238; x 2.59: 6.4742
+      {"Panel234", "8.72"},
+      {"Panel238", "6.47"},
+      // 54508 / 1000 = 54.508
+      {"Panel235", "54.51"},
+      {"Panel239", "54.51"},
+      {"Panel243", "1.31"},
+      {"Panel242", "0.97"},
+      {"Panel244", "2.28"},
+      // 12524 / 1000 = 12.524
+      {"Panel240", "12.5"},
+  });
+  // (1.31 / 36.22)² + (8.72 / 54.51)² = 0.0269; (0.97 / 36.22)² + (6.47 / 54.51)² = 0.0148
+  EXPECT_EQ(mem("StripTorsionLeft"), 0.03);
+  EXPECT_EQ(mem("StripTorsionRight"), 0.01);
+  EXPECT_EQ(text("Label84"), kCheckOk);
+  EXPECT_EQ(text("Label94"), kCheckOk);
+  EXPECT_EQ(text("Label89"), kSumOk);
+
+  EXPECT_EQ(mem("StripLeftSpan"), 3.64);
+  EXPECT_EQ(mem("StripLeftClear"), 3.49);
+  EXPECT_EQ(mem("StripRightSpan"), 2.73);
+  EXPECT_EQ(mem("StripRightClear"), 2.59);
+  EXPECT_EQ(FormatNumber(mem("StripEcc")), "0.15");
+  EXPECT_NEAR(mem("StripEcc"), 0.15, 1e-16);
+  EXPECT_EQ(mem("StripMeLeft"), 1.31);
+  EXPECT_EQ(mem("StripMeRight"), 0.97);
+  EXPECT_EQ(mem("StripMae"), 36.22);
+  EXPECT_EQ(mem("StripQLeft"), 8.72);
+  EXPECT_EQ(mem("StripQRight"), 6.47);
+  EXPECT_EQ(mem("StripQaKn"), 54.51);
+  EXPECT_EQ(mem("StripMe"), 1.31 + 0.97);
+  EXPECT_EQ(mem("StripMaKn"), 12.5);
+  // The span fields keep what was typed.
+  EXPECT_EQ(text("Edit43"), "364");
+  EXPECT_EQ(text("Edit47"), "259");
+}
+
+TEST_F(Torsion, AllowableTorsionalMoment) {
+  // h 50: 0.0225 x 1.15 / 3 x 50 x 70 = 30.1875 -> 30.19
+  prepare();
+  spans("364", "349", "", "");
+  type("Edit10", "364");
+  type("Edit13", "50");
+  click("Button5");
+  EXPECT_TRUE(takeBoxes().empty());
+  EXPECT_EQ(text("Panel233"), "30.19");
+  EXPECT_EQ(mem("StripMae"), 30.19);
+
+  // h 62, fs 60: 0.0225 x 1.15 / 3 x 62 x 60 = 32.085 in decimals; b² is 7.4e-17
+  // (relative) low, which with 1.15/3 in extended precision still rounds up. A
+  // binary64 1.15/3 would add 7.7e-17 more and give 32.08.
+  type("Edit13", "62");
+  type("Edit19", "60");
+  click("Button5");
+  EXPECT_TRUE(takeBoxes().empty());
+  EXPECT_EQ(text("Panel233"), "32.09");
+}
+
+TEST_F(Torsion, MissingSides) {
+  struct Case {
+    const char* name;
+    const char *left, *leftClear, *right, *rightClear;
+    bool leftSide, rightSide;
+    const char* me;
+  } cases[] = {
+      {"left only", "364", "349", "", "", true, false, "1.31"},
+      {"right only", "", "", "273", "259", false, true, "0.97"},
+      {"right clear typed 0", "364", "349", "273", "0", true, false, "1.31"},
+      {"left span empty", "", "349", "273", "259", false, true, "0.97"},
+      {"none", "", "", "", "", false, false, "0"},
+  };
+  prepare();
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.name);
+    spans(k.left, k.leftClear, k.right, k.rightClear);
+    step3();
+    EXPECT_TRUE(takeBoxes().empty());
+    const struct {
+      bool given;
+      const char* cells[4];
+      const char* fields[2];
+      const char* typed[2];
+      const char* label;
+      const char *me, *ratio, *meMemory;
+    } sides[] = {
+        {k.leftSide,
+         {"Panel232", "Panel233", "Panel234", "Panel235"},
+         {"Edit43", "Edit45"},
+         {k.left, k.leftClear},
+         "Label84",
+         "1.31",
+         "StripTorsionLeft",
+         "StripMeLeft"},
+        {k.rightSide,
+         {"Panel236", "Panel237", "Panel238", "Panel239"},
+         {"Edit46", "Edit47"},
+         {k.right, k.rightClear},
+         "Label94",
+         "0.97",
+         "StripTorsionRight",
+         "StripMeRight"},
+    };
+    for (const auto& s : sides) {
+      if (s.given) {
+        EXPECT_EQ(text(s.cells[0]), s.me);
+        EXPECT_EQ(text(s.cells[1]), "36.22");
+        EXPECT_EQ(text(s.label), kCheckOk);
+        EXPECT_EQ(text(s.fields[0]), s.typed[0]);
+        EXPECT_EQ(text(s.fields[1]), s.typed[1]);
+      } else {
+        for (const char* cell : s.cells) EXPECT_EQ(text(cell), "-") << cell;
+        EXPECT_EQ(text(s.label), kCheckNeutral);
+        EXPECT_EQ(text(s.fields[0]), "");
+        EXPECT_EQ(text(s.fields[1]), "");
+        EXPECT_EQ(mem(s.ratio), 0);
+        EXPECT_EQ(mem(s.meMemory), 0);
+      }
+    }
+    // A side without spans counts 0 in the sum; its parts are not shown.
+    EXPECT_EQ(text("Panel244"), k.me);
+    EXPECT_EQ(text("Panel243"), "-");
+    EXPECT_EQ(text("Panel242"), "-");
+    EXPECT_EQ(text("Label89"), kSumOk);
+  }
+}
+
+TEST_F(Torsion, OverstressedSides) {
+  prepare();
+  // A clear span of 100 m on the left: Me左 = 0.5 x 11.11 x 0.45 x 0.15 x 100 = 37.49625 -> 37.5;
+  // (37.5 / 36.22)² alone exceeds 1. Me = 37.5 + 0.97 = 38.47 > 12.5.
+  spans("10000", "10000", "273", "259");
+  step3();
+  EXPECT_EQ(text("Panel232"), "37.5");
+  EXPECT_EQ(text("Label84"), kCheckNg);
+  EXPECT_EQ(text("Label94"), kCheckOk);
+  EXPECT_EQ(text("Panel244"), "38.47");
+  EXPECT_EQ(text("Label89"), kSumNg);
+  EXPECT_GT(mem("StripTorsionLeft"), 1);
+}
+
+TEST_F(Torsion, MissingInputInTheTorsionPart) {
+  prepare();
+  spans("364", "abc", "273", "259");
+  step3();
+  EXPECT_EQ(takeBoxes(), std::vector<std::string>{"none:" + std::string(kMissing)});
+  // Everything before the torsion part stands, the torsion cells keep their design texts.
+  EXPECT_EQ(text("Panel69"), "OK");
+  EXPECT_EQ(mem("StripLeftSpan"), 3.64);
+  EXPECT_EQ(text("Panel232"), "Me左");
+  EXPECT_EQ(text("Label84"), "(          /          ) + (          /          ) ");
+  // The figures are drawn all the same, in the eccentric form.
+  ASSERT_FALSE(m().drawings["Image3"].empty());
+  EXPECT_EQ(m().drawings["Image3"].items[1].points[0], (Point{67, 3}));
+
+  // A beam width of 0 leaves no allowable torsional moment to divide by (without
+  // stirrups, whose ratio would fail first).
+  check("CheckBox1", false);
+  spans("364", "349", "", "");
+  type("Edit12", "0");
+  click("Button5");
+  EXPECT_EQ(takeBoxes(), std::vector<std::string>{"none:" + std::string(kMissing)});
+  EXPECT_EQ(text("Panel233"), "0");
+  EXPECT_EQ(text("Label84"), "(          /          ) + (          /          ) ");
+}
+
+TEST_F(Torsion, OrdinaryFootingLeavesTheTorsionRowsAlone) {
+  step1();
+  step2();
+  spans("364", "349", "273", "259");
+  step3();
+  EXPECT_EQ(text("Panel232"), "Me左");
+  EXPECT_EQ(text("Label89"), "+");
+  EXPECT_EQ(mem("StripLeftSpan"), 0);
+}
+
+class Switch : public StripTest {};
+
+TEST_F(Switch, LayoutWindowAndSketch) {
+  struct Layout {
+    bool on;
+    const char* mode;
+    int width, height;
+    const char* label8;
+    int label9, band, button5, button4, button14Top, button14Left;
+    size_t sketchPoints;
+  } layouts[] = {
+      {true, "1", 576, 711, "M= (          -         ) 　 ×            /2×1000=           Nm", 120,
+       241, 206, 171, 125, 493, 7},
+      {false, "0", 576, 619, "M={(          -         ) /2}　×          /2×1000=           Nm", 139,
+       148, 113, 78, 93, 435, 9},
+  };
+  for (const Layout& l : layouts) {
+    SCOPED_TRACE(l.mode);
+    check("CheckBox5", l.on);
+    EXPECT_EQ(m().eccentricMode, l.mode);
+    EXPECT_EQ(c("TForm1").width(), l.width);
+    EXPECT_EQ(c("TForm1").height(), l.height);
+    EXPECT_EQ(text("Label8"), l.label8);
+    EXPECT_EQ(c("Label9").left(), l.label9);
+    EXPECT_EQ(c("Panel5").height(), l.band);
+    EXPECT_EQ(c("Button5").top(), l.button5);
+    EXPECT_EQ(c("Button4").top(), l.button4);
+    EXPECT_EQ(c("Button14").top(), l.button14Top);
+    EXPECT_EQ(c("Button14").left(), l.button14Left);
+    const Drawing& sketch = m().drawings["Image1"];
+    ASSERT_EQ(sketch.items.size(), 3u);
+    EXPECT_EQ(sketch.items[1].points.size(), l.sketchPoints);
+  }
+}
+
+TEST_F(Switch, ResultsStayAndAPlatformWithoutSizeKeepsTheWindow) {
+  step1();
+  step2();
+  m().version = PlatformVersion{5, 2};
+  check("CheckBox5", true);
+  EXPECT_EQ(c("TForm1").height(), 619);
+  EXPECT_EQ(text("Label8"), "M= (          -         ) 　 ×            /2×1000=           Nm");
+  // Nothing is computed again.
+  EXPECT_EQ(text("Panel19"), "125");
+}
+
+TEST_F(Switch, TextViewButton) {
+  struct Case {
+    bool memoVisible;
+    const char *before, *after;
+  } cases[] = {
+      {true, "←txt", "txt→"},
+      {false, "←txt", "←txt"},
+      {true, "txt→", "txt→"},
+  };
+  for (const Case& k : cases) {
+    c("Memo1").setVisible(k.memoVisible);
+    c("Button14").setText(k.before);
+    check("CheckBox5", !c("CheckBox5").checked());
+    EXPECT_EQ(text("Button14"), k.after);
+    EXPECT_EQ(c("Memo1").visible(), k.memoVisible);
+  }
+}
+
+TEST_F(Switch, ThePicturesAreAnnouncedToTheView) {
+  std::set<std::string> changed;
+  m().controls.onChanged = [&](const Control& ctl) { changed.insert(ctl.name()); };
+  check("CheckBox5", true);
+  EXPECT_EQ(changed.count("Image1"), 1u);
+  changed.clear();
+  steps123();
+  EXPECT_EQ(changed.count("Image3"), 1u);
+  EXPECT_EQ(changed.count("Image4"), 1u);
+}
+
+}  // namespace
+}  // namespace fundolo::test
