@@ -136,20 +136,27 @@ bool ScriptRunner::runLine(const std::string& raw, int n) {
   if (cmd == "click") {
     auto w = Words(rest);
     if (w.size() != 1) return fail(n, "usage: click NAME");
-    if (!known(w[0])) return fail(n, "no control named '" + w[0] + "'");
+    if (!known(w[0])) {
+      auto other = otherClicks.find(w[0]);
+      if (other == otherClicks.end()) return fail(n, "no control named '" + w[0] + "'");
+      other->second();
+      return true;
+    }
     f.click(w[0]);
     return true;
   }
   if (cmd == "dump") {
     auto w = Words(rest);
     for (const auto& name : w)
-      if (!known(name)) return fail(n, "no control named '" + name + "'");
+      if (!known(name) && !otherStates.count(name))
+        return fail(n, "no control named '" + name + "'");
     json j = json::object();
     if (w.empty()) {
       for (const Control* c : m.controls.all())
         if (c->name()[0] != '~' && OnSheet(m, *c)) j[c->name()] = StateJson(*c);
     } else {
-      for (const auto& name : w) j[name] = StateJson(m.controls[name]);
+      for (const auto& name : w)
+        j[name] = known(name) ? StateJson(m.controls[name]) : otherStates[name]();
     }
     out_ << j.dump() << "\n";
     return true;

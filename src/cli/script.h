@@ -5,6 +5,7 @@
 #include <iosfwd>
 #include <map>
 #include <memory>
+#include <nlohmann/json_fwd.hpp>
 #include <string>
 
 #include "form/form.h"
@@ -31,6 +32,10 @@ class ScriptRunner : public MessageSink, public Platform {
   // word and one blank, and the line number; false after fail().
   using Command = std::function<bool(const std::string& rest, int lineNumber)>;
   std::map<std::string, Command> commands;
+  // Names beyond the window's controls that click and dump accept: the load
+  // dialogs ("TOKBottomDlg1") and their buttons ("TOKBottomDlg1.OKBtn").
+  std::map<std::string, std::function<void()>> otherClicks;
+  std::map<std::string, std::function<nlohmann::json()>> otherStates;
 
   // MessageSink
   void show(const Message& m) override;
@@ -39,6 +44,13 @@ class ScriptRunner : public MessageSink, public Platform {
   void openDocument(const std::string& path) override;
   void copyPicture(const Drawing& picture) override;
   void closeWindow() override { closed_ = true; }
+  // The print command's report: a JSON line, or where a report command sends it
+  // (cli/script_report.cpp).
+  void runReport(const ReportJob& job) override;
+  // The file dialogs: answered by dialogAnswer, an empty text cancelling (cli/script_files.cpp).
+  std::string askOpenFile(const FileDialogRequest& r) override;
+  std::string askSaveFile(const FileDialogRequest& r) override;
+  std::string dialogAnswer;
 
  private:
   // Each group of commands lives in a file of its own.
@@ -52,6 +64,7 @@ class ScriptRunner : public MessageSink, public Platform {
   std::unique_ptr<Form> form_;
   bool answerYes_ = false;
   bool closed_ = false;
+  std::function<void(const ReportJob&)> reportSink_;  // set while a report command runs
 };
 
 }  // namespace fundolo

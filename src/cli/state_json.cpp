@@ -1,5 +1,7 @@
 #include "cli/state_json.h"
 
+#include "listing/text_view.h"
+
 namespace fundolo {
 
 using nlohmann::json;
@@ -16,6 +18,10 @@ json StateJson(const Control& c) {
       break;
     case ControlKind::Selector:
       j["index"] = c.index();
+      break;
+    case ControlKind::Memo:
+      j["lines"] = MemoLines(c);
+      j["height"] = c.height();
       break;
     case ControlKind::Window:
       j["width"] = c.width();

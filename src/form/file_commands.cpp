@@ -1,8 +1,149 @@
 // The menu commands for New, Open, Save and Save As.
+#include <memory>
+
+#include "files/mat_file.h"
+#include "files/new_sheet.h"
+#include "files/strip_file.h"
+#include "files/text_file.h"
+#include "form/file_state.h"
 #include "form/form.h"
+#include "sheet/failure.h"
 
 namespace fundolo {
 
-void Form::installFileCommands() {}
+namespace {
+
+constexpr const char* kOpenFilter = "Fundolo(布基礎*.nuk,ベタ基礎*.bek)|*.nuk;*.bek";
+constexpr const char* kStripSaveFilter = "布基礎データ(*.nuk)|*.nuk";
+constexpr const char* kMatSaveFilter = "ベタ基礎データ(*.bek)|*.bek";
+
+[[noreturn]] void Fail(const std::string& text) {
+  throw StepFailure(FailureKind::Conversion, text);
+}
+
+// A typed name without an extension gets the sheet's own, so that Open later
+// takes the file for what it is.
+std::string WithExtension(const std::string& path, const char* ext) {
+  const std::size_t slash = path.find_last_of("/\\");
+  const std::size_t name = slash == std::string::npos ? 0 : slash + 1;
+  if (path.find('.', name) != std::string::npos) return path;
+  return path + ext;
+}
+
+// The commands work on the form's model and sheets, the screen it shows and the
+// desktop's file dialogs.
+class FileCommands {
+ public:
+  FileCommands(Form& form, Screen& screen, Platform& platform)
+      : form_(form), m_(form.model), screen_(screen), platform_(platform) {}
+
+  void NewActionExecute() {
+    if (stripShown())
+      NewStripSheet(m_);
+    else
+      NewMatSheet(m_);
+  }
+
+  void OpenActionExecute() {
+    FileDialogRequest openDialog1;
+    openDialog1.filter = kOpenFilter;
+    const std::string path = platform_.askOpenFile(openDialog1);
+    if (path.empty()) return;
+    const DataKind kind = KindByName(path);
+    const bool strip = kind == DataKind::Strip;
+    const auto file = PathFromUtf8(path);
+    // Everything that can tell a foreign file is checked before the sheet changes.
+    const DataLines data = ReadDataFile(file, strip ? kStripLineCount : kMatLineCount);
+    const std::string name = PathToUtf8(file.filename());
+    if (strip && LooksLikeMatFile(data))
+      Fail("'" + name + "' はべた基礎のデータファイルです。布基礎のデータとしては読めません");
+    if (!strip && LooksLikeStripFile(data))
+      Fail("'" + name + "' は布基礎のデータファイルです。べた基礎のデータとしては読めません");
+    try {
+      if (strip)
+        ReadStripFile(m_, form_.strip, data.lines);
+      else
+        ReadMatFile(m_, form_.mat, data.lines);
+    } catch (...) {
+      // The mat reader shows its sheet before it reads: what was read stays shown.
+      followScreen();
+      throw;
+    }
+    followScreen();
+    state().currentFileName = path;
+    // The report's figures are drawn from the texts just read; no step runs.
+    m_["Image3"].setVisible(true);
+    m_["Image4"].setVisible(true);
+    if (strip)
+      form_.strip.DrawFigures();
+    else
+      form_.mat.DrawSectionSketches();
+  }
+
+  void SaveActionExecute() {
+    const std::string& name = state().currentFileName;
+    // A placeholder, or a name that Open would read into the other sheet, needs a
+    // name first.
+    if (name == kStripPlaceholder || name == kMatPlaceholder ||
+        KindByName(name) != (stripShown() ? DataKind::Strip : DataKind::Mat)) {
+      SaveAsActionExecute();
+      return;
+    }
+    write(name, SaveCommand::Save);
+  }
+
+  void SaveAsActionExecute() {
+    const bool strip = stripShown();
+    FileDialogRequest saveDialog1;
+    saveDialog1.fileName = strip ? kStripPlaceholder : kMatPlaceholder;
+    saveDialog1.filter = strip ? kStripSaveFilter : kMatSaveFilter;
+    saveDialog1.defaultExt = strip ? "nuk" : "bek";
+    state().currentFileName = saveDialog1.fileName;
+    std::string path = platform_.askSaveFile(saveDialog1);
+    if (path.empty()) return;
+    path = WithExtension(path, strip ? ".nuk" : ".bek");
+    state().currentFileName = path;
+    write(path, SaveCommand::SaveAs);
+  }
+
+ private:
+  bool stripShown() const { return m_.controls["Panel1"].visible(); }
+  FileState& state() { return *form_.fileState; }
+
+  void write(const std::string& path, SaveCommand command) {
+    if (stripShown())
+      WriteStripFile(m_, PathFromUtf8(path), command);
+    else
+      WriteMatFile(m_, PathFromUtf8(path));
+  }
+
+  // The readers show their sheet; the form's screen follows, and a file opened
+  // before any sheet (possible only from a script) leaves the start screen.
+  void followScreen() {
+    if (m_.controls["Panel1"].visible())
+      screen_ = Screen::Strip;
+    else if (m_.controls["Panel2"].visible())
+      screen_ = Screen::Mat;
+    else
+      return;
+    m_["Panel205"].setVisible(false);
+  }
+
+  Form& form_;
+  Model& m_;
+  Screen& screen_;
+  Platform& platform_;
+};
+
+}  // namespace
+
+void Form::installFileCommands() {
+  fileState = std::make_shared<FileState>();
+  auto commands = std::make_shared<FileCommands>(*this, screen_, platform_);
+  actions["NewAction"] = [commands] { commands->NewActionExecute(); };
+  actions["OpenAction"] = [commands] { commands->OpenActionExecute(); };
+  actions["SaveAction"] = [commands] { commands->SaveActionExecute(); };
+  actions["SaveAsAction"] = [commands] { commands->SaveAsActionExecute(); };
+}
 
 }  // namespace fundolo

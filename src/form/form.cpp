@@ -29,6 +29,7 @@ Form::Form(MessageSink& messages, Platform& platform)
   installFileCommands();
   installTextCommands();
   installPrintCommand();
+  installLoadCommands();
 }
 
 void Form::FormCreate() {
@@ -46,6 +47,7 @@ void Form::FormCreate() {
   model.eccentricMode = "0";
   screen_ = Screen::Start;
   if (model.centerWindow) model.centerWindow();
+  createLoadDialogs();
 }
 
 bool Form::enterStartDirectory() {

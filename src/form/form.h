@@ -6,11 +6,14 @@
 #include <map>
 #include <string>
 
+#include "loads/load_dialog.h"
 #include "mat/mat_sheet.h"
 #include "sheet/model.h"
 #include "strip/strip_sheet.h"
 
 namespace fundolo {
+
+struct ReportJob;  // report/print_job.h
 
 // A standard open or save dialog as a command asks for it.
 struct FileDialogRequest {
@@ -34,6 +37,9 @@ class Platform {
   virtual void copyPicture(const Drawing& picture) = 0;
   // Closes the main window, which ends the program.
   virtual void closeWindow() = 0;
+  // Produces a report the print command prepared: writes its figure files, then
+  // offers the output options (preview, printer, PDF file).
+  virtual void runReport(const ReportJob&) {}
 };
 
 enum class Screen { Start, Strip, Mat };
@@ -63,11 +69,20 @@ class Form {
   void ExActionExecute();
   void Image3Click();
   void Image4Click();
+  void PrintActionExecute();  // form/print_command.cpp
 
   // The menu commands by action name; false for a name that is no action.
   bool runAction(const std::string& action);
   // What each menu command runs, by action name.
   std::map<std::string, std::function<void()>> actions;
+  std::shared_ptr<struct FileState> fileState;  // CurrentFileName (form/file_state.h)
+
+  // The load dialogs TOKBottomDlg1 (strip) and TOKBottomDlg2 (mat); "計算" and OK
+  // with their error boxes, as a view or a script runs them (form/load_commands.cpp).
+  LoadDialog loadDialog1{LoadKind::Strip}, loadDialog2{LoadKind::Mat};
+  LoadDialog& loadDialog(LoadKind k) { return k == LoadKind::Strip ? loadDialog1 : loadDialog2; }
+  void LoadButton3Click(LoadDialog& d);
+  void LoadOKBtnClick(LoadDialog& d);
 
   // The user's events, as a view or a script forwards them.
   EventError click(const std::string& name);
@@ -86,6 +101,8 @@ class Form {
   void installFileCommands();   // form/file_commands.cpp
   void installTextCommands();   // form/text_commands.cpp
   void installPrintCommand();   // form/print_command.cpp
+  void installLoadCommands();   // form/load_commands.cpp
+  void createLoadDialogs();     // form/load_commands.cpp: the end of FormCreate
 
   Platform& platform_;
   Screen screen_ = Screen::Start;

@@ -19,12 +19,12 @@ const ControlSpec kFormControls[] = {
     {"Panel3", K::Panel, "Panel205", "布 基 礎", 30, 96, 110, 30, "", D, kCyan},
     {"Panel210", K::Panel, "Panel205", "べた基礎", 160, 96, 110, 30, "", D, kCyan},
     {"Panel206", K::Panel, "Panel205", "help", 110, 140, 80, 24, "", D, Rgb(255, 255, 255)},
-    {"Memo1", K::Memo, "TForm1", "", 560, 0, 400, 675, "", D, N, kHidden},
-    {"Panel241", K::Band, "TForm1", "", 560, 0, 160, 280, "", D, N},
-    {"Image3", K::Image, "Panel241", "", 5, 5, 150, 130, "", D, N, kHidden},
-    {"Image4", K::Image, "Panel241", "", 5, 140, 150, 130},
-    {"Chart1", K::Image, "Panel241", "", 5, 5, 150, 130, "", D, N, kHidden},
-    {"Chart2", K::Image, "Panel241", "", 5, 140, 150, 130, "", D, N, kHidden},
+    {"Memo1", K::Memo, "TForm1", "", 560, 0, 350, 675, "", D, N, kHidden},
+    {"Panel241", K::Band, "TForm1", "", 560, 0, 350, 280, "", D, N},
+    {"Image3", K::Image, "Panel241", "", 10, 5, 150, 130, "", D, N, kHidden},
+    {"Image4", K::Image, "Panel241", "", 174, 5, 150, 130},
+    {"Chart1", K::Image, "Panel241", "", 10, 5, 150, 130, "", D, N, kHidden},
+    {"Chart2", K::Image, "Panel241", "", 174, 5, 150, 130, "", D, N, kHidden},
 };
 
 const size_t kFormControlCount = sizeof(kFormControls) / sizeof(kFormControls[0]);

@@ -1,8 +1,18 @@
-// The menu commands for the print command.
+// The print command: the report of the sheet shown, with its two figures.
 #include "form/form.h"
+#include "report/print_job.h"
 
 namespace fundolo {
 
-void Form::installPrintCommand() {}
+void Form::installPrintCommand() {
+  actions["PrintAction"] = [this] { PrintActionExecute(); };
+}
+
+// Reads the sheet and the figures as they stand and changes nothing; the desktop
+// produces the report.
+void Form::PrintActionExecute() {
+  const ReportJob job = report::PreparePrint(model, startDirectory_);
+  platform_.runReport(job);
+}
 
 }  // namespace fundolo

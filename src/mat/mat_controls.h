@@ -9,4 +9,32 @@ namespace fundolo {
 extern const ControlSpec kMatControls[];
 extern const size_t kMatControlCount;
 
+// The captions of the lever-arm lines that steps, resets and files switch.
+namespace mat_text {
+// Slab (step ②): with covers, and the short form j = 7/8 (d - 7).
+inline constexpr const char* kLabel41Long =
+    "ju=7/8×         =          cm   jd=7/8×         =          cm             ju'=          cm           jd'=          cm";
+inline constexpr const char* kLabel41Short = "j=7/8×(           -7 )=           cm";
+// Beam (step ③).
+inline constexpr const char* kLabel49Long =
+    "M中=1/8 ×           ×         ×           =              Nm  ju=7/8×(        -        -        /2)=           cm";
+inline constexpr const char* kLabel49Short =
+    "M中=1/8 ×           ×         ×           =             Nm  ju=7/8×(         - 7 )=           cm";
+inline constexpr const char* kLabel77Long = "jd=7/8×(        -        -        /2)=           cm";
+inline constexpr const char* kLabel77Short = "jd=7/8×(         - 7 )=           cm";
+// The text the slab reset leaves in the support-condition selector; it is none
+// of its items and counts as the first.
+inline constexpr const char* kFourFixedEdges = "四辺固定";
+}  // namespace mat_text
+
+// Left edges of the lever-arm lines in their two forms.
+struct MatSlabLeverForm {
+  const char* label41;
+  int label41Left, panel110Left, panel112Left;
+};
+inline constexpr MatSlabLeverForm kMatSlabLong{mat_text::kLabel41Long, 9, 54, 99};
+inline constexpr MatSlabLeverForm kMatSlabShort{mat_text::kLabel41Short, 20, 68, 134};
+inline constexpr int kMatBeamJLeftLong = 483;
+inline constexpr int kMatBeamJLeftShort = 418;
+
 }  // namespace fundolo

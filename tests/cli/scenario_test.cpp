@@ -8,6 +8,7 @@
 #include <sstream>
 
 #include "cli/script.h"
+#include "files/temp_dir.h"
 #include "scenario_match.h"
 
 namespace fs = std::filesystem;
@@ -31,8 +32,16 @@ TEST_P(Scenario, OutputMatchesExpected) {
   std::ostringstream out, err;
   int rc;
   {
-    fundolo::ScriptRunner runner(out, err);
-    rc = runner.run(script);
+    // Each scenario starts in a fresh directory: its start directory, where the
+    // files it writes land, so nothing reaches the tree or another scenario.
+    fundolo::testing::TempDir start;
+    const fs::path previous = fs::current_path();
+    fs::current_path(start.path());
+    {
+      fundolo::ScriptRunner runner(out, err);
+      rc = runner.run(script);
+    }
+    fs::current_path(previous);
   }
   std::ifstream expectedFile(dir / (GetParam() + ".expected"), std::ios::binary);
   ASSERT_TRUE(expectedFile) << "no " << GetParam() << ".expected";

@@ -1,0 +1,578 @@
+#include "app/control_view.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QSignalBlocker>
+#include <algorithm>
+#include <exception>
+
+#include "app/control_widgets.h"
+#include "paint/drawing_painter.h"
+#include "paint/fonts.h"
+
+namespace fundolo::gui {
+
+namespace {
+
+constexpr int kCellHeight = 18;
+constexpr int kFieldHeight = 21;
+constexpr int kCellWidth = 60;
+constexpr int kLeftoverCellWidth = 56;
+constexpr int kLeftoverSpacing = 4;
+constexpr int kRowTolerance = 8;  // inputs whose centres lie this close share a reading row
+const QColor kGrayText(128, 128, 128);
+
+bool IsInput(ControlKind k) {
+  return k == ControlKind::Edit || k == ControlKind::Selector || k == ControlKind::CheckBox ||
+         k == ControlKind::Button;
+}
+
+QColor Ink(Color c) { return paint::ToQColor(c, QColor()); }
+
+QFont FontFor(const ControlSpec& s) {
+  if (s.flags & kBigTitle) return paint::SheetFont(24, (s.flags & kBold) != 0);
+  if (s.flags & kVersion) return paint::SheetFont(16, true);
+  if (s.flags & kSmall) return paint::SheetFont(10, (s.flags & kBold) != 0);
+  return paint::SheetFont(12, (s.flags & kBold) != 0);
+}
+
+// Inputs show the model's colours; kNoColor keeps the style's own.
+void ApplyFieldColors(QWidget* w, Color font, Color background) {
+  QPalette pal = QApplication::palette(w);
+  if (background != kNoColor) pal.setColor(QPalette::Base, Ink(background));
+  const QColor ink = Ink(font);
+  if (ink.isValid()) {
+    pal.setColor(QPalette::Active, QPalette::Text, ink);
+    pal.setColor(QPalette::Inactive, QPalette::Text, ink);
+    pal.setColor(QPalette::Active, QPalette::WindowText, ink);
+    pal.setColor(QPalette::Inactive, QPalette::WindowText, ink);
+  }
+  // Greyed fields keep a readable text, as the toolkit's grey text on silver.
+  pal.setColor(QPalette::Disabled, QPalette::Text, kGrayText);
+  pal.setColor(QPalette::Disabled, QPalette::WindowText, kGrayText);
+  w->setPalette(pal);
+}
+
+}  // namespace
+
+struct ControlView::Item {
+  Control* control = nullptr;
+  QWidget* widget = nullptr;
+  bool formula = false;                 // a formula label that places controls in its gaps
+  bool small = false;                   // a small exponent label placed by its anchors
+  std::string holder;                   // the formula label that places this control
+  std::vector<GapMember> members;       // a formula label's controls
+  AnchorList anchors;                   // a small label's anchors
+  std::vector<std::string> dependents;  // small labels anchored to this control
+  Color appliedFont = 0, appliedBackground = 0;
+  bool colorsApplied = false;
+};
+
+ControlView::ControlView(Form& form, QWidget* client, QMenu* fileMenu, QMenu* helpMenu)
+    : QObject(client), form_(form), client_(client), fileMenu_(fileMenu), helpMenu_(helpMenu) {
+  build();
+}
+
+ControlView::~ControlView() = default;
+
+ControlView::Item* ControlView::item(const std::string& name) {
+  auto it = byName_.find(name);
+  return it == byName_.end() ? nullptr : it->second;
+}
+
+QWidget* ControlView::widget(const std::string& name) const {
+  auto it = byName_.find(name);
+  return it == byName_.end() ? nullptr : it->second->widget;
+}
+
+void ControlView::build() {
+  for (Control* c : form_.model.controls.all()) {
+    auto it = std::make_unique<Item>();
+    it->control = c;
+    byName_[c->name()] = it.get();
+    items_.push_back(std::move(it));
+  }
+  for (auto& it : items_) create(*it);
+  // Parents first come from the tables' parent column; a parent declared after its
+  // child still works because every widget is reparented once all exist.
+  for (auto& it : items_) {
+    if (it->control->kind() == ControlKind::Window) continue;
+    const ControlSpec& s = it->control->spec();
+    Item* parent = item(s.parent ? s.parent : "");
+    it->widget->setParent(parent && parent->widget ? parent->widget : client_);
+  }
+  // Which label places which controls, and which small labels follow what.
+  for (auto& it : items_) {
+    const ControlSpec& s = it->control->spec();
+    if (s.kind != ControlKind::Label || !s.extra || !*s.extra) continue;
+    if (s.flags & kSmall) {
+      it->small = true;
+      it->anchors = ParseAnchors(s.extra);
+      if (Item* l = item(it->anchors.label)) l->dependents.push_back(it->control->name());
+      for (const std::string& a : it->anchors.anchors)
+        if (Item* t = item(ControlAnchor(a))) t->dependents.push_back(it->control->name());
+    } else {
+      it->formula = true;
+      it->members = ParseGapMembers(s.extra);
+      for (const GapMember& m : it->members)
+        if (Item* mi = item(m.name); mi && mi->holder.empty()) mi->holder = it->control->name();
+    }
+  }
+  // Controls of the window itself that lie beside the screens stay above them.
+  for (auto& it : items_) {
+    const ControlSpec& s = it->control->spec();
+    if (it->widget->parentWidget() == client_ && s.kind != ControlKind::Screen &&
+        s.kind != ControlKind::Window)
+      it->widget->raise();
+    if (it->small) it->widget->raise();
+  }
+  for (auto& it : items_) {
+    apply(*it);
+    place(*it);
+  }
+  for (auto& it : items_)
+    if (it->formula) layoutFormula(*it);
+  updateTabOrder();
+}
+
+void ControlView::create(Item& it) {
+  Control& c = *it.control;
+  const ControlSpec& s = c.spec();
+  const std::string name = c.name();
+  QWidget* w = nullptr;
+  switch (s.kind) {
+    case ControlKind::Window:
+      it.widget = client_;
+      return;
+    case ControlKind::Screen:
+      w = new BandWidget(client_);
+      break;
+    case ControlKind::Band:
+      // A captioned band without a colour of its own is a group box.
+      if (s.text && *s.text && s.background == kNoColor)
+        w = new QGroupBox(client_);
+      else
+        w = new BandWidget(client_);
+      break;
+    case ControlKind::Edit: {
+      auto* e = new QLineEdit(client_);
+      connect(e, &QLineEdit::textEdited, this, [this, name](const QString& t) { typed(name, t); });
+      w = e;
+      break;
+    }
+    case ControlKind::Selector: {
+      auto* cb = new QComboBox(client_);
+      cb->setEditable(true);
+      cb->setInsertPolicy(QComboBox::NoInsert);
+      cb->setCompleter(nullptr);
+      for (const std::string& i : c.items()) cb->addItem(QString::fromStdString(i));
+      connect(cb, &QComboBox::activated, this, [this, name](int index) {
+        forward([&] { form_.choose(name, index); });
+        if (Item* i = item(name)) apply(*i);
+      });
+      connect(cb->lineEdit(), &QLineEdit::textEdited, this,
+              [this, name](const QString& t) { typed(name, t); });
+      w = cb;
+      break;
+    }
+    case ControlKind::CheckBox: {
+      auto* cb = new QCheckBox(client_);
+      connect(cb, &QCheckBox::clicked, this, [this, name](bool checked) {
+        forward([&] { form_.check(name, checked); });
+        if (Item* i = item(name)) apply(*i);
+      });
+      w = cb;
+      break;
+    }
+    case ControlKind::Cell:
+      w = new CellWidget(
+          client_, (s.flags & kCaptionCell) ? CellWidget::Frame::None : CellWidget::Frame::Sunken,
+          false);
+      break;
+    case ControlKind::Panel: {
+      auto* p = new CellWidget(client_, CellWidget::Frame::Raised, true);
+      if (s.extra && *s.extra) p->setToolTip(QString::fromUtf8(s.extra));
+      connect(p, &CellWidget::clicked, this, [this, name] { forward([&] { form_.click(name); }); });
+      w = p;
+      break;
+    }
+    case ControlKind::Label:
+      w = new CaptionLabel(client_);
+      break;
+    case ControlKind::Button: {
+      auto* b = new QPushButton(client_);
+      connect(b, &QPushButton::clicked, this,
+              [this, name] { forward([&] { form_.click(name); }); });
+      w = b;
+      break;
+    }
+    case ControlKind::Image: {
+      Model* model = &form_.model;
+      auto* img = new ImageWidget(client_, [model, name]() -> const Drawing* {
+        auto d = model->drawings.find(name);
+        return d == model->drawings.end() ? nullptr : &d->second;
+      });
+      connect(img, &ImageWidget::clicked, this,
+              [this, name] { forward([&] { form_.click(name); }); });
+      w = img;
+      break;
+    }
+    case ControlKind::Memo: {
+      auto* m = new QPlainTextEdit(client_);
+      m->setLineWrapMode(QPlainTextEdit::NoWrap);
+      m->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+      m->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+      // The view is the listing as the user may have edited it: it goes back to the
+      // model as it is, with no handler to run.
+      connect(m, &QPlainTextEdit::textChanged, this, [this, m, name] {
+        if (Item* i = item(name)) i->control->setText(m->toPlainText().toStdString());
+      });
+      w = m;
+      break;
+    }
+    case ControlKind::ToolBar:
+      w = new ToolBarWidget(client_, fileMenu_, helpMenu_);
+      break;
+  }
+  w->setObjectName(QString::fromStdString(name));
+  w->setFont(FontFor(s));
+  it.widget = w;
+}
+
+void ControlView::apply(Item& it) {
+  Control& c = *it.control;
+  const ControlSpec& s = c.spec();
+  QWidget* w = it.widget;
+  if (s.kind == ControlKind::Window) return;
+  const QString text = QString::fromStdString(c.text());
+  const bool typing = typing_ == c.name();
+  const bool colorsChanged = !it.colorsApplied || it.appliedFont != c.fontColor() ||
+                             it.appliedBackground != c.background();
+  it.colorsApplied = true;
+  it.appliedFont = c.fontColor();
+  it.appliedBackground = c.background();
+
+  switch (s.kind) {
+    case ControlKind::Window:
+      break;
+    case ControlKind::Screen:
+    case ControlKind::Band:
+      if (auto* g = qobject_cast<QGroupBox*>(w)) {
+        g->setTitle(text);
+      } else {
+        static_cast<BandWidget*>(w)->setBackground(Ink(c.background()));
+      }
+      break;
+    case ControlKind::Edit: {
+      auto* e = static_cast<QLineEdit*>(w);
+      if (!typing && e->text() != text) e->setText(text);
+      if (colorsChanged) ApplyFieldColors(e, c.fontColor(), c.background());
+      break;
+    }
+    case ControlKind::Selector: {
+      auto* cb = static_cast<QComboBox*>(w);
+      if (!typing) {
+        const QSignalBlocker block(cb);
+        if (c.index() >= 0 && cb->currentIndex() != c.index()) cb->setCurrentIndex(c.index());
+        if (cb->currentText() != text) {
+          if (c.index() < 0) cb->setCurrentIndex(-1);
+          cb->setEditText(text);
+        }
+      }
+      if (colorsChanged) ApplyFieldColors(cb, c.fontColor(), c.background());
+      break;
+    }
+    case ControlKind::CheckBox: {
+      auto* cb = static_cast<QCheckBox*>(w);
+      cb->setText(text);
+      if (cb->isChecked() != c.checked()) {
+        const QSignalBlocker block(cb);
+        cb->setChecked(c.checked());
+      }
+      if (colorsChanged) ApplyFieldColors(cb, c.fontColor(), kNoColor);
+      break;
+    }
+    case ControlKind::Cell:
+    case ControlKind::Panel: {
+      auto* cell = static_cast<CellWidget*>(w);
+      cell->setText(text);
+      cell->setTextColor(Ink(c.fontColor()));
+      QColor bg = Ink(c.background());
+      if (!bg.isValid()) {
+        if (s.kind == ControlKind::Panel)
+          bg = QApplication::palette().color(QPalette::Button);
+        else if (!(s.flags & kCaptionCell))
+          bg = Qt::white;
+      }
+      cell->setBackground(bg);
+      break;
+    }
+    case ControlKind::Label: {
+      auto* l = static_cast<CaptionLabel*>(w);
+      l->setText(text);
+      l->setTextColor((s.flags & kWhiteText) ? QColor(Qt::white) : Ink(c.fontColor()));
+      l->setBackground(Ink(c.background()));
+      break;
+    }
+    case ControlKind::Button: {
+      auto* b = static_cast<QPushButton*>(w);
+      if (b->text() != text) b->setText(text);
+      break;
+    }
+    case ControlKind::Image:
+      w->update();
+      break;
+    case ControlKind::Memo: {
+      auto* m = static_cast<QPlainTextEdit*>(w);
+      QString shown = text;
+      shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+      if (m->toPlainText() != shown) {
+        const QSignalBlocker block(m);
+        m->setPlainText(shown);
+      }
+      break;
+    }
+    case ControlKind::ToolBar:
+      break;
+  }
+  // Small labels show only where their anchor is found.
+  if (!it.small) w->setVisible(c.visible());
+  w->setEnabled(c.enabled());
+}
+
+namespace {
+void SetGeometry(QWidget* w, const QRect& r, bool& moved) {
+  if (w->geometry() == r) return;
+  w->setGeometry(r);
+  moved = true;
+}
+}  // namespace
+
+void ControlView::place(Item& it) {
+  Control& c = *it.control;
+  const ControlSpec& s = c.spec();
+  if (s.kind == ControlKind::Window || !it.holder.empty()) return;
+  if (it.small) {
+    placeAnchored(it);
+    return;
+  }
+  QWidget* w = it.widget;
+  QRect r(c.left(), c.top(), c.width(), c.height());
+  switch (s.kind) {
+    case ControlKind::Screen:
+      // The shown screen fills the window's client area.
+      if (w->parentWidget() == client_) r = QRect(QPoint(c.left(), c.top()), client_->size());
+      break;
+    case ControlKind::Label: {
+      const QFontMetrics fm(w->font());
+      r.setWidth(std::max(r.width(), CaptionWidth(QString::fromStdString(c.text()), fm) + 1));
+      r.setHeight(std::max(r.height(), fm.height()));
+      break;
+    }
+    case ControlKind::Cell:
+    case ControlKind::Panel:
+      if (r.width() <= 0) r.setWidth(kCellWidth);
+      if (r.height() <= 0) r.setHeight(kCellHeight);
+      break;
+    case ControlKind::Edit:
+    case ControlKind::Selector:
+      if (r.width() <= 0) r.setWidth(kCellWidth);
+      if (r.height() <= 0) r.setHeight(kFieldHeight);
+      break;
+    default:
+      if (r.width() <= 0) r.setWidth(w->sizeHint().width());
+      if (r.height() <= 0) r.setHeight(w->sizeHint().height());
+      break;
+  }
+  bool moved = false;
+  SetGeometry(w, r, moved);
+  if (moved && IsInput(s.kind)) tabDirty_ = true;
+  if (moved) afterLayout(it);
+}
+
+void ControlView::layoutFormula(Item& label) {
+  auto* lw = static_cast<CaptionLabel*>(label.widget);
+  const QFontMetrics fm(lw->font());
+  const QString caption = lw->text();
+  const std::vector<Span> gaps = FindGaps(caption, fm);
+  std::vector<Item*> members;
+  std::vector<bool> visible;
+  for (const GapMember& m : label.members) {
+    Item* mi = item(m.name);
+    if (mi && mi->holder != label.control->name()) mi = nullptr;
+    members.push_back(mi);
+    visible.push_back(mi && mi->control->visible());
+  }
+  const std::vector<int> gap = AssignGaps(label.members, visible, gaps.size());
+  const QRect box = lw->geometry();
+  const int middle = box.top() + box.height() / 2;
+
+  auto width = [](const Item* m) { return m->control->spec().w; };
+  auto height = [](const Item* m) {
+    const ControlSpec& s = m->control->spec();
+    if (s.h > 0) return s.h;
+    return (s.kind == ControlKind::Edit || s.kind == ControlKind::Selector) ? kFieldHeight
+                                                                            : kCellHeight;
+  };
+  auto put = [&](Item* m, int x, int w) {
+    const int h = height(m);
+    bool moved = false;
+    SetGeometry(m->widget, QRect(x, middle - h / 2, w, h), moved);
+    if (moved && IsInput(m->control->kind())) tabDirty_ = true;
+  };
+  for (size_t g = 0; g < gaps.size(); ++g) {
+    std::vector<Item*> here;
+    std::vector<int> widths;
+    for (size_t i = 0; i < members.size(); ++i)
+      if (gap[i] == static_cast<int>(g)) {
+        here.push_back(members[i]);
+        widths.push_back(width(members[i]));
+      }
+    if (here.empty()) continue;
+    const Span span{box.left() + gaps[g].x0, box.left() + gaps[g].x1};
+    const std::vector<Span> spans = PlaceInSpan(span, widths);
+    for (size_t k = 0; k < here.size(); ++k) put(here[k], spans[k].x0, spans[k].width());
+  }
+  // What finds no gap follows the caption's end, each at its own width or as wide
+  // as its text needs.
+  int x = box.left() + CaptionWidth(caption, fm) + kLeftoverSpacing;
+  for (size_t i = 0; i < members.size(); ++i) {
+    if (gap[i] != kAfterCaption) continue;
+    Item* m = members[i];
+    int w = width(m);
+    if (w <= 0) {
+      const QFontMetrics mfm(m->widget->font());
+      w = std::max(kLeftoverCellWidth,
+                   mfm.horizontalAdvance(QString::fromStdString(m->control->text())) + 8);
+    }
+    put(m, x, w);
+    x += w + kLeftoverSpacing;
+  }
+  afterLayout(label);
+  for (Item* m : members)
+    if (m) afterLayout(*m);
+}
+
+void ControlView::placeAnchored(Item& small) {
+  Control& c = *small.control;
+  QWidget* w = small.widget;
+  Item* label = item(small.anchors.label);
+  std::optional<int> x;
+  for (const std::string& a : small.anchors.anchors) {
+    const std::string target = ControlAnchor(a);
+    if (!target.empty()) {
+      Item* t = item(target);
+      if (t && t->control->visible() && w->parentWidget()) {
+        const QPoint right =
+            t->widget->mapTo(w->parentWidget()->window(), QPoint(t->widget->width(), 0));
+        x = w->parentWidget()->mapFrom(w->parentWidget()->window(), right).x();
+      }
+    } else if (label && label->control->kind() == ControlKind::Label) {
+      auto* lw = static_cast<CaptionLabel*>(label->widget);
+      if (auto off = TextAnchorOffset(lw->text(), a, QFontMetrics(lw->font()))) x = lw->x() + *off;
+    }
+    if (x) break;
+  }
+  if (x) {
+    const QFontMetrics fm(w->font());
+    const QString text = QString::fromStdString(c.text());
+    bool moved = false;
+    SetGeometry(w,
+                QRect(*x, c.top(), std::max(c.width(), fm.horizontalAdvance(text) + 1),
+                      std::max(c.height(), fm.height())),
+                moved);
+  }
+  w->setVisible(x.has_value() && c.visible());
+}
+
+void ControlView::afterLayout(Item& it) {
+  for (const std::string& d : it.dependents)
+    if (Item* s = item(d)) placeAnchored(*s);
+}
+
+void ControlView::controlChanged(const Control& c) {
+  Item* it = item(c.name());
+  if (!it || c.kind() == ControlKind::Window) return;
+  apply(*it);
+  place(*it);
+  if (it->formula) {
+    layoutFormula(*it);
+  } else if (!it->holder.empty()) {
+    if (Item* l = item(it->holder)) layoutFormula(*l);
+  } else {
+    afterLayout(*it);  // a caption that anchors exponents may have changed
+  }
+  if (tabDirty_) updateTabOrder();
+}
+
+void ControlView::clientResized(QSize) {
+  for (auto& it : items_)
+    if (it->control->kind() == ControlKind::Screen) place(*it);
+}
+
+void ControlView::typed(const std::string& name, const QString& text) {
+  typing_ = name;
+  forward([&] { form_.type(name, text.toStdString()); });
+  typing_.clear();
+  // A handler may have changed the text itself; then the field shows the model's.
+  if (Item* i = item(name)) apply(*i);
+}
+
+void ControlView::forward(const std::function<void()>& event) {
+  try {
+    event();
+  } catch (const std::exception& e) {
+    // The handlers report their own failures; anything else that escapes them
+    // must not take the window and its unsaved sheet down with it.
+    form_.model.show(e.what(), MessageIcon::Error);
+  }
+}
+
+void ControlView::updateTabOrder() {
+  tabDirty_ = false;
+  // The screen each control belongs to, through the parent column of the tables.
+  auto screenOf = [this](Item* it) -> Item* {
+    for (int depth = 0; it && depth < 16; ++depth) {
+      if (it->control->kind() == ControlKind::Screen) return it;
+      const char* p = it->control->spec().parent;
+      it = item(p ? p : "");
+    }
+    return nullptr;
+  };
+  std::map<Item*, std::vector<Item*>> inputs;
+  for (auto& it : items_)
+    if (IsInput(it->control->kind()))
+      if (Item* s = screenOf(it.get())) inputs[s].push_back(it.get());
+  for (auto& [screen, list] : inputs) {
+    struct Place {
+      QWidget* w;
+      int x, cy;
+    };
+    std::vector<Place> places;
+    for (Item* i : list) {
+      const QPoint p = i->widget->mapTo(screen->widget, QPoint(0, 0));
+      places.push_back({i->widget, p.x(), p.y() + i->widget->height() / 2});
+    }
+    std::stable_sort(places.begin(), places.end(),
+                     [](const Place& a, const Place& b) { return a.cy < b.cy; });
+    // Rows: what lies within a few pixels of a row's first control reads with it.
+    std::vector<Place> ordered;
+    for (size_t i = 0; i < places.size();) {
+      size_t j = i + 1;
+      while (j < places.size() && places[j].cy - places[i].cy <= kRowTolerance) ++j;
+      std::stable_sort(places.begin() + i, places.begin() + j,
+                       [](const Place& a, const Place& b) { return a.x < b.x; });
+      ordered.insert(ordered.end(), places.begin() + i, places.begin() + j);
+      i = j;
+    }
+    for (size_t i = 0; i + 1 < ordered.size(); ++i)
+      QWidget::setTabOrder(ordered[i].w, ordered[i + 1].w);
+  }
+}
+
+}  // namespace fundolo::gui

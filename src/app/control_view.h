@@ -1,0 +1,61 @@
+#pragma once
+// The widgets of the main window, built from the control tables: one widget per
+// control, named after it, following the model's changes at once and forwarding
+// the user's input to the form. Nothing here knows a particular sheet.
+#include <QObject>
+#include <QSize>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/formula_layout.h"
+#include "form/form.h"
+
+class QMenu;
+class QWidget;
+
+namespace fundolo::gui {
+
+class ControlView : public QObject {
+  Q_OBJECT
+ public:
+  // `client` is the window's client area; the tool bars open the two menus.
+  ControlView(Form& form, QWidget* client, QMenu* fileMenu, QMenu* helpMenu);
+  ~ControlView() override;
+
+  QWidget* widget(const std::string& name) const;
+
+  // Mirrors one change of the model.
+  void controlChanged(const Control& c);
+  // The client area changed its size: the shown screen fills it again.
+  void clientResized(QSize size);
+  // Tab goes through the inputs of each screen in reading order.
+  void updateTabOrder();
+
+ private:
+  struct Item;
+
+  void build();
+  void create(Item& item);
+  void apply(Item& item);
+  void place(Item& item);
+  void layoutFormula(Item& label);
+  void placeAnchored(Item& small);
+  void afterLayout(Item& item);
+  void typed(const std::string& name, const QString& text);
+  void forward(const std::function<void()>& event);
+  Item* item(const std::string& name);
+
+  Form& form_;
+  QWidget* client_;
+  QMenu* fileMenu_;
+  QMenu* helpMenu_;
+  std::vector<std::unique_ptr<Item>> items_;
+  std::map<std::string, Item*> byName_;
+  std::string typing_;  // the control whose text the user is changing right now
+  bool tabDirty_ = false;
+};
+
+}  // namespace fundolo::gui

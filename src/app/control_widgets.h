@@ -1,0 +1,112 @@
+#pragma once
+// The widgets the sheet controls are drawn with where Qt has no ready one: captions
+// painted exactly where the layout measured them, framed display cells, panels
+// that work as buttons, images that paint a drawing, coloured bands and the tool
+// bar with its two drop-down buttons.
+#include <QColor>
+#include <QFrame>
+#include <QWidget>
+#include <functional>
+
+#include "sheet/drawing.h"
+
+class QMenu;
+class QToolButton;
+
+namespace fundolo::gui {
+
+// A caption drawn from the top-left corner of the widget with no margins, so a
+// gap measured with the font's metrics is where the caption shows it.
+class CaptionLabel : public QWidget {
+  Q_OBJECT
+ public:
+  explicit CaptionLabel(QWidget* parent);
+  void setText(const QString& text);
+  const QString& text() const { return text_; }
+  void setTextColor(const QColor& c);
+  const QColor& textColor() const { return color_; }  // invalid: the palette's
+  void setBackground(const QColor& c);                // invalid: the parent shows through
+
+ protected:
+  void paintEvent(QPaintEvent*) override;
+
+ private:
+  QString text_;
+  QColor color_, background_;
+};
+
+// A panel with a centred text: a display cell (sunken frame), a panel that works
+// as a button (raised, clickable) or a bare caption (no frame).
+class CellWidget : public QWidget {
+  Q_OBJECT
+ public:
+  enum class Frame { Sunken, Raised, None };
+  CellWidget(QWidget* parent, Frame frame, bool clickable);
+  void setText(const QString& text);
+  const QString& text() const { return text_; }
+  void setTextColor(const QColor& c);
+  const QColor& textColor() const { return color_; }
+  void setBackground(const QColor& c);
+  const QColor& background() const { return background_; }
+
+ signals:
+  void clicked();
+
+ protected:
+  void paintEvent(QPaintEvent*) override;
+  void mousePressEvent(QMouseEvent*) override;
+  void mouseReleaseEvent(QMouseEvent*) override;
+
+ private:
+  Frame frame_;
+  bool clickable_;
+  bool pressed_ = false;
+  QString text_;
+  QColor color_, background_;
+};
+
+// Paints the picture that the model keeps for an image.
+class ImageWidget : public QWidget {
+  Q_OBJECT
+ public:
+  ImageWidget(QWidget* parent, std::function<const Drawing*()> picture);
+
+ signals:
+  void clicked();
+
+ protected:
+  void paintEvent(QPaintEvent*) override;
+  void mouseReleaseEvent(QMouseEvent*) override;
+
+ private:
+  std::function<const Drawing*()> picture_;
+};
+
+// A band or screen: a plain area in its colour (or the parent's).
+class BandWidget : public QWidget {
+  Q_OBJECT
+ public:
+  explicit BandWidget(QWidget* parent);
+  void setBackground(const QColor& c);
+
+ protected:
+  void paintEvent(QPaintEvent*) override;
+
+ private:
+  QColor background_;
+};
+
+// The tool bar of a sheet: "ファイル(&F)" and "ヘルプ(&H)", each opening its menu.
+class ToolBarWidget : public QWidget {
+  Q_OBJECT
+ public:
+  ToolBarWidget(QWidget* parent, QMenu* fileMenu, QMenu* helpMenu);
+  QToolButton* fileButton() const { return file_; }
+  QToolButton* helpButton() const { return help_; }
+
+ private:
+  QToolButton* file_;
+  QToolButton* help_;
+};
+
+}  // namespace fundolo::gui

@@ -1,0 +1,209 @@
+#include "app/load_dialogs.h"
+
+#include <QCloseEvent>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPushButton>
+#include <QScreen>
+#include <QTableWidget>
+#include <algorithm>
+#include <functional>
+
+#include "paint/fonts.h"
+
+namespace fundolo::gui {
+
+namespace {
+
+// The fixed row is as high as the data rows; QHeaderView would size it to its
+// own style otherwise.
+class FixedRowHeader : public QHeaderView {
+ public:
+  explicit FixedRowHeader(QWidget* parent) : QHeaderView(Qt::Horizontal, parent) {}
+  QSize sizeHint() const override { return {QHeaderView::sizeHint().width(), kLoadRowHeight}; }
+  QSize minimumSizeHint() const override { return sizeHint(); }
+};
+
+QString Q(const std::string& s) { return QString::fromStdString(s); }
+
+}  // namespace
+
+LoadDialogWindow::LoadDialogWindow(Form& form, LoadKind kind, QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
+                          Qt::MSWindowsFixedSizeDialogHint),
+      form_(form),
+      dialog_(form.loadDialog(kind)) {
+  build();
+  dialog_.table.onChanged = [this] { refresh(); };
+  dialog_.onVisibleChanged = [this](bool v) { visibleChanged(v); };
+  refresh();
+  if (dialog_.visible()) visibleChanged(true);
+}
+
+LoadDialogWindow::~LoadDialogWindow() {
+  dialog_.table.onChanged = nullptr;
+  dialog_.onVisibleChanged = nullptr;
+}
+
+void LoadDialogWindow::build() {
+  const LoadDialogSpec& spec = dialog_.spec();
+  setObjectName(QLatin1String(spec.className));
+  setWindowTitle(QString::fromUtf8(spec.caption));
+  setFont(paint::SheetFont(kLoadFontPixels));
+  setModal(false);
+  setFixedSize(kLoadClientWidth, kLoadClientHeight);
+
+  // What each button runs: the form's own handlers where a failure needs its box.
+  const std::map<std::string, std::function<void()>> clicks{
+      {"Button1", [this] { dialog_.Button1Click(); }},
+      {"Button2", [this] { dialog_.Button2Click(); }},
+      {"Button3", [this] { form_.LoadButton3Click(dialog_); }},
+      {"OKBtn", [this] { form_.LoadOKBtnClick(dialog_); }},
+      {"CancelBtn", [this] { dialog_.CancelBtnClick(); }},
+  };
+
+  for (int i = 0; i < kLoadDialogControlCount; ++i) {
+    const LoadControlSpec& c = kLoadDialogControls[i];
+    const std::string name = c.name;
+    QWidget* w = nullptr;
+    if (name == "StringGrid1") {
+      grid_ = new QTableWidget(0, kLoadColumns, this);
+      grid_->setHorizontalHeader(new FixedRowHeader(grid_));
+      grid_->horizontalHeader()->setDefaultSectionSize(kLoadColumnWidth);
+      grid_->horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
+      grid_->horizontalHeader()->setHighlightSections(false);
+      grid_->verticalHeader()->hide();
+      grid_->verticalHeader()->setMinimumSectionSize(1);
+      grid_->verticalHeader()->setDefaultSectionSize(kLoadRowHeight);
+      grid_->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+      grid_->setShowGrid(true);
+      grid_->setWordWrap(false);
+      grid_->setCornerButtonEnabled(false);
+      grid_->setSelectionMode(QAbstractItemView::ContiguousSelection);
+      grid_->setSelectionBehavior(QAbstractItemView::SelectItems);
+      grid_->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
+                             QAbstractItemView::AnyKeyPressed);
+      connect(grid_, &QTableWidget::itemChanged, this, &LoadDialogWindow::cellEdited);
+      connect(grid_, &QTableWidget::itemSelectionChanged, this,
+              &LoadDialogWindow::selectionEdited);
+      connect(grid_, &QTableWidget::currentCellChanged, this,
+              &LoadDialogWindow::selectionEdited);
+      w = grid_;
+    } else if (name == "Panel1") {
+      total_ = new QLabel(this);
+      total_->setFrameStyle(QFrame::Box | QFrame::Plain);
+      total_->setLineWidth(1);
+      total_->setAlignment(Qt::AlignCenter);
+      total_->setAutoFillBackground(true);
+      total_->setBackgroundRole(QPalette::Base);
+      w = total_;
+    } else if (name == "Label1") {
+      w = new QLabel(QString::fromUtf8(c.text), this);
+    } else {
+      auto* b = new QPushButton(QString::fromUtf8(c.text), this);
+      if (name == "OKBtn") b->setDefault(true);
+      auto run = clicks.at(name);
+      connect(b, &QPushButton::clicked, this, [run] { run(); });
+      w = b;
+    }
+    w->setObjectName(QLatin1String(c.name));
+    if (c.width > 0)
+      w->setGeometry(c.left, c.top, c.width, c.height);
+    else {
+      w->adjustSize();
+      w->move(c.left, c.top);
+    }
+  }
+}
+
+void LoadDialogWindow::refresh() {
+  const bool was = syncing_;
+  syncing_ = true;
+  const LoadTable& t = dialog_.table;
+  QStringList titles;
+  for (int c = 0; c < kLoadColumns; ++c) titles << Q(t.cell(0, c));
+  grid_->setHorizontalHeaderLabels(titles);
+  if (grid_->rowCount() != t.dataRowCount()) grid_->setRowCount(t.dataRowCount());
+  for (int r = 1; r <= t.dataRowCount(); ++r) {
+    for (int c = 0; c < kLoadColumns; ++c) {
+      const QString text = Q(t.cell(r, c));
+      QTableWidgetItem* item = grid_->item(r - 1, c);
+      if (!item)
+        grid_->setItem(r - 1, c, new QTableWidgetItem(text));
+      else if (item->text() != text)
+        item->setText(text);
+    }
+  }
+  total_->setText(Q(t.total()));
+
+  // The selection follows the model's rows when they differ from what is shown
+  // (after "行削除" took the selected rows away, for one).
+  int top, bottom;
+  if (!shownRows(top, bottom) || top != t.selectionTop() || bottom != t.selectionBottom()) {
+    const int column = std::max(grid_->currentColumn(), 0);
+    grid_->setCurrentCell(t.selectionTop() - 1, column, QItemSelectionModel::ClearAndSelect);
+    grid_->setRangeSelected(QTableWidgetSelectionRange(t.selectionTop() - 1, column,
+                                                       t.selectionBottom() - 1, column),
+                            true);
+  }
+  syncing_ = was;
+}
+
+void LoadDialogWindow::cellEdited(QTableWidgetItem* item) {
+  if (syncing_) return;
+  dialog_.table.setCell(item->row() + 1, item->column(), item->text().toStdString());
+}
+
+bool LoadDialogWindow::shownRows(int& top, int& bottom) const {
+  const auto ranges = grid_->selectedRanges();
+  if (ranges.isEmpty()) return false;
+  top = ranges.front().topRow();
+  bottom = ranges.front().bottomRow();
+  for (const auto& range : ranges) {
+    top = std::min(top, range.topRow());
+    bottom = std::max(bottom, range.bottomRow());
+  }
+  ++top, ++bottom;
+  return true;
+}
+
+void LoadDialogWindow::selectionEdited() {
+  if (syncing_) return;
+  int top, bottom;
+  if (!shownRows(top, bottom)) {
+    // Nothing selected: the current cell's row is the selection.
+    if (grid_->currentRow() < 0) return;
+    top = bottom = grid_->currentRow() + 1;
+  }
+  if (top != dialog_.table.selectionTop() || bottom != dialog_.table.selectionBottom())
+    dialog_.table.selectRows(top, bottom);
+}
+
+void LoadDialogWindow::visibleChanged(bool visible) {
+  if (!visible) {
+    hide();
+    return;
+  }
+  if (!placed_) {
+    placed_ = true;
+    // Centred on the screen the first time, where the user leaves it afterwards.
+    if (QScreen* s = parentWidget() ? parentWidget()->screen() : screen()) {
+      const QRect desk = s->availableGeometry();
+      move(desk.x() + (desk.width() - width()) / 2, desk.y() + (desk.height() - height()) / 2);
+    }
+  }
+  show();
+  raise();
+  activateWindow();
+}
+
+void LoadDialogWindow::closeEvent(QCloseEvent* e) {
+  dialog_.Close();
+  e->accept();
+}
+
+void LoadDialogWindow::reject() { dialog_.CancelBtnClick(); }
+
+void LoadDialogWindow::accept() { form_.LoadOKBtnClick(dialog_); }
+
+}  // namespace fundolo::gui

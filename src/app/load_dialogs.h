@@ -1,0 +1,53 @@
+#pragma once
+// The load dialogs TOKBottomDlg1 ("布基礎荷重入力") and TOKBottomDlg2 ("べた基礎荷重入力"):
+// modeless windows that mirror the form's LoadDialog models and forward the user's
+// edits and buttons to them. The model decides when the dialog is shown.
+#include <QDialog>
+
+#include "form/form.h"
+
+class QLabel;
+class QPushButton;
+class QTableWidget;
+class QTableWidgetItem;
+
+namespace fundolo::gui {
+
+class LoadDialogWindow : public QDialog {
+  Q_OBJECT
+ public:
+  // Binds to form.loadDialog(kind) and shows itself whenever the model is visible.
+  // It must go before the form does: its owner deletes it first (a parent that
+  // outlives the form is not enough).
+  LoadDialogWindow(Form& form, LoadKind kind, QWidget* parent = nullptr);
+  ~LoadDialogWindow() override;
+
+  LoadDialog& model() { return dialog_; }
+  // StringGrid1: grid row r is table row r + 1, the header row being the column titles.
+  QTableWidget* grid() const { return grid_; }
+  QLabel* totalPanel() const { return total_; }
+
+ protected:
+  // The title bar only hides the dialog; Esc is "キャンセル".
+  void closeEvent(QCloseEvent* e) override;
+  void reject() override;
+  void accept() override;
+
+ private:
+  void build();
+  void refresh();
+  void cellEdited(QTableWidgetItem* item);
+  void selectionEdited();
+  // The data rows (1 …) the grid's selection spans; false when nothing is selected.
+  bool shownRows(int& top, int& bottom) const;
+  void visibleChanged(bool visible);
+
+  Form& form_;
+  LoadDialog& dialog_;
+  QTableWidget* grid_ = nullptr;
+  QLabel* total_ = nullptr;
+  bool syncing_ = false;  // set while the view follows the model, so nothing echoes back
+  bool placed_ = false;
+};
+
+}  // namespace fundolo::gui

@@ -1,0 +1,225 @@
+#include "app/main_window.h"
+
+#include <QAction>
+#include <QClipboard>
+#include <QDesktopServices>
+#include <QEvent>
+#include <QFileDialog>
+#include <QGuiApplication>
+#include <QKeySequence>
+#include <QMenu>
+#include <QScreen>
+#include <QUrl>
+#include <exception>
+
+#include "app/control_view.h"
+#include "paint/drawing_painter.h"
+#include "paint/fonts.h"
+
+namespace fundolo::gui {
+
+namespace {
+
+// The model keeps the outer window sizes of the platform the program was made
+// for: 8-pixel borders on each side and a 28-pixel title bar. The client area is
+// what remains, which is what the sheets were laid out for.
+constexpr int kFrameWidth = 2 * 8;
+constexpr int kFrameHeight = 28 + 8;
+
+struct MenuItem {
+  const char* item;    // the menu item's name; a separator when action is null
+  const char* action;  // the action it runs
+  const char* caption;
+  const char* hint;
+  QKeySequence::StandardKey key;
+};
+
+constexpr QKeySequence::StandardKey kNoKey = QKeySequence::UnknownKey;
+
+const MenuItem kFileMenu[] = {
+    {"N5", "NewAction", "新規(&N)", "新規", QKeySequence::New},
+    {"N4", nullptr, nullptr, nullptr, kNoKey},
+    {"Open1", "OpenAction", "開く(&O)", "開く", QKeySequence::Open},
+    {"N2", nullptr, nullptr, nullptr, kNoKey},
+    {"Save1", "SaveAction", "上書き保存(&S)", "上書き保存", QKeySequence::Save},
+    {"SaveAs1", "SaveAsAction", "名前を付けて保存(&A)", "名前を付けて保存", kNoKey},
+    {"N1", nullptr, nullptr, nullptr, kNoKey},
+    {"H1", "THAction", "テキストで開く(&H)", "", kNoKey},
+    {"T1", "TxAction", "テキスト保存(&T)", "テキスト保存", kNoKey},
+    {"N3", nullptr, nullptr, nullptr, kNoKey},
+    {"Print1", "PrintAction", "印刷(&P)", "印刷", QKeySequence::Print},
+    {"N6", nullptr, nullptr, nullptr, kNoKey},
+    {"Exit1", "ExAction", "終了(&X)", "", kNoKey},
+};
+
+const MenuItem kHelpMenu[] = {
+    {"HelpH1", "HpAction", "Help(&H)", "Help", kNoKey},
+    {"About1", "AboutAction", "バージョン情報(&V)", "バージョン情報", kNoKey},
+};
+
+// The toolkit's filter ("説明|*.a;*.b|...") as Qt writes it ("説明 (*.a *.b);;...").
+QString QtFilter(const std::string& filter) {
+  const QStringList parts = QString::fromStdString(filter).split(QLatin1Char('|'));
+  QStringList out;
+  for (qsizetype i = 0; i + 1 < parts.size(); i += 2) {
+    const QStringList patterns = parts[i + 1].split(QLatin1Char(';'), Qt::SkipEmptyParts);
+    out << parts[i] + QStringLiteral(" (") + patterns.join(QLatin1Char(' ')) + QLatin1Char(')');
+  }
+  return out.join(QStringLiteral(";;"));
+}
+
+std::string AskFile(QWidget* parent, const FileDialogRequest& r, bool save) {
+  QFileDialog dialog(parent, QString::fromStdString(r.title), QString::fromStdString(r.initialDir),
+                     QtFilter(r.filter));
+  dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+  dialog.setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+  // Files are replaced without a question, as everywhere in the program.
+  if (save) dialog.setOption(QFileDialog::DontConfirmOverwrite);
+  if (!r.defaultExt.empty()) dialog.setDefaultSuffix(QString::fromStdString(r.defaultExt));
+  const QString name = QString::fromStdString(r.fileName);
+  if (name.contains(QLatin1Char('*')) || name.contains(QLatin1Char('?'))) {
+    // A wildcard as the initial name only narrows what is listed.
+    if (r.filter.empty()) dialog.setNameFilter(name);
+  } else if (!name.isEmpty()) {
+    dialog.selectFile(name);
+  }
+  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
+  return dialog.selectedFiles().front().toStdString();
+}
+
+}  // namespace
+
+// What the form asks of the desktop, and its message boxes, by way of the window.
+class MainWindow::Desktop : public MessageSink, public Platform {
+ public:
+  explicit Desktop(MainWindow& w) : w_(w) {}
+  void show(const Message& m) override { w_.messages_->show(m); }
+  bool confirm(const Message& m) override { return w_.messages_->confirm(m); }
+  void openDocument(const std::string& path) override {
+    QDesktopServices::openUrl(QUrl::fromLocalFile(QString::fromStdString(path)));
+  }
+  void copyPicture(const Drawing& picture) override {
+    QGuiApplication::clipboard()->setImage(paint::RenderDrawing(picture, paint::SheetFont(12)));
+  }
+  void closeWindow() override { w_.close(); }
+  std::string askOpenFile(const FileDialogRequest& r) override { return AskFile(&w_, r, false); }
+  std::string askSaveFile(const FileDialogRequest& r) override { return AskFile(&w_, r, true); }
+
+ private:
+  MainWindow& w_;
+};
+
+MainWindow::MainWindow(MessageSink* messages, QWidget* parent)
+    : QWidget(parent),
+      desktop_(std::make_unique<Desktop>(*this)),
+      boxes_(this),
+      messages_(messages ? messages : &boxes_) {
+  setObjectName(QStringLiteral("TForm1"));
+  buildMenus();
+  form_ = std::make_unique<Form>(*desktop_, *desktop_);
+  view_ = new ControlView(*form_, this, fileMenu_, helpMenu_);
+  form_->model.controls.onChanged = [this](const Control& c) {
+    if (c.kind() == ControlKind::Window)
+      windowChanged();
+    else
+      view_->controlChanged(c);
+  };
+  form_->model.centerWindow = [this] { centre(); };
+  windowChanged();
+  form_->FormCreate();
+}
+
+MainWindow::~MainWindow() {
+  // The model outlives nothing that shows it.
+  form_->model.controls.onChanged = nullptr;
+  form_->model.centerWindow = nullptr;
+  delete view_;  // its connections go with it, before the form they call into
+  view_ = nullptr;
+}
+
+QWidget* MainWindow::controlWidget(const std::string& name) const { return view_->widget(name); }
+
+QAction* MainWindow::action(const std::string& name) const {
+  auto it = actions_.find(name);
+  return it == actions_.end() ? nullptr : it->second;
+}
+
+void MainWindow::setMessageSink(MessageSink* messages) {
+  messages_ = messages ? messages : &boxes_;
+}
+
+void MainWindow::buildMenus() {
+  auto fill = [this](QMenu* menu, const MenuItem* items, size_t count) {
+    menu->setToolTipsVisible(true);
+    for (size_t i = 0; i < count; ++i) {
+      const MenuItem& m = items[i];
+      if (!m.action) {
+        menu->addSeparator()->setObjectName(QLatin1String(m.item));
+        continue;
+      }
+      auto* a = new QAction(QString::fromUtf8(m.caption), this);
+      a->setObjectName(QLatin1String(m.action));
+      a->setProperty("menuItem", QLatin1String(m.item));
+      if (*m.hint) {
+        a->setStatusTip(QString::fromUtf8(m.hint));
+        a->setToolTip(QString::fromUtf8(m.hint));
+      }
+      if (m.key != kNoKey) {
+        a->setShortcut(QKeySequence(m.key));
+        a->setShortcutContext(Qt::WindowShortcut);
+      }
+      const std::string name = m.action;
+      connect(a, &QAction::triggered, this, [this, name] { runAction(name); });
+      menu->addAction(a);
+      // Added to the window too, so the shortcuts work whichever screen is shown.
+      addAction(a);
+      actions_[name] = a;
+    }
+  };
+  fileMenu_ = new QMenu(this);
+  fileMenu_->setObjectName(QStringLiteral("FileMenu"));
+  fill(fileMenu_, kFileMenu, std::size(kFileMenu));
+  helpMenu_ = new QMenu(this);
+  helpMenu_->setObjectName(QStringLiteral("HelpMenu"));
+  fill(helpMenu_, kHelpMenu, std::size(kHelpMenu));
+}
+
+void MainWindow::runAction(const std::string& name) {
+  try {
+    form_->runAction(name);
+  } catch (const std::exception& e) {
+    // Whatever a command lets escape is reported; the window stays.
+    form_->model.show(e.what(), MessageIcon::Error);
+  }
+}
+
+void MainWindow::windowChanged() {
+  const Control& f = form_->model["TForm1"];
+  setWindowTitle(QString::fromStdString(f.text()));
+  const QSize client(std::max(1, f.width() - kFrameWidth), std::max(1, f.height() - kFrameHeight));
+  if (size() != client || minimumSize() != client || maximumSize() != client) setFixedSize(client);
+  view_->clientResized(client);
+}
+
+void MainWindow::centre() {
+  QScreen* s = screen();
+  if (!s) return;
+  const QRect desk = s->availableGeometry();
+  const Control& f = form_->model["TForm1"];
+  move(desk.x() + (desk.width() - f.width()) / 2, desk.y() + (desk.height() - f.height()) / 2);
+}
+
+bool MainWindow::event(QEvent* e) {
+  if (e->type() == QEvent::WindowActivate) form_->FormActivate();
+  return QWidget::event(e);
+}
+
+void MainWindow::showEvent(QShowEvent* e) {
+  QWidget::showEvent(e);
+  if (!shownOnce_) {
+    shownOnce_ = true;
+    centre();
+  }
+}
+
+}  // namespace fundolo::gui

@@ -1,0 +1,61 @@
+#pragma once
+// The main window TForm1: the form's model shown by a ControlView, the two menus
+// of the sheets' tool bars, the message boxes and the desktop services.
+#include <QWidget>
+#include <map>
+#include <memory>
+#include <string>
+
+#include "app/message_boxes.h"
+#include "form/form.h"
+
+class QAction;
+class QMenu;
+
+namespace fundolo::gui {
+
+class ControlView;
+
+class MainWindow : public QWidget {
+  Q_OBJECT
+ public:
+  // `messages` replaces the message boxes (tests record them); nullptr shows dialogs.
+  explicit MainWindow(MessageSink* messages = nullptr, QWidget* parent = nullptr);
+  ~MainWindow() override;
+
+  Form& form() { return *form_; }
+  Model& model() { return form_->model; }
+
+  // The widget that shows a control, by the control's name.
+  QWidget* controlWidget(const std::string& name) const;
+  // A menu command by its action name ("NewAction", "ExAction", ...).
+  QAction* action(const std::string& name) const;
+  QMenu* fileMenu() const { return fileMenu_; }
+  QMenu* helpMenu() const { return helpMenu_; }
+
+  void setMessageSink(MessageSink* messages);
+
+ protected:
+  bool event(QEvent* e) override;
+  void showEvent(QShowEvent* e) override;
+
+ private:
+  class Desktop;
+
+  void buildMenus();
+  void runAction(const std::string& name);
+  void windowChanged();
+  void centre();
+
+  std::unique_ptr<Desktop> desktop_;
+  MessageBoxes boxes_;
+  MessageSink* messages_;
+  QMenu* fileMenu_ = nullptr;
+  QMenu* helpMenu_ = nullptr;
+  std::map<std::string, QAction*> actions_;
+  std::unique_ptr<Form> form_;
+  ControlView* view_ = nullptr;
+  bool shownOnce_ = false;
+};
+
+}  // namespace fundolo::gui

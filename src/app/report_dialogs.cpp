@@ -1,0 +1,188 @@
+#include "app/report_dialogs.h"
+
+#include <QAction>
+#include <QButtonGroup>
+#include <QCoreApplication>
+#include <QDialogButtonBox>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPrintDialog>
+#include <QPrintPreviewWidget>
+#include <QPrinter>
+#include <QProgressDialog>
+#include <QRadioButton>
+#include <QToolBar>
+#include <QVBoxLayout>
+
+#include "paint/report_page.h"
+
+namespace fundolo::gui {
+
+namespace {
+
+QString Text(const char* utf8) { return QString::fromUtf8(utf8); }
+
+// The engine's status text with the page number in place of %p.
+QString Status(const char* pattern, int page) {
+  return Text(pattern).replace(QStringLiteral("%p"), QString::number(page));
+}
+
+void Fail(MessageSink& messages, const QString& text) {
+  messages.show(Message{(text + QLatin1Char('.')).toStdString(), MessageIcon::Error, ""});
+}
+
+// "Report Status": appears only when producing the pages takes a while.
+class ReportStatus {
+ public:
+  ReportStatus(QWidget* parent, int pages) : dialog_(QString(), QString(), 0, pages, parent) {
+    dialog_.setWindowTitle(Text(report::kStatusTitle));
+    dialog_.setCancelButton(nullptr);
+    dialog_.setWindowModality(Qt::WindowModal);
+  }
+  void page(const char* pattern, int number) {
+    dialog_.setLabelText(Status(pattern, number));
+    dialog_.setValue(number - 1);
+    QCoreApplication::processEvents();
+  }
+
+ private:
+  QProgressDialog dialog_;
+};
+
+}  // namespace
+
+OutputOptionsDialog::OutputOptionsDialog(QWidget* parent) : QDialog(parent) {
+  setWindowTitle(Text(report::kOutputOptionsTitle));
+  auto* box = new QGroupBox(Text("出力先"), this);
+  preview_ = new QRadioButton(Text("プレビュー"), box);
+  printer_ = new QRadioButton(Text("プリンタ"), box);
+  pdf_ = new QRadioButton(Text("PDF ファイル"), box);
+  auto* group = new QButtonGroup(this);
+  for (QRadioButton* b : {preview_, printer_, pdf_}) group->addButton(b);
+  auto* inner = new QVBoxLayout(box);
+  for (QRadioButton* b : {preview_, printer_, pdf_}) inner->addWidget(b);
+  preview_->setChecked(true);
+
+  auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
+  connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+  connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+  auto* layout = new QVBoxLayout(this);
+  layout->addWidget(box);
+  layout->addWidget(buttons);
+}
+
+ReportOutput OutputOptionsDialog::output() const {
+  if (printer_->isChecked()) return ReportOutput::Printer;
+  if (pdf_->isChecked()) return ReportOutput::PdfFile;
+  return ReportOutput::Preview;
+}
+
+void OutputOptionsDialog::setOutput(ReportOutput output) {
+  (output == ReportOutput::Printer   ? printer_
+   : output == ReportOutput::PdfFile ? pdf_
+                                     : preview_)
+      ->setChecked(true);
+}
+
+std::unique_ptr<QPrinter> ReportPrinter() {
+  auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
+  printer->setFullPage(true);
+  printer->setDocName(Text(report::kPrinterJobTitle));
+  printer->setPageOrientation(QPageLayout::Portrait);
+  return printer;
+}
+
+ReportPreviewDialog::ReportPreviewDialog(const ReportJob& job, MessageSink& messages,
+                                         QWidget* parent)
+    : QDialog(parent), job_(job), messages_(messages), printer_(ReportPrinter()) {
+  setWindowTitle(Text(report::kPreviewTitle));
+  setWindowFlag(Qt::WindowMaximizeButtonHint, true);
+  view_ = new QPrintPreviewWidget(printer_.get(), this);
+  connect(view_, &QPrintPreviewWidget::paintRequested, this,
+          [this](QPrinter* printer) { paint::PaintReport(*printer, {&job_}); });
+
+  auto* bar = new QToolBar(this);
+  QAction* print = bar->addAction(Text("印刷"));
+  bar->addSeparator();
+  QAction* previous = bar->addAction(Text("前のページ"));
+  QAction* next = bar->addAction(Text("次のページ"));
+  page_ = new QLabel(bar);
+  bar->addWidget(page_);
+  bar->addSeparator();
+  QAction* zoomIn = bar->addAction(Text("拡大"));
+  QAction* zoomOut = bar->addAction(Text("縮小"));
+  bar->addSeparator();
+  QAction* close = bar->addAction(Text("閉じる"));
+  connect(print, &QAction::triggered, this, &ReportPreviewDialog::print);
+  connect(previous, &QAction::triggered, this,
+          [this] { view_->setCurrentPage(view_->currentPage() - 1); });
+  connect(next, &QAction::triggered, this,
+          [this] { view_->setCurrentPage(view_->currentPage() + 1); });
+  connect(zoomIn, &QAction::triggered, view_, [this] { view_->zoomIn(); });
+  connect(zoomOut, &QAction::triggered, view_, [this] { view_->zoomOut(); });
+  connect(close, &QAction::triggered, this, &QDialog::accept);
+  connect(view_, &QPrintPreviewWidget::previewChanged, this, &ReportPreviewDialog::pageShown);
+
+  auto* layout = new QVBoxLayout(this);
+  layout->setContentsMargins(0, 0, 0, 0);
+  layout->addWidget(bar);
+  layout->addWidget(view_);
+  view_->setZoomMode(QPrintPreviewWidget::CustomZoom);
+  view_->setZoomFactor(report::kPreviewZoomPercent / 100.0);
+  resize(720, 860);
+}
+
+ReportPreviewDialog::~ReportPreviewDialog() = default;
+
+void ReportPreviewDialog::pageShown() {
+  page_->setText(QStringLiteral(" %1 / %2 ").arg(view_->currentPage()).arg(view_->pageCount()));
+}
+
+void ReportPreviewDialog::print() { PrintReport(this, job_, messages_); }
+
+void PrintReport(QWidget* parent, const ReportJob& job, MessageSink& messages) {
+  std::unique_ptr<QPrinter> printer = ReportPrinter();
+  QPrintDialog dialog(printer.get(), parent);
+  if (dialog.exec() != QDialog::Accepted) return;
+  ReportStatus status(parent, job.pageCount());
+  const bool printed = paint::PaintReport(
+      *printer, {&job}, [&](int page) { status.page(report::kPrintingStatus, page); });
+  if (!printed) Fail(messages, Text("印刷できません"));
+}
+
+void SaveReportPdf(QWidget* parent, const ReportJob& job, MessageSink& messages) {
+  QString path = QFileDialog::getSaveFileName(parent, Text("PDF ファイルに保存"),
+                                              Text("計算書.pdf"), Text("PDF ファイル (*.pdf)"));
+  if (path.isEmpty()) return;
+  if (QFileInfo(path).suffix().isEmpty()) path += QStringLiteral(".pdf");
+  QString why;
+  if (!paint::WriteReportPdf({&job}, path, &why)) Fail(messages, path + QStringLiteral(": ") + why);
+}
+
+void RunReport(QWidget* parent, const ReportJob& job, MessageSink& messages) {
+  // The figure files come first, as they always have; a start directory that
+  // cannot take them does not keep the user from the report.
+  for (const std::string& file : paint::WriteFigureFiles(job))
+    qWarning("fundolo: %s could not be written", file.c_str());
+  if (!job.layout) return;
+
+  OutputOptionsDialog options(parent);
+  if (options.exec() != QDialog::Accepted) return;
+  switch (options.output()) {
+    case ReportOutput::Preview: {
+      ReportPreviewDialog preview(job, messages, parent);
+      preview.exec();
+      break;
+    }
+    case ReportOutput::Printer:
+      PrintReport(parent, job, messages);
+      break;
+    case ReportOutput::PdfFile:
+      SaveReportPdf(parent, job, messages);
+      break;
+  }
+}
+
+}  // namespace fundolo::gui

@@ -1,0 +1,70 @@
+#pragma once
+// The desktop side of the print command: the output options "出力オプション",
+// the preview "レポートプレビュー" with its own print button, the printer and the
+// PDF file. The pages themselves are painted by paint/report_page.
+#include <QDialog>
+#include <memory>
+
+#include "report/print_job.h"
+#include "sheet/messages.h"
+
+class QPrinter;
+class QPrintPreviewWidget;
+class QRadioButton;
+class QLabel;
+
+namespace fundolo::gui {
+
+enum class ReportOutput { Preview, Printer, PdfFile };
+
+// Where the report goes; preview is chosen at first.
+class OutputOptionsDialog : public QDialog {
+  Q_OBJECT
+ public:
+  explicit OutputOptionsDialog(QWidget* parent = nullptr);
+  ReportOutput output() const;
+  void setOutput(ReportOutput output);
+
+ private:
+  QRadioButton* preview_;
+  QRadioButton* printer_;
+  QRadioButton* pdf_;
+};
+
+// The pages at 70 %, with buttons to turn the pages, zoom, print and close.
+class ReportPreviewDialog : public QDialog {
+  Q_OBJECT
+ public:
+  ReportPreviewDialog(const ReportJob& job, MessageSink& messages, QWidget* parent = nullptr);
+  ~ReportPreviewDialog() override;
+  QPrintPreviewWidget* view() const { return view_; }
+
+ private:
+  void print();
+  void pageShown();
+
+  const ReportJob& job_;
+  MessageSink& messages_;
+  std::unique_ptr<QPrinter> printer_;
+  QPrintPreviewWidget* view_;
+  QLabel* page_;
+};
+
+// A printer set up as the report engine set it: high resolution, the whole
+// sheet of paper as the page (positions are from the paper's corner, scale
+// 100 %), and the job title "ReportPrinter Report".
+std::unique_ptr<QPrinter> ReportPrinter();
+
+// Asks for a printer and prints the job there, with the status window. Failures
+// show an error box through `messages`.
+void PrintReport(QWidget* parent, const ReportJob& job, MessageSink& messages);
+
+// Asks for a file name and writes the job as a PDF file.
+void SaveReportPdf(QWidget* parent, const ReportJob& job, MessageSink& messages);
+
+// The whole desktop part of the print command: writes the figure files (a file
+// that cannot be written does not stop the report), offers the output options,
+// then previews, prints or writes the PDF file. Cancelling produces nothing.
+void RunReport(QWidget* parent, const ReportJob& job, MessageSink& messages);
+
+}  // namespace fundolo::gui

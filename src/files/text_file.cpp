@@ -1,0 +1,305 @@
+#include "files/text_file.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <random>
+
+#include "files/cp932.h"
+#include "files/utf8.h"
+
+#ifdef _WIN32
+#include <fstream>
+#else
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#endif
+
+namespace fundolo {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+bool StartsWith(std::string_view s, std::string_view prefix) {
+  return s.size() >= prefix.size() && s.substr(0, prefix.size()) == prefix;
+}
+
+std::string DecodeUtf16(std::string_view bytes, bool bigEndian, std::size_t& invalid) {
+  std::string out;
+  out.reserve(bytes.size());
+  const auto unit = [&](std::size_t k) -> char32_t {
+    const auto a = static_cast<unsigned char>(bytes[k]);
+    const auto b = static_cast<unsigned char>(bytes[k + 1]);
+    return bigEndian ? (a << 8 | b) : (b << 8 | a);
+  };
+  std::size_t k = 0;
+  for (; k + 1 < bytes.size(); k += 2) {
+    const char32_t u = unit(k);
+    if (u >= 0xD800 && u <= 0xDBFF && k + 3 < bytes.size()) {
+      const char32_t lo = unit(k + 2);
+      if (lo >= 0xDC00 && lo <= 0xDFFF) {
+        AppendUtf8(out, 0x10000 + ((u - 0xD800) << 10) + (lo - 0xDC00));
+        k += 2;
+        continue;
+      }
+    }
+    if (u >= 0xD800 && u <= 0xDFFF) {
+      AppendUtf8(out, kReplacementChar);
+      ++invalid;
+    } else {
+      AppendUtf8(out, u);
+    }
+  }
+  // An odd byte at the end is half a code unit.
+  if (k < bytes.size()) {
+    AppendUtf8(out, kReplacementChar);
+    ++invalid;
+  }
+  return out;
+}
+
+std::string EncodeUtf16(std::string_view text, bool bigEndian, std::size_t& invalid) {
+  std::string out = bigEndian ? "\xFE\xFF" : "\xFF\xFE";
+  const auto put = [&](char32_t u) {
+    const char hi = static_cast<char>(u >> 8), lo = static_cast<char>(u & 0xFF);
+    out += bigEndian ? hi : lo;
+    out += bigEndian ? lo : hi;
+  };
+  for (std::size_t i = 0; i < text.size();) {
+    char32_t cp;
+    if (!NextCodePoint(text, i, cp)) {
+      cp = kReplacementChar;
+      ++invalid;
+    }
+    if (cp >= 0x10000) {
+      put(0xD800 + ((cp - 0x10000) >> 10));
+      put(0xDC00 + ((cp - 0x10000) & 0x3FF));
+    } else {
+      put(cp);
+    }
+  }
+  return out;
+}
+
+// Japanese system texts for the reasons a file operation fails most often; compared
+// as conditions so that errno values and Windows error codes both match.
+std::string ReasonText(std::error_code error) {
+  using E = std::errc;
+  if (error == E::no_such_file_or_directory) return "指定されたファイルが見つかりません";
+  if (error == E::not_a_directory) return "指定されたパスが見つかりません";
+  if (error == E::permission_denied || error == E::operation_not_permitted ||
+      error == E::is_a_directory)
+    return "アクセスが拒否されました";
+  if (error == E::no_space_on_device || error == E::file_too_large)
+    return "ディスクに十分な空き領域がありません";
+  if (error == E::read_only_file_system) return "メディアは書き込み禁止になっています";
+  return error.message();
+}
+
+std::error_code LastError() { return std::error_code(errno, std::generic_category()); }
+
+#ifndef _WIN32
+
+std::error_code WriteAll(int fd, std::string_view bytes) {
+  std::size_t done = 0;
+  while (done < bytes.size()) {
+    const ssize_t k = ::write(fd, bytes.data() + done, bytes.size() - done);
+    if (k < 0) {
+      if (errno == EINTR) continue;
+      return LastError();
+    }
+    done += static_cast<std::size_t>(k);
+  }
+  return {};
+}
+
+#endif
+
+}  // namespace
+
+DecodedText DecodeText(std::string_view bytes) {
+  DecodedText d;
+  if (StartsWith(bytes, "\xFF\xFE")) {
+    d.encoding = TextEncoding::Utf16LE;
+    d.text = DecodeUtf16(bytes.substr(2), false, d.invalid);
+  } else if (StartsWith(bytes, "\xFE\xFF")) {
+    d.encoding = TextEncoding::Utf16BE;
+    d.text = DecodeUtf16(bytes.substr(2), true, d.invalid);
+  } else if (StartsWith(bytes, "\xEF\xBB\xBF")) {
+    d.encoding = TextEncoding::Utf8Bom;
+    d.text = SanitizeUtf8(bytes.substr(3), &d.invalid);
+  } else {
+    d.encoding = TextEncoding::Cp932;
+    d.text = Cp932ToUtf8(bytes, &d.invalid);
+  }
+  return d;
+}
+
+std::vector<std::string> SplitLines(std::string_view text) {
+  std::vector<std::string> lines;
+  std::size_t start = 0;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    if (text[i] != '\r' && text[i] != '\n') continue;
+    lines.emplace_back(text.substr(start, i - start));
+    if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n') ++i;
+    start = i + 1;
+  }
+  if (start < text.size()) lines.emplace_back(text.substr(start));
+  return lines;
+}
+
+std::string JoinLines(const std::vector<std::string>& lines) {
+  std::string out;
+  for (const auto& l : lines) {
+    out += l;
+    out += "\r\n";
+  }
+  return out;
+}
+
+std::string EncodeText(std::string_view text, TextEncoding encoding, std::size_t* unencodable) {
+  std::size_t bad = 0;
+  std::string out;
+  switch (encoding) {
+    case TextEncoding::Cp932:
+      out = Utf8ToCp932(text, &bad);
+      break;
+    case TextEncoding::Utf8Bom:
+      out = "\xEF\xBB\xBF" + SanitizeUtf8(text, &bad);
+      break;
+    case TextEncoding::Utf16LE:
+      out = EncodeUtf16(text, false, bad);
+      break;
+    case TextEncoding::Utf16BE:
+      out = EncodeUtf16(text, true, bad);
+      break;
+  }
+  if (unencodable) *unencodable = bad;
+  return out;
+}
+
+std::error_code ReadFileBytes(const fs::path& file, std::string& bytes) {
+  bytes.clear();
+  errno = 0;
+#ifdef _WIN32
+  FILE* f = _wfopen(file.c_str(), L"rb");
+#else
+  FILE* f = std::fopen(file.c_str(), "rb");
+#endif
+  if (!f) return errno ? LastError() : std::make_error_code(std::errc::io_error);
+  char buf[65536];
+  std::size_t k;
+  while ((k = std::fread(buf, 1, sizeof buf, f)) > 0) bytes.append(buf, k);
+  std::error_code ec;
+  if (std::ferror(f)) ec = errno ? LastError() : std::make_error_code(std::errc::io_error);
+  std::fclose(f);
+  if (ec) bytes.clear();
+  return ec;
+}
+
+std::error_code WriteFileAtomically(const fs::path& file, std::string_view bytes) {
+  std::error_code ec;
+  fs::path target = file;
+  if (fs::is_symlink(fs::symlink_status(file, ec))) {
+    fs::path to = fs::read_symlink(file, ec);
+    if (ec) return ec;
+    target = to.is_absolute() ? to : file.parent_path() / to;
+  }
+  const fs::path dir = target.parent_path().empty() ? fs::path(".") : target.parent_path();
+  std::random_device seed;
+  std::mt19937 rng(seed());
+  // Hidden, and unique so that two saves never share a temporary file.
+  const auto tempName = [&] {
+    return dir / PathFromUtf8("." + PathToUtf8(target.filename()) + "." +
+                              std::to_string(rng() % 1000000) + ".tmp");
+  };
+
+#ifdef _WIN32
+  fs::path temp;
+  for (int attempt = 0;; ++attempt) {
+    temp = tempName();
+    if (!fs::exists(temp, ec)) break;
+    if (attempt > 100) return std::make_error_code(std::errc::file_exists);
+  }
+  {
+    std::ofstream out(temp, std::ios::binary | std::ios::trunc);
+    if (!out) return std::make_error_code(std::errc::permission_denied);
+    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    out.close();
+    if (!out) {
+      fs::remove(temp, ec);
+      return std::make_error_code(std::errc::io_error);
+    }
+  }
+  fs::rename(temp, target, ec);
+  if (ec) {
+    std::error_code ignored;
+    fs::remove(temp, ignored);
+  }
+  return ec;
+#else
+  struct stat old {};
+  const bool existed = ::stat(target.c_str(), &old) == 0;
+  // Created with 0666 so that the umask decides a new file's permissions.
+  fs::path temp;
+  int fd = -1;
+  for (int attempt = 0; fd < 0; ++attempt) {
+    temp = tempName();
+    fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    if (fd < 0 && (errno != EEXIST || attempt > 100)) return LastError();
+  }
+  ec = WriteAll(fd, bytes);
+  if (!ec && ::fsync(fd) != 0) ec = LastError();
+  if (!ec && existed) (void)::fchmod(fd, old.st_mode & 07777);
+  if (::close(fd) != 0 && !ec) ec = LastError();
+  if (!ec && ::rename(temp.c_str(), target.c_str()) != 0) ec = LastError();
+  if (ec) {
+    ::unlink(temp.c_str());
+    return ec;
+  }
+  // Make the rename itself durable; a failure here loses nothing already written.
+  const int dirFd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (dirFd >= 0) {
+    (void)::fsync(dirFd);
+    ::close(dirFd);
+  }
+  return {};
+#endif
+}
+
+TextFile ReadTextFile(const fs::path& file) {
+  TextFile t;
+  std::string bytes;
+  t.error = ReadFileBytes(file, bytes);
+  if (t.error) return t;
+  DecodedText d = DecodeText(bytes);
+  t.lines = SplitLines(d.text);
+  t.encoding = d.encoding;
+  t.invalid = d.invalid;
+  return t;
+}
+
+std::error_code WriteTextFile(const fs::path& file, const std::vector<std::string>& lines,
+                              std::size_t* unencodable) {
+  return WriteFileAtomically(file, EncodeText(JoinLines(lines), TextEncoding::Cp932, unencodable));
+}
+
+std::string OpenErrorText(const fs::path& file, std::error_code error) {
+  return "ファイル \"" + PathToUtf8(file) + "\" を開けません。" + ReasonText(error);
+}
+
+std::string CreateErrorText(const fs::path& file, std::error_code error) {
+  return "ファイル \"" + PathToUtf8(file) + "\" を作成できません。" + ReasonText(error);
+}
+
+fs::path PathFromUtf8(std::string_view utf8) {
+  return fs::path(std::u8string(utf8.begin(), utf8.end()));
+}
+
+std::string PathToUtf8(const fs::path& path) {
+  const std::u8string s = path.u8string();
+  return std::string(s.begin(), s.end());
+}
+
+}  // namespace fundolo

@@ -1,0 +1,72 @@
+#pragma once
+// Text files as the program reads and writes them: code page 932 with CR LF and no
+// byte-order mark on writing; on reading a leading byte-order mark of UTF-16 LE,
+// UTF-16 BE or UTF-8 (tested in this order) chooses that encoding, else code page
+// 932, and CR LF, CR and LF all end a line. Files are replaced atomically.
+#include <cstddef>
+#include <filesystem>
+#include <string>
+#include <string_view>
+#include <system_error>
+#include <vector>
+
+namespace fundolo {
+
+enum class TextEncoding { Cp932, Utf8Bom, Utf16LE, Utf16BE };
+
+struct DecodedText {
+  std::string text;  // UTF-8, without the byte-order mark
+  TextEncoding encoding = TextEncoding::Cp932;
+  std::size_t invalid = 0;  // bytes or code units that became U+FFFD
+};
+
+// Chooses the encoding by the byte-order mark and decodes to UTF-8.
+DecodedText DecodeText(std::string_view bytes);
+
+// The lines of a text; CR LF, CR and LF each end a line, and a line end at the very
+// end adds no empty line ("a\r\n" is one line, "" none).
+std::vector<std::string> SplitLines(std::string_view text);
+
+// Each line followed by CR LF.
+std::string JoinLines(const std::vector<std::string>& lines);
+
+// The bytes of a text in an encoding, with its byte-order mark where it has one.
+// Code page 932 replaces what it cannot hold by "?" and counts it in unencodable.
+std::string EncodeText(std::string_view text, TextEncoding encoding,
+                       std::size_t* unencodable = nullptr);
+
+// The whole file. A missing file gives std::errc::no_such_file_or_directory.
+std::error_code ReadFileBytes(const std::filesystem::path& file, std::string& bytes);
+
+// Writes the file in one piece: the bytes go to a new file beside it, which then
+// replaces it. On any failure the previous file is left as it was and the
+// temporary file is removed. A file that is a symbolic link is replaced where it
+// points; an existing file keeps its permissions.
+std::error_code WriteFileAtomically(const std::filesystem::path& file, std::string_view bytes);
+
+struct TextFile {
+  std::error_code error;  // set when the file could not be read
+  std::vector<std::string> lines;
+  TextEncoding encoding = TextEncoding::Cp932;
+  std::size_t invalid = 0;
+};
+
+// Reads and decodes a text file into lines.
+TextFile ReadTextFile(const std::filesystem::path& file);
+
+// Writes lines in code page 932 with CR LF, atomically; unencodable counts the
+// characters written as "?".
+std::error_code WriteTextFile(const std::filesystem::path& file,
+                              const std::vector<std::string>& lines,
+                              std::size_t* unencodable = nullptr);
+
+// The error-box texts of the file errors (without the final "." the box adds):
+// ファイル "name" を開けません。reason / ファイル "name" を作成できません。reason
+std::string OpenErrorText(const std::filesystem::path& file, std::error_code error);
+std::string CreateErrorText(const std::filesystem::path& file, std::error_code error);
+
+// A path from a UTF-8 text and back, the same on every platform.
+std::filesystem::path PathFromUtf8(std::string_view utf8);
+std::string PathToUtf8(const std::filesystem::path& path);
+
+}  // namespace fundolo

@@ -1,0 +1,34 @@
+// The two load dialogs: created with the window, opened by the sheets' "鉛直荷重"
+// panels; OK writes the total into the sheet's W field.
+#include "form/form.h"
+
+namespace fundolo {
+
+void Form::installLoadCommands() {
+  model.onClick["Panel84"] = [this] { loadDialog1.Show(); };
+  model.onClick["Panel85"] = [this] { loadDialog2.Show(); };
+}
+
+// Each dialog reads its load file from the start directory once, when the program
+// starts; a file that exists but cannot be read is reported then.
+void Form::createLoadDialogs() {
+  for (LoadDialog* d : {&loadDialog1, &loadDialog2})
+    if (auto error = d->FormCreate(startDirectory_)) model.show(*error, MessageIcon::Error);
+}
+
+void Form::LoadButton3Click(LoadDialog& d) {
+  RunHandler(model, [&] { d.Button3Click(); });
+}
+
+void Form::LoadOKBtnClick(LoadDialog& d) {
+  // Without the start directory nothing is written and the dialog stays open.
+  if (!enterStartDirectory()) return;
+  LoadDialog::OkResult r = d.OKBtnClick();
+  if (!r.saved) {
+    model.show(r.error, MessageIcon::Error);
+    return;
+  }
+  model[d.spec().totalField].setText(r.total);
+}
+
+}  // namespace fundolo

@@ -1,0 +1,126 @@
+// The mat listing, line by line as the sheet reads: basic data, contact pressure,
+// slab and foundation beam. The view and the saved file carry the same lines.
+#include "listing/line_table.h"
+
+namespace fundolo {
+
+namespace {
+
+using namespace listing_table;
+
+bool Single(const Context& c) { return Checked(c.m, "CheckBox3"); }
+bool Double(const Context& c) { return !Single(c); }
+bool SlabCovers(const Context& c) { return Cover(c.m, "Edit24") && Cover(c.m, "Edit27"); }
+bool DoubleWithCovers(const Context& c) { return Double(c) && SlabCovers(c); }
+bool DoubleWithoutCovers(const Context& c) { return Double(c) && !SlabCovers(c); }
+bool NoSlabCovers(const Context& c) { return !SlabCovers(c); }
+bool SingleWithCovers(const Context& c) { return Single(c) && SlabCovers(c); }
+bool BothSides(const Context& c) { return Checked(c.m, "CheckBox4"); }
+bool OneSide(const Context& c) { return !BothSides(c); }
+bool Stirrups(const Context& c) { return Checked(c.m, "CheckBox2"); }
+bool BeamCovers(const Context& c) { return Cover(c.m, "Edit37") && Cover(c.m, "Edit38"); }
+bool NoBeamCovers(const Context& c) { return !BeamCovers(c); }
+
+// The support condition by its item; a typed text counts as the first item.
+int Support(const Context& c) {
+  const Control* box = c.m.controls.find("ComboBox6");
+  return box ? box->effectiveIndex() : 0;
+}
+bool AnySupport(const Context& c) { return Support(c) >= 0 && Support(c) <= 3; }
+bool Support0(const Context& c) { return Support(c) == 0; }
+bool Support1(const Context& c) { return Support(c) == 1; }
+bool Support2(const Context& c) { return Support(c) == 2; }
+bool Support3(const Context& c) { return Support(c) == 3; }
+
+// clang-format off
+const std::vector<Line> kLines = {
+    // Basic data.
+    /* 3.1 */ {Double, {" 短辺Lx=", Text("Edit21"), "cm  長辺Ly=", Text("Edit22"), "cm  ｽﾗﾌﾞ厚d=", Text("Edit25"), "cm"}},
+    /* 3.2 */ {DoubleWithCovers, {" 根入深さDf=", Text("Edit26"), "cm  上端ｶﾌﾞﾘsu=", Text("Edit24"), "cm  下端ｶﾌﾞﾘsd=", Text("Edit27"), "cm"}},
+    /* 3.2 */ {DoubleWithoutCovers, {" 根入深さDf=", Text("Edit26"), "cm"}},
+    /* 3.1 */ {Single, {" 短辺Lx=", Text("Edit21"), "cm  長辺Ly=", Text("Edit22"), "cm  ｽﾗﾌﾞ厚d=", Text("Edit25"), "cm  根入深さDf=", Text("Edit26"), "cm"}},
+    /* 3.2 */ {Single, {"    ｼﾝｸﾞﾙ配筋  ｶﾌﾞﾘsd=", Text("Edit27"), "cm"}},
+    /* 3.3 */ {nullptr, {" 鉛直荷重W=", Text("Edit20"), "kN  許容地耐力fe=", Text("Edit23"), "kN/㎡  ｺﾝｸﾘｰﾄFc=", Text("ComboBox14"), "kN/m㎡"}},
+    /* 4 */ {nullptr, {}},
+
+    // Step ①.
+    /* 5 */ {nullptr, {"接地圧σeの検討"}},
+    /* 6 */ {nullptr, {"  接地圧σe=", Text("Panel75"), "/(", Text("Panel76"), "×", Text("Panel77"), ")=", Text("Panel78"), "kN/㎡"}},
+    /* 7 */ {nullptr, {"  有効地耐力 fe'=", Text("Panel79"), "-24×", Text("Panel80"), "=", Text("Panel81"), "kN/㎡ ", Text("Panel82"), "σe→", Text("Panel83")}},
+    /* 8 */ {nullptr, {}},
+
+    // Step ②.
+    /* 9 */ {nullptr, {"ﾌｰﾁﾝｸﾞの検討"}},
+    /* 10 */ {nullptr, {" ｽﾗﾌﾞの支持条件：", Text("ComboBox6"), "     ft=", Text("Edit29"), "N/c㎡"}},
+    /* 11.1 */ {Double, {" 上端筋：Lx ", Text("ComboBox5"), "-@", Text("Edit28"), "cm  1m当りのau=", Text("Panel87"), "c㎡"}},
+    /* 11.2 */ {Double, {" \u3000\u3000\u3000\u3000Ly ", Text("ComboBox11"), "-@", Text("Edit31"), "cm  1m当りのau'=", Text("Panel213"), "c㎡"}},
+    /* 11.3 */ {Double, {" 下端筋：Lx ", Text("ComboBox7"), "-@", Text("Edit30"), "cm  1m当りのad=", Text("Panel104"), "c㎡"}},
+    /* 11.4 */ {Double, {" \u3000\u3000\u3000\u3000Ly ", Text("ComboBox12"), "-@", Text("Edit42"), "cm  1m当りのad'=", Text("Panel217"), "c㎡"}},
+    /* 11 */ {Single, {" 主筋 Lx ", Text("ComboBox5"), "-@", Text("Edit28"), "cm  1m当りのat=", Text("Panel87"), "c㎡  Ly ", Text("ComboBox11"), "-@", Text("Edit31"), "cm  1m当りのat'=", Text("Panel213"), "c㎡"}},
+    /* 12 */ {nullptr, {}},
+    /* 13 */ {nullptr, {" σex=", Text("Panel105"), "^4/(", Text("Panel106"), "^4+", Text("Panel107"), "^4)×", Text("Panel108"), "×1000=", Text("Panel109"), "N/㎡"}},
+    /* 14 */ {NoSlabCovers, {"   j=7/8×(", Text("Edit25"), "-7)=", Text("Panel112"), "cm"}},
+    /* 14 */ {DoubleWithCovers, {"   ju=7/8×(", Text("Edit25"), "-", Value("MatSu"), "-", Value("MatPhiU"), "/2)=", Text("Panel112"), "cm  jd=7/8×(", Text("Edit25"), "-", Text("Edit27"), "-", Value("MatPhiD"), "/2)=", Text("Panel115"), "cm"}},
+    /* 14 */ {DoubleWithCovers, {"   ju'=7/8×(", Text("Edit25"), "-", Value("MatSu"), "-", Value("MatPhiU"), "-", Value("MatPhiUPrime"), "/2)=", Text("Panel226"), "cm  jd'=7/8×(", Text("Edit25"), "-", Text("Edit27"), "-", Value("MatPhiD"), "-", Value("MatPhiDPrime"), "/2)=", Text("Panel227"), "cm"}},
+    /* 14 */ {SingleWithCovers, {"   ju=7/8×(", Text("Edit25"), "-", Value("MatSu"), "-", Value("MatPhiU"), "/2)=", Text("Panel112"), "cm  jd=7/8×(", Text("Edit25"), "-", Text("Edit27"), "-", Value("MatPhiU"), "/2)=", Text("Panel115"), "cm"}},
+    /* 14 */ {SingleWithCovers, {"   ju'=7/8×(", Text("Edit25"), "-", Value("MatSu"), "+", Value("MatPhiUPrime"), "/2)=", Text("Panel226"), "cm  jd'=7/8×(", Text("Edit25"), "-", Text("Edit27"), "-", Value("MatPhiU"), "-", Value("MatPhiUPrime"), "/2)=", Text("Panel227"), "cm"}},
+    /* 15 */ {nullptr, {}},
+    /* 16 */ {AnySupport, {" Lx方向 曲げﾓｰﾒﾝﾄ："}},
+    /* 16, item 0 */ {Support0, {" 両端部M1=", Text("Panel88"), "×", Text("Panel89"), "^2/12=", Text("Panel101"), "Nm  中央部M2=", Text("Panel90"), "×", Text("Panel92"), "^2/18=", Text("Panel99"), "Nm"}},
+    /* 16, item 1 */ {Support1, {" 固定側端部M1=", Text("Panel174"), "×", Text("Panel175"), "^2/9=", Text("Panel186"), "Nm  中央部M2=", Text("Panel176"), "×", Text("Panel177"), "^2/18=", Text("Panel184"), "Nm"}},
+    /* 16, item 2 */ {Support2, {" 固定側端部M1=", Text("Panel185"), "×", Text("Panel188"), "^2/8=", Text("Panel197"), "Nm  中央部M2=", Text("Panel189"), "×", Text("Panel190"), "^2/18=", Text("Panel196"), "Nm"}},
+    /* 16, item 3 */ {Support3, {" 端部M1=0Nm  中央部M2=", Text("Panel202"), "×", Text("Panel203"), "^2/8=", Text("Panel209"), "Nm"}},
+    /* 16 */ {AnySupport, {" Ly方向 曲げﾓｰﾒﾝﾄ："}},
+    /* 16, item 0 */ {Support0, {" 両端部M1=", Text("Panel93"), "×", Text("Panel94"), "^2/24=", Text("Panel95"), "Nm  中央部M2=", Text("Panel96"), "×", Text("Panel97"), "^2/36=", Text("Panel116"), "Nm"}},
+    /* 16, item 1 */ {Support1, {" 両端部M1=", Text("Panel178"), "×", Text("Panel179"), "^2/14=", Text("Panel180"), "Nm  中央部M2=", Text("Panel181"), "×", Text("Panel182"), "^2/36=", Text("Panel187"), "Nm"}},
+    /* 16, item 2 */ {Support2, {" 固定側端部M1=", Text("Panel191"), "×", Text("Panel192"), "^2/12=", Text("Panel193"), "Nm  中央部M2=", Text("Panel194"), "×", Text("Panel195"), "^2/36=", Text("Panel198"), "Nm"}},
+    /* 16, item 3 */ {Support3, {" 端部M1=0Nm  中央部M2=", Text("Panel207"), "×", Text("Panel208"), "^2/27=", Text("Panel211"), "Nm"}},
+    /* 17 */ {nullptr, {}},
+    /* 18 */ {nullptr, {" Lx方向 許容曲げﾓｰﾒﾝﾄ：Ma1=", Text("Panel117"), "×", Text("Panel118"), "×", Text("Panel119"), "/100=", Text("Panel120"), "Nm ", Text("Panel100"), "M1→", Text("Panel98")}},
+    /* 19 */ {nullptr, {" Lx方向 許容曲げﾓｰﾒﾝﾄ：Ma2=", Text("Panel128"), "×", Text("Panel127"), "×", Text("Panel126"), "/100=", Text("Panel125"), "Nm ", Text("Panel124"), "M2→", Text("Panel123")}},
+    /* 20 */ {nullptr, {" Ly方向 許容曲げﾓｰﾒﾝﾄ：Ma1=", Text("Panel218"), "×", Text("Panel219"), "×", Text("Panel220"), "/100=", Text("Panel221"), "Nm ", Text("Panel121"), "M1→", Text("Panel122")}},
+    /* 21 */ {nullptr, {" Ly方向 許容曲げﾓｰﾒﾝﾄ：Ma2=", Text("Panel222"), "×", Text("Panel223"), "×", Text("Panel224"), "/100=", Text("Panel225"), "Nm ", Text("Panel129"), "M2→", Text("Panel130")}},
+    /* 22 */ {nullptr, {}},
+
+    // Step ③.
+    /* 23 */ {nullptr, {"基礎梁の検討"}},
+    /* 24 */ {nullptr, {" 開口幅の最大ｽﾊﾟﾝl=", Text("Edit33"), "cm  梁幅b=", Text("Edit35"), "cm  梁せいh=", Text("Edit36"), "cm"}},
+    /* 25 */ {BothSides, {" 両側スラブ\u3000負担幅B'=", Text("Edit44"), "cm"}},
+    /* 25 */ {OneSide, {" 片側スラブ\u3000負担幅B'=", Text("Edit44"), "cm"}},
+    /* 26 */ {nullptr, {" 上端主筋ｶﾌﾞﾘ厚su=", Text("Edit37"), "cm  下端主筋ｶﾌﾞﾘ厚sd=", Text("Edit38"), "cm"}},
+    /* 27 */ {nullptr, {" ｺﾝｸﾘｰﾄfs=", Text("Edit40"), "N/c㎡  鉄筋ft=", Text("Edit32"), "N/c㎡"}},
+    /* 28 */ {Stirrups, {" せん断補強筋 ", Text("ComboBox10"), "   @", Text("Edit39"), "cm  pw=", Text("Panel73"), " ", Text("Panel215"), " 0.002→", Text("Panel216")}},
+    /* 29 */ {nullptr, {" 主筋 上端筋:", Text("ComboBox8"), " at=", Text("Panel170"), "c㎡  下端筋:", Text("ComboBox9"), " at=", Text("Panel171"), "c㎡"}},
+    /* 30 */ {nullptr, {}},
+    /* 31 */ {nullptr, {"  M中央=1/8×", Text("Panel132"), "×", Text("Panel133"), "×", Text("Panel134"), "^2=", Text("Panel135"), "Nm"}},
+    /* 32 */ {NoBeamCovers, {"    ju=7/8×(", Text("Panel144"), "-7)=", Text("Panel146"), "cm"}},
+    /* 32 */ {BeamCovers, {"    ju=7/8×(", Text("Panel144"), "-", Text("Panel145"), "-", Text("Panel230"), "/2)=", Text("Panel146"), "cm"}},
+    /* 33 */ {nullptr, {"  許容曲げﾓｰﾒﾝﾄ Ma中央=", Text("Panel150"), "×", Text("Panel151"), "×", Text("Panel152"), "/100=", Text("Panel153"), "Nm ", Text("Panel155"), "M中央→", Text("Panel154")}},
+    /* 34 */ {nullptr, {}},
+    /* 35 */ {nullptr, {"  M端部=1/12×", Text("Panel139"), "×", Text("Panel138"), "×", Text("Panel137"), "^2=", Text("Panel136"), "Nm"}},
+    /* 36 */ {NoBeamCovers, {"    jd=7/8×(", Text("Panel149"), "-7)=", Text("Panel147"), "cm"}},
+    /* 36 */ {BeamCovers, {"    jd=7/8×(", Text("Panel149"), "-", Text("Panel148"), "-", Text("Panel231"), "/2)=", Text("Panel147"), "cm"}},
+    /* 37 */ {nullptr, {"  許容曲げﾓｰﾒﾝﾄ Ma端部=", Text("Panel161"), "×", Text("Panel160"), "×", Text("Panel159"), "/100=", Text("Panel158"), "Nm ", Text("Panel157"), "M端部→", Text("Panel156")}},
+    /* 38 */ {nullptr, {}},
+    /* 39 */ {nullptr, {"  αfs=", Value("MatAlpha"), "×", Text("Edit40"), "=", Text("Panel164")}},
+    /* 40 */ {Stirrups, {"  0.5ft(pw-0.002)=0.5×", Text("Edit32"), "×(", Text("Panel73"), "-0.002)=", Text("Panel165")}},
+    /* 41 */ {nullptr, {"  せん断力 Q=1/2×", Text("Panel143"), "×", Text("Panel142"), "×", Text("Panel141"), "=", Text("Panel140"), "N"}},
+    /* 42 */ {nullptr, {"  許容せん断力 Qa=", Text("Panel162"), "×", Text("Panel163"), "×(", Text("Panel164"), "+", Text("Panel165"), ")=", Text("Panel166"), "N ", Text("Panel167"), "Q→", Text("Panel168")}},
+};
+// clang-format on
+
+}  // namespace
+
+std::vector<Piece> MatListingReferences() {
+  return References({&kLines}, {},
+                    {Text("CheckBox3"), Text("Edit24"), Text("Edit27"), Text("ComboBox6"),
+                     Text("CheckBox4"), Text("CheckBox2"), Text("Edit37"), Text("Edit38")});
+}
+
+std::vector<std::string> MatListingBody(const Model& m) {
+  std::vector<std::string> out;
+  listing_table::Append(Context{m, ListingForm::Saving}, kLines, out);
+  return out;
+}
+
+}  // namespace fundolo

@@ -1,0 +1,71 @@
+#include "loads/load_dialog.h"
+
+#include "loads/load_file.h"
+
+namespace fundolo {
+
+namespace {
+
+const LoadDialogSpec kStripSpec{LoadKind::Strip, "TOKBottomDlg1", "布基礎荷重入力",
+                                "kaj1",          "Panel84",       "Edit1"};
+const LoadDialogSpec kMatSpec{LoadKind::Mat, "TOKBottomDlg2", "べた基礎荷重入力",
+                              "kaj2",        "Panel85",       "Edit20"};
+
+}  // namespace
+
+const LoadDialogSpec& LoadSpec(LoadKind kind) {
+  return kind == LoadKind::Strip ? kStripSpec : kMatSpec;
+}
+
+const LoadControlSpec kLoadDialogControls[] = {
+    {"StringGrid1", "", 8, 8, 276, 129},   {"Button1", "行挿入", 8, 150, 75, 25},
+    {"Button2", "行削除", 8, 185, 75, 25}, {"Button3", "計算", 145, 141, 40, 20},
+    {"Panel1", "", 193, 140, 90, 22},      {"Label1", "kN", 270, 165, 0, 0},
+    {"OKBtn", "OK", 125, 185, 75, 25},     {"CancelBtn", "キャンセル", 210, 185, 75, 25},
+};
+const int kLoadDialogControlCount =
+    static_cast<int>(sizeof kLoadDialogControls / sizeof kLoadDialogControls[0]);
+
+LoadDialog::LoadDialog(LoadKind kind) : spec_(LoadSpec(kind)) {
+  file_ = std::filesystem::path(std::string(spec_.baseName) + ".txt");
+}
+
+std::optional<std::string> LoadDialog::FormCreate(const std::filesystem::path& startDirectory) {
+  file_ = startDirectory / (std::string(spec_.baseName) + ".txt");
+  LoadFileRead r = ReadLoadFile(file_);
+  saved_ = std::move(r.lines);
+  table.fillFromLines(saved_);
+  if (r.status == LoadFileRead::Status::Unreadable) return r.error;
+  return std::nullopt;
+}
+
+void LoadDialog::setVisible(bool v) {
+  if (visible_ == v) return;
+  visible_ = v;
+  if (onVisibleChanged) onVisibleChanged(v);
+}
+
+void LoadDialog::Show() { setVisible(true); }
+void LoadDialog::Close() { setVisible(false); }
+
+LoadDialog::OkResult LoadDialog::OKBtnClick() {
+  OkResult result;
+  std::vector<std::string> lines = table.lines();
+  LoadFileWritten w = WriteLoadFile(file_, lines);
+  if (!w.ok()) {
+    result.error = w.error;
+    return result;
+  }
+  saved_ = std::move(lines);
+  result.saved = true;
+  result.total = table.total();
+  setVisible(false);
+  return result;
+}
+
+void LoadDialog::CancelBtnClick() {
+  table.fillFromLines(saved_);
+  setVisible(false);
+}
+
+}  // namespace fundolo

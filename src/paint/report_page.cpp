@@ -1,0 +1,176 @@
+#include "paint/report_page.h"
+
+#include <QFontMetricsF>
+#include <QPageLayout>
+#include <QPageSize>
+#include <QPagedPaintDevice>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QSaveFile>
+
+#include "paint/drawing_painter.h"
+#include "paint/fonts.h"
+
+namespace fundolo::paint {
+
+namespace {
+
+constexpr const char* kJapaneseFamily = "IPAPGothic";
+// Figures are stored at the size of their images unless the drawing names one.
+constexpr int kFigureWidth = 150, kFigureHeight = 130;
+// A figure is enlarged by whole pixels before it is placed, so that no viewer
+// smooths the picture into a blur.
+constexpr int kFigureEnlarge = 4;
+
+QPageSize PageSizeOf(const report::PageSetup& s) {
+  if (s.paperCode == 9) return QPageSize(QPageSize::A4);
+  return QPageSize(QSizeF(s.widthMm, s.heightMm), QPageSize::Millimeter, QString(),
+                   QPageSize::ExactMatch);
+}
+
+const ReportFigure* FigureFor(const ReportJob& job, const char* field) {
+  for (const ReportFigure& f : job.figures)
+    if (f.field == field) return &f;
+  return nullptr;
+}
+
+}  // namespace
+
+void InstallReportFontSubstitution() {
+  const QString family = QString::fromLatin1(report::kFontFamily);
+  if (!QFont::substitutes(family).contains(QLatin1String(kJapaneseFamily)))
+    QFont::insertSubstitution(family, QLatin1String(kJapaneseFamily));
+}
+
+QFont ReportFont(int points, bool underline) {
+  InstallReportFontSubstitution();
+  QFont f(QString::fromLatin1(report::kFontFamily));
+  f.setPointSize(points);
+  f.setUnderline(underline);
+  f.setStyleStrategy(QFont::PreferOutline);
+  return f;
+}
+
+QImage FigureImage(const ReportFigure& figure) {
+  if (!figure.drawn) return QImage();
+  Drawing d = figure.picture;
+  if (d.width <= 0 || d.height <= 0) {
+    d.width = kFigureWidth;
+    d.height = kFigureHeight;
+  }
+  return RenderDrawing(d, SheetFont());
+}
+
+std::vector<std::string> WriteFigureFiles(const ReportJob& job) {
+  std::vector<std::string> failed;
+  for (const ReportFigure& f : job.figures) {
+    if (!f.drawn) continue;  // an image without a picture writes no file
+    if (!FigureImage(f).save(QString::fromStdString(f.file), "BMP")) failed.push_back(f.file);
+  }
+  return failed;
+}
+
+void PaintReportPage(QPainter& p, const ReportJob& job, int page) {
+  if (!job.layout || page < 0 || page >= job.pageCount()) return;
+  QPaintDevice* device = p.device();
+  const double mmX = device->logicalDpiX() / 25.4, mmY = device->logicalDpiY() / 25.4;
+  p.save();
+  p.setPen(Qt::black);
+  for (const report::TemplateItem& item : job.layout->pages[page].items) {
+    const QPointF at(item.left * mmX, item.top * mmY);
+    if (item.kind == report::ItemKind::Picture) {
+      const ReportFigure* figure = FigureFor(job, item.prints);
+      const QImage image = figure ? FigureImage(*figure) : QImage();
+      if (image.isNull()) continue;  // never drawn: the box stays empty
+      const QRectF box(at, QSizeF(item.width * mmX, item.height * mmY));
+      p.drawImage(box, image.scaled(image.size() * kFigureEnlarge, Qt::IgnoreAspectRatio,
+                                    Qt::FastTransformation));
+      continue;
+    }
+    const std::string* text = nullptr;
+    std::string fixed;
+    if (item.kind == report::ItemKind::FixedText) {
+      fixed = item.prints;
+      text = &fixed;
+    } else {
+      text = job.param(item.prints);
+    }
+    if (!text || text->empty()) continue;  // a parameter not set prints nothing
+    const QFont font = ReportFont(item.points, item.underline);
+    p.setFont(font);
+    const QFontMetricsF fm(font, device);
+    // One line from the item's top-left corner; the width does not cut it.
+    p.drawText(QPointF(at.x(), at.y() + fm.ascent()), QString::fromStdString(*text));
+  }
+  p.restore();
+}
+
+bool PaintReport(QPagedPaintDevice& device, const std::vector<const ReportJob*>& jobs,
+                 const std::function<void(int)>& onPage) {
+  QPainter p;
+  int number = 0;
+  for (const ReportJob* job : jobs) {
+    if (!job || !job->layout) continue;
+    for (int page = 0; page < job->pageCount(); ++page) {
+      const QPageSize size = PageSizeOf(job->layout->setup);
+      if (number == 0) {
+        device.setPageSize(size);
+        device.setPageMargins(QMarginsF(0, 0, 0, 0));
+        if (!p.begin(&device)) return false;
+      } else {
+        if (!(device.pageLayout().pageSize() == size)) device.setPageSize(size);
+        if (!device.newPage()) {
+          p.end();
+          return false;
+        }
+      }
+      ++number;
+      if (onPage) onPage(number);
+      PaintReportPage(p, *job, page);
+    }
+  }
+  if (number == 0) return false;
+  return p.end();
+}
+
+bool WriteReportPdf(const std::vector<const ReportJob*>& jobs, const QString& path,
+                    QString* error) {
+  QSaveFile file(path);
+  if (!file.open(QIODevice::WriteOnly)) {
+    if (error) *error = file.errorString();
+    return false;
+  }
+  bool painted;
+  {
+    QPdfWriter writer(&file);
+    writer.setTitle(QString::fromUtf8(report::kPrinterJobTitle));
+    writer.setCreator(QStringLiteral("Fundolo"));
+    painted = PaintReport(writer, jobs);
+  }
+  if (!painted) {
+    file.cancelWriting();
+    if (error) *error = QStringLiteral("nothing to print");
+    return false;
+  }
+  if (!file.commit()) {
+    if (error) *error = file.errorString();
+    return false;
+  }
+  return true;
+}
+
+QImage RenderReportPage(const ReportJob& job, int page, int dpi) {
+  const report::PageSetup s = job.layout ? job.layout->setup : report::PageSetup{210.0, 297.0, 9};
+  QImage image(qRound(s.widthMm / 25.4 * dpi), qRound(s.heightMm / 25.4 * dpi),
+               QImage::Format_RGB32);
+  image.setDotsPerMeterX(qRound(dpi / 0.0254));
+  image.setDotsPerMeterY(qRound(dpi / 0.0254));
+  image.fill(Qt::white);
+  QPainter p(&image);
+  p.setRenderHint(QPainter::TextAntialiasing, true);
+  PaintReportPage(p, job, page);
+  p.end();
+  return image;
+}
+
+}  // namespace fundolo::paint

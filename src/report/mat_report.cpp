@@ -1,0 +1,166 @@
+#include "report/mat_report.h"
+
+#include "sheet/numbers.h"
+
+namespace fundolo::report {
+
+void MatBranch(const Model& m, ReportProject& p) {
+  auto t = [&](const char* name) -> const std::string& { return m.text(name); };
+  auto F = [&](const char* name) { return FormatNumber(m.memory[name]); };
+  auto set = [&](const char* name, std::string text) { p.SetParam(name, std::move(text)); };
+
+  p.SelectReport("reportb");
+
+  const bool single = m.controls["CheckBox3"].checked();
+  const bool slabCovers = CoverGiven(t("Edit24")) && CoverGiven(t("Edit27"));
+  const bool beamCovers = CoverGiven(t("Edit37")) && CoverGiven(t("Edit38"));
+  const bool shear = m.controls["CheckBox2"].checked();
+
+  set("b1", "べた基礎計算 ： " + t("Edit41"));
+  set("b2",
+      "短辺Lx=" + t("Edit21") + "cm  長辺Ly=" + t("Edit22") + "cm  ｽﾗﾌﾞ厚d=" + t("Edit25") + "cm");
+  set("b3", "根入深さDf=" + t("Edit26") + "cm  鉛直荷重W=" + t("Edit20") +
+                "kN  許容地耐力fe=" + t("Edit23") + "kN/㎡");
+  if (single || slabCovers)
+    set("b31", "上端ｶﾌﾞﾘsu=" + t("Edit24") + "cm  下端ｶﾌﾞﾘsd=" + t("Edit27") +
+                   "cm  ｺﾝｸﾘｰﾄFc=" + t("ComboBox14") + "kN/m㎡");
+  else
+    set("b31", "ｺﾝｸﾘｰﾄFc=" + t("ComboBox14") + "kN/m㎡");
+  set("b32", t("Edit26") + "cm");
+  set("b33", t("Edit25") + "cm");
+  set("b4", "接地圧σe=" + t("Panel75") + "/(" + t("Panel76") + "×" + t("Panel77") +
+                ")=" + t("Panel78") + "kN/㎡");
+  set("b5", "有効地耐力fe'=" + t("Panel79") + "-24×" + t("Panel80") + "=" + t("Panel81") +
+                "kN/㎡ " + t("Panel82") + "σe→" + t("Panel83"));
+  set("b6", "ｽﾗﾌﾞの支持条件：" + t("ComboBox6") + "     ft=" + t("Edit29") + "N/c㎡");
+  if (single) {
+    // One mesh of bars: b8 stays unset.
+    set("b7", "主筋 Lx " + t("ComboBox5") + "-@" + t("Edit28") + "cm   1m当りのat=" + t("Panel87") +
+                  "c㎡   Ly " + t("ComboBox11") + "-@" + t("Edit31") +
+                  "cm   1m当りのat'=" + t("Panel213") + "c㎡");
+  } else {
+    set("b7", "上端筋：Lx " + t("ComboBox5") + "-@" + t("Edit28") +
+                  "cm   1m当りのau=" + t("Panel87") + "c㎡   Ly " + t("ComboBox11") + "-@" +
+                  t("Edit31") + "cm   1m当りのau'=" + t("Panel213") + "c㎡");
+    set("b8", "下端筋：Lx " + t("ComboBox7") + "-@" + t("Edit30") +
+                  "cm   1m当りのad=" + t("Panel104") + "c㎡   Ly " + t("ComboBox12") + "-@" +
+                  t("Edit42") + "cm   1m当りのad'=" + t("Panel217") + "c㎡");
+  }
+  set("b9", "σex=" + t("Panel105") + "^4/(" + t("Panel106") + "^4+" + t("Panel107") + "^4)×" +
+                t("Panel108") + "×1000=" + t("Panel109") + "N/㎡");
+  if (!slabCovers) {
+    set("b10", "j=7/8×(" + t("Edit25") + "-7)=" + t("Panel112") + "cm");
+    set("b11", "");
+  } else if (single) {
+    // With one mesh the bottom lever arms take the top bars' diameter.
+    set("b10", "ju=7/8×(" + t("Edit25") + "-" + F("MatSu") + "-" + F("MatPhiU") +
+                   "/2)=" + t("Panel112") + "cm  jd=7/8×(" + t("Edit25") + "-" + t("Edit27") + "-" +
+                   F("MatPhiU") + "/2)=" + t("Panel115") + "cm");
+    set("b11", "ju'=7/8×(" + t("Edit25") + "-" + F("MatSu") + "+" + F("MatPhiUPrime") +
+                   "/2)=" + t("Panel226") + "cm  jd'=7/8×(" + t("Edit25") + "-" + t("Edit27") +
+                   "-" + F("MatPhiU") + "-" + F("MatPhiUPrime") + "/2)=" + t("Panel227") + "cm");
+  } else {
+    set("b10", "ju=7/8×(" + t("Edit25") + "-" + F("MatSu") + "-" + F("MatPhiU") +
+                   "/2)=" + t("Panel112") + "cm  jd=7/8×(" + t("Edit25") + "-" + t("Edit27") + "-" +
+                   F("MatPhiD") + "/2)=" + t("Panel115") + "cm");
+    set("b11", "ju'=7/8×(" + t("Edit25") + "-" + F("MatSu") + "-" + F("MatPhiU") + "-" +
+                   F("MatPhiUPrime") + "/2)=" + t("Panel226") + "cm  jd'=7/8×(" + t("Edit25") +
+                   "-" + t("Edit27") + "-" + F("MatPhiD") + "-" + F("MatPhiDPrime") +
+                   "/2)=" + t("Panel227") + "cm");
+  }
+
+  // The slab moments of the support condition chosen; no item counts as the first.
+  switch (m.controls["ComboBox6"].effectiveIndex()) {
+    default:  // "４辺固定"
+      set("b12", "Lx方向 曲げﾓｰﾒﾝﾄ：両端部M1=" + t("Panel88") + "×" + t("Panel89") +
+                     "^2/12=" + t("Panel101") + "Nm   中央部M2=" + t("Panel90") + "×" +
+                     t("Panel92") + "^2/18=" + t("Panel99") + "Nm");
+      set("b13", "Ly方向 曲げﾓｰﾒﾝﾄ：両端部M1=" + t("Panel93") + "×" + t("Panel94") +
+                     "^2/24=" + t("Panel95") + "Nm   中央部M2=" + t("Panel96") + "×" +
+                     t("Panel97") + "^2/36=" + t("Panel116") + "Nm");
+      break;
+    case 1:  // "１辺ピン端（外周部）"
+      set("b12", "Lx方向 曲げﾓｰﾒﾝﾄ：固定側端部M1=" + t("Panel174") + "×" + t("Panel175") +
+                     "^2/9=" + t("Panel186") + "Nm   中央部M2=" + t("Panel176") + "×" +
+                     t("Panel177") + "^2/18=" + t("Panel184") + "Nm");
+      set("b13", "Ly方向 曲げﾓｰﾒﾝﾄ：両端部M1=" + t("Panel178") + "×" + t("Panel179") +
+                     "^2/14=" + t("Panel180") + "Nm   中央部M2=" + t("Panel181") + "×" +
+                     t("Panel182") + "^2/36=" + t("Panel187") + "Nm");
+      break;
+    case 2:  // "２隣辺ピン端（外周部）"
+      set("b12", "Lx方向 曲げﾓｰﾒﾝﾄ：固定側端部M1=" + t("Panel185") + "×" + t("Panel188") +
+                     "^2/8=" + t("Panel197") + "Nm   中央部M2=" + t("Panel189") + "×" +
+                     t("Panel190") + "^2/18=" + t("Panel196") + "Nm");
+      set("b13", "Ly方向 曲げﾓｰﾒﾝﾄ：固定側端部M1=" + t("Panel191") + "×" + t("Panel192") +
+                     "^2/12=" + t("Panel193") + "Nm   中央部M2=" + t("Panel194") + "×" +
+                     t("Panel195") + "^2/36=" + t("Panel198") + "Nm");
+      break;
+    case 3:  // "４辺ピン端（外周部）"
+      set("b12", "Lx方向 曲げﾓｰﾒﾝﾄ：端部M1=0Nm   中央部M2=" + t("Panel202") + "×" + t("Panel203") +
+                     "^2/8=" + t("Panel209") + "Nm");
+      set("b13", "Ly方向 曲げﾓｰﾒﾝﾄ：端部M1=0Nm   中央部M2=" + t("Panel207") + "×" + t("Panel208") +
+                     "^2/27=" + t("Panel211") + "Nm");
+      break;
+  }
+
+  set("b14", "Lx方向 許容曲げﾓｰﾒﾝﾄ：Ma1=" + t("Panel117") + "×" + t("Panel118") + "×" +
+                 t("Panel119") + "/100=" + t("Panel120") + "Nm " + t("Panel100") + "M1→" +
+                 t("Panel98"));
+  set("b15", "Lx方向 許容曲げﾓｰﾒﾝﾄ：Ma2=" + t("Panel128") + "×" + t("Panel127") + "×" +
+                 t("Panel126") + "/100=" + t("Panel125") + "Nm " + t("Panel124") + "M2→" +
+                 t("Panel123"));
+  set("b16", "Ly方向 許容曲げﾓｰﾒﾝﾄ：Ma1=" + t("Panel218") + "×" + t("Panel219") + "×" +
+                 t("Panel220") + "/100=" + t("Panel221") + "Nm " + t("Panel121") + "M1→" +
+                 t("Panel122"));
+  set("b17", "Ly方向 許容曲げﾓｰﾒﾝﾄ：Ma2=" + t("Panel222") + "×" + t("Panel223") + "×" +
+                 t("Panel224") + "/100=" + t("Panel225") + "Nm " + t("Panel129") + "M2→" +
+                 t("Panel130"));
+  set("b18", "開口幅の最大ｽﾊﾟﾝl=" + t("Edit33") + "cm   梁幅b=" + t("Edit35") +
+                 "cm   梁せいh=" + t("Edit36") + "cm");
+  set("b34", t("Edit35") + "cm");
+  set("b35", t("Edit36") + "cm");
+  if (m.controls["CheckBox4"].checked())
+    set("b19", "両側スラブ　負担幅B'=" + t("Edit44") + "cm");
+  else
+    set("b19", "片側スラブ　負担幅B'=" + t("Edit44") + "cm");
+  if (beamCovers)
+    set("b20", "上端主筋ｶﾌﾞﾘ厚su=" + t("Edit37") + "cm   下端主筋ｶﾌﾞﾘ厚sd=" + t("Edit38") +
+                   "cm   ｺﾝｸﾘｰﾄfs=" + t("Edit40") + "N/c㎡");
+  else
+    set("b20", "ｺﾝｸﾘｰﾄfs=" + t("Edit40") + "N/c㎡");
+  if (shear)
+    set("b21", "せん断補強筋 " + t("ComboBox10") + "   @" + t("Edit39") +
+                   "cm   pw=" + t("Panel73") + " " + t("Panel215") + " 0.002→" + t("Panel216"));
+  set("b22", "主筋 上端筋:" + t("ComboBox8") + " at=" + t("Panel170") + "c㎡   下端筋:" +
+                 t("ComboBox9") + " at=" + t("Panel171") + "c㎡   ft=" + t("Edit32") + "N/c㎡");
+  if (beamCovers) {
+    set("b23", "M中央=1/8×" + t("Panel132") + "×" + t("Panel133") + "×" + t("Panel134") +
+                   "^2=" + t("Panel135") + "Nm   ju=7/8×(" + t("Panel144") + "-" + t("Panel145") +
+                   "-" + t("Panel230") + "/2)=" + t("Panel146") + "cm");
+    set("b24", "M端部=1/12×" + t("Panel139") + "×" + t("Panel138") + "×" + t("Panel137") +
+                   "^2=" + t("Panel136") + "Nm   jd=7/8×(" + t("Panel149") + "-" + t("Panel148") +
+                   "-" + t("Panel231") + "/2)=" + t("Panel147") + "cm");
+  } else {
+    set("b23", "M中央=1/8×" + t("Panel132") + "×" + t("Panel133") + "×" + t("Panel134") + "^2=" +
+                   t("Panel135") + "Nm   ju=7/8×(" + t("Panel144") + "-7)=" + t("Panel146") + "cm");
+    set("b24", "M端部=1/12×" + t("Panel139") + "×" + t("Panel138") + "×" + t("Panel137") + "^2=" +
+                   t("Panel136") + "Nm   jd=7/8×(" + t("Panel149") + "-7)=" + t("Panel147") + "cm");
+  }
+  set("b25", "許容曲げﾓｰﾒﾝﾄ Ma中央=" + t("Panel150") + "×" + t("Panel151") + "×" + t("Panel152") +
+                 "/100=" + t("Panel153") + "Nm " + t("Panel155") + "M中央→" + t("Panel154"));
+  set("b26", "許容曲げﾓｰﾒﾝﾄ Ma端部=" + t("Panel161") + "×" + t("Panel160") + "×" + t("Panel159") +
+                 "/100=" + t("Panel158") + "Nm " + t("Panel157") + "M端部→" + t("Panel156"));
+  set("b27", "αfs=" + F("MatAlpha") + "×" + t("Edit40") + "=" + t("Panel164"));
+  if (shear)
+    set("b28",
+        "0.5ft(pw-0.002)=0.5×" + t("Edit32") + "×(" + t("Panel73") + "-0.002)=" + t("Panel165"));
+  else
+    set("b28", "0.5ft(pw-0.002)=0");
+  set("b29", "Q=1/2×" + t("Panel143") + "×" + t("Panel142") + "×" + t("Panel141") + "=" +
+                 t("Panel140") + "N");
+  set("b30", "許容せん断力 Qa=" + t("Panel162") + "×" + t("Panel163") + "×(" + t("Panel164") + "+" +
+                 t("Panel165") + ")=" + t("Panel166") + "N " + t("Panel167") + "Q→" +
+                 t("Panel168"));
+}
+
+}  // namespace fundolo::report

@@ -1,0 +1,66 @@
+#include "report/print_job.h"
+
+#include <cstdio>
+#include <filesystem>
+
+#include "report/mat_report.h"
+#include "report/strip_report.h"
+
+namespace fundolo::report {
+
+std::string FooterText(const std::tm& now) {
+  char date[32];
+  std::snprintf(date, sizeof date, "%04d/%02d/%02d", now.tm_year + 1900, now.tm_mon + 1,
+                now.tm_mday);
+  std::string out = std::string("Fundolo07l　　   ") + date;
+  if (now.tm_hour != 0 || now.tm_min != 0 || now.tm_sec != 0) {
+    char time[32];
+    std::snprintf(time, sizeof time, " %d:%02d:%02d", now.tm_hour, now.tm_min, now.tm_sec);
+    out += time;
+  }
+  return out;
+}
+
+namespace {
+
+ReportFigure TakeFigure(const Model& m, const char* image, const char* field, const char* fileName,
+                        const std::string& startDirectory) {
+  ReportFigure f;
+  f.image = image;
+  f.field = field;
+  auto it = m.drawings.find(image);
+  if (it != m.drawings.end() && !it->second.empty()) {
+    f.drawn = true;
+    f.picture = it->second;
+  }
+  f.file = (std::filesystem::path(startDirectory) / fileName).string();
+  return f;
+}
+
+}  // namespace
+
+ReportJob PreparePrint(const Model& m, const std::string& startDirectory) {
+  ReportJob job;
+  // 1, 2: the figures as the images hold them now.
+  job.figures[0] = TakeFigure(m, "Image3", kPictureFields[0], "zu1.bmp", startDirectory);
+  job.figures[1] = TakeFigure(m, "Image4", kPictureFields[1], "zu2.bmp", startDirectory);
+  // 3: the project starts from the template's own, empty, parameter set.
+  ReportProject project;
+  project.Open();
+  // 4: the branch of the sheet shown.
+  if (m.controls["Panel1"].visible())
+    StripBranch(m, project);
+  else
+    MatBranch(m, project);
+  // 5: the footer.
+  project.SetParam(kFooterParameter, FooterText(m.clock.now()));
+  job.report = project.selectedName();
+  job.layout = project.selected();
+  job.params = project.params();
+  // 7: closing drops the run's parameters; the job keeps its own copy for the
+  // desktop, which produces the report (6).
+  project.Close();
+  return job;
+}
+
+}  // namespace fundolo::report
