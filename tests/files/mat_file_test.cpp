@@ -65,7 +65,32 @@ class MatFile : public ::testing::Test {
     w.open((dir / name).string());
     return w.takeBoxes();
   }
-  std::vector<std::string> fresh() { return MatFileLines(w.m()); }
+  // The file of the sheet as it stands, built from the layout above and the
+  // controls' states, not by the writer.
+  std::vector<std::string> fresh() {
+    std::vector<std::string> lines;
+    for (const std::string& e : Layout()) {
+      const std::string name = e.substr(1);
+      switch (e[0]) {
+        case '?':
+          lines.push_back(w.c(name).checked() ? "True" : "False");
+          break;
+        case '#':
+          lines.push_back(std::to_string(w.c(name).index()));
+          break;
+        case 'c':
+          lines.push_back(std::to_string(w.c(name).fontColor()));
+          break;
+        case '=':
+          lines.push_back(" 0.00000000000000E+0000");
+          break;
+        default:
+          lines.push_back(w.text(e));
+      }
+    }
+    lines.push_back(w.text("Edit44") + "," + w.text("ComboBox14"));
+    return lines;
+  }
 
   TempDir dir;
   Window w;
@@ -105,7 +130,7 @@ TEST_F(MatFile, EveryLineLandsInItsControl) {
   w.c("Edit44").setText("182");
   w.c("ComboBox14").setText("24");
   want.push_back("182,24");
-  const auto lines = fresh();
+  const auto lines = MatFileLines(w.m());
   ASSERT_EQ(lines.size(), 185u);
   for (std::size_t i = 0; i < want.size(); ++i) {
     if (i < layout.size() && layout[i][0] == '=') continue;
@@ -131,6 +156,16 @@ TEST_F(MatFile, EveryLineLandsInItsControl) {
   }
   EXPECT_EQ(v.text("Edit44"), "182");
   EXPECT_EQ(v.text("ComboBox14"), "24");
+}
+
+TEST_F(MatFile, FreshSheetWritesItsDesignState) {
+  const auto lines = fresh();
+  EXPECT_EQ(lines[19], "-1");          // ComboBox6: no item selected at start
+  EXPECT_EQ(lines[168], "-16777208");  // never judged
+  EXPECT_EQ(lines[183], "True");       // CheckBox4 starts checked
+  EXPECT_EQ(lines[184], ",21");
+  WriteMatFile(w.m(), dir / "fresh.bek");
+  EXPECT_EQ(ReadBytes(dir / "fresh.bek"), FileBytes(lines));
 }
 
 // ①②③ written, read into a fresh window, written again: the same bytes and the
@@ -344,7 +379,7 @@ TEST_F(MatFile, WindowSizeOfReading) {
 TEST_F(MatFile, GroupTextsComeBackUnchanged) {
   w.c("Edit44").setText("18 2");
   w.c("ComboBox14").setText("\"21\"");
-  auto lines = fresh();
+  auto lines = MatFileLines(w.m());
   EXPECT_EQ(lines[184], "\"18 2\",\"\"\"21\"\"\"");
   EXPECT_TRUE(read(lines).empty());
   EXPECT_EQ(w.text("Edit44"), "18 2");
