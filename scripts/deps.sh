@@ -7,6 +7,7 @@ packages=(
   qt6-base-dev qt6-translations-l10n libgl1-mesa-dev
   fonts-ipafont-gothic
   libgtest-dev nlohmann-json3-dev
+  poppler-utils
 )
 missing=()
 for p in "${packages[@]}"; do

@@ -13,6 +13,7 @@
 #include <exception>
 
 #include "app/control_view.h"
+#include "app/report_dialogs.h"
 #include "paint/drawing_painter.h"
 #include "paint/fonts.h"
 
@@ -104,6 +105,7 @@ class MainWindow::Desktop : public MessageSink, public Platform {
   void closeWindow() override { w_.close(); }
   std::string askOpenFile(const FileDialogRequest& r) override { return AskFile(&w_, r, false); }
   std::string askSaveFile(const FileDialogRequest& r) override { return AskFile(&w_, r, true); }
+  void runReport(const ReportJob& job) override { RunReport(&w_, job, *w_.messages_); }
 
  private:
   MainWindow& w_;
