@@ -150,7 +150,8 @@ void MatSheet::BeamChecks() {
   m["Panel162"].setText(FormatNumber(Checked(static_cast<Ext>(b) * 100)));
   m["Panel163"].setText(m.text("Panel146"));
 
-  mem["MatShearQa"] = Round0(static_cast<Ext>(b) * 100 * ju3 * (static_cast<Ext>(mem["MatAlphaFs"]) + w));
+  mem["MatShearQa"] =
+      Round0(static_cast<Ext>(b) * 100 * ju3 * (static_cast<Ext>(mem["MatAlphaFs"]) + w));
   m["Panel166"].setText(FormatNumber(mem["MatShearQa"]));
   Judge(mem["MatShearQa"], Q, m["Panel167"], m["Panel168"], "atを増す");
 }

@@ -20,9 +20,11 @@ void Frame(Drawing& d) {
 
 // The slab with its thickened edge under the beam, cut across.
 void Outline(Drawing& d) {
+  // clang-format off
   d.polygon({{143, 70}, {83, 70}, {83, 40}, {71, 40}, {71, 110}, {91, 110}, {116, 85}, {143, 85},
              {143, 70}},
             kSketchPen, kWhite);
+  // clang-format on
 }
 
 void Mark(Drawing& d, int x1, int y1) { d.ellipse(x1, y1, x1 + 5, y1 + 5, kSketchPen, kSketchPen); }
@@ -63,7 +65,8 @@ void DrawMatBeamSketch(Drawing& d, const std::string& b, const std::string& h) {
 }
 
 void MatSheet::DrawSectionSketches() {
-  DrawMatSectionSketch(m_.drawings["Image3"], m_.text("Edit35"), m_.text("Edit26"), m_.text("Edit25"));
+  DrawMatSectionSketch(m_.drawings["Image3"], m_.text("Edit35"), m_.text("Edit26"),
+                       m_.text("Edit25"));
   DrawMatBeamSketch(m_.drawings["Image4"], m_.text("Edit35"), m_.text("Edit36"));
   // Tells a view to repaint the pictures.
   if (m_.controls.onChanged) {

@@ -10,6 +10,7 @@ extern const ControlSpec kMatControls[];
 extern const size_t kMatControlCount;
 
 // The captions of the lever-arm lines that steps, resets and files switch.
+// clang-format off
 namespace mat_text {
 // Slab (step ②): with covers, and the short form j = 7/8 (d - 7).
 inline constexpr const char* kLabel41Long =
@@ -26,6 +27,7 @@ inline constexpr const char* kLabel77Short = "jd=7/8×(         - 7 )=          
 // of its items and counts as the first.
 inline constexpr const char* kFourFixedEdges = "四辺固定";
 }  // namespace mat_text
+// clang-format on
 
 // Left edges of the lever-arm lines in their two forms.
 struct MatSlabLeverForm {

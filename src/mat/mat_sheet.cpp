@@ -15,9 +15,9 @@ const std::vector<std::string> kMatMemory = {
     "MatW", "MatLx", "MatLy", "MatQa", "MatDf", "MatSigmaE", "MatFeEff", "MatD",
     // step ②
     "MatSd", "MatSu", "MatAu", "MatAd", "MatAuPrime", "MatAdPrime", "MatPhiU", "MatPhiUPrime",
-    "MatPhiD", "MatPhiDPrime", "MatFt", "MatSigmaEx", "MatDu", "MatDd", "MatDuPrime",
-    "MatDdPrime", "MatJu", "MatJd", "MatJuPrime", "MatJdPrime", "MatM1x", "MatM2x", "MatM1y",
-    "MatM2y", "MatMa1x", "MatMa2x", "MatMa1y", "MatMa2y",
+    "MatPhiD", "MatPhiDPrime", "MatFt", "MatSigmaEx", "MatDu", "MatDd", "MatDuPrime", "MatDdPrime",
+    "MatJu", "MatJd", "MatJuPrime", "MatJdPrime", "MatM1x", "MatM2x", "MatM1y", "MatM2y", "MatMa1x",
+    "MatMa2x", "MatMa1y", "MatMa2y",
     // step ③
     "MatBeamL", "MatBeamB", "MatBeamH", "MatBeamSu", "MatBeamSd", "MatFs", "MatBeamFt", "MatPwB",
     "MatPw", "MatWftTerm", "MatAtTop", "MatAtBottom", "MatBeamPhiU", "MatBeamPhiD", "MatBeamJu",
@@ -25,7 +25,7 @@ const std::vector<std::string> kMatMemory = {
     "MatShearQa", "MatAlpha", "MatAlphaFs"};
 
 // What single mesh greys out, and the stirrup fields.
-const char* const kSingleMeshFields[] = {"Edit24", "ComboBox7", "ComboBox12", "Edit30",
+const char* const kSingleMeshFields[] = {"Edit24",   "ComboBox7", "ComboBox12", "Edit30",
                                          "Panel104", "Edit42",    "Panel217"};
 const char* const kStirrupFields[] = {"ComboBox10", "Edit39", "Panel73", "Panel215", "Panel216"};
 
@@ -79,7 +79,8 @@ void MatSheet::ShowSlabLeverForm(bool coversGiven) {
 void MatSheet::ShowBeamLeverForm(bool coversGiven) {
   m_["Label49"].setText(coversGiven ? mat_text::kLabel49Long : mat_text::kLabel49Short);
   m_["Label77"].setText(coversGiven ? mat_text::kLabel77Long : mat_text::kLabel77Short);
-  for (const char* p : {"Panel145", "Panel148", "Panel230", "Panel231"}) m_[p].setVisible(coversGiven);
+  for (const char* p : {"Panel145", "Panel148", "Panel230", "Panel231"})
+    m_[p].setVisible(coversGiven);
   const int left = coversGiven ? kMatBeamJLeftLong : kMatBeamJLeftShort;
   m_["Panel146"].setLeft(left);
   m_["Panel147"].setLeft(left);

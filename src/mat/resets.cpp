@@ -14,6 +14,7 @@ struct CellText {
 
 constexpr const char* kVerdict = "判　定";
 
+// clang-format off
 // The cells of step ② as designed; the cells of step ① keep their results.
 const CellText kSlabCells[] = {
     {"Panel105", "Ly"}, {"Panel106", "Lx"}, {"Panel107", "Ly"}, {"Panel108", "σe"}, {"Panel109", ""},
@@ -60,6 +61,7 @@ const CellText kBeamCells[] = {
     {"Panel167", ""}, {"Panel168", kVerdict},
 };
 const char* const kBeamVerdicts[] = {"Panel154", "Panel156", "Panel168"};
+// clang-format on
 
 template <size_t N>
 void SetTexts(Model& m, const CellText (&cells)[N]) {
@@ -78,7 +80,8 @@ void MatSheet::Button8Click() {
   Model& m = m_;
   ShowSlabLeverForm(true);
   m.setChecked("CheckBox3", false);
-  for (const char* e : {"Edit21", "Edit22", "Edit25", "Edit26", "Edit20", "Edit23"}) m[e].setText("");
+  for (const char* e : {"Edit21", "Edit22", "Edit25", "Edit26", "Edit20", "Edit23"})
+    m[e].setText("");
   m["Edit24"].setText("3");
   m["Edit27"].setText("6");
   // Set in code, so the moment block shown stays as it is.

@@ -17,6 +17,7 @@ struct MomentBlock {
   int d1x, d2x, d1y, d2y;
 };
 
+// clang-format off
 const MomentBlock kBlocks[] = {
     // "４辺固定"
     {{"Panel88", "Panel90"}, {"Panel93", "Panel96"}, {"Panel89", "Panel92", "Panel94", "Panel97"},
@@ -33,6 +34,7 @@ const MomentBlock kBlocks[] = {
     {{"Panel202"}, {"Panel207"}, {"Panel203", "Panel208"}, nullptr, "Panel209", nullptr, "Panel211",
      0, 8, 0, 27},
 };
+// clang-format on
 
 }  // namespace
 
@@ -103,7 +105,8 @@ void MatSheet::SlabChecks(bool covers) {
 
   m["Panel128"].setText(m.text("Panel87"));
   m["Panel222"].setText(m.text("Panel213"));
-  for (const char* p : {"Panel118", "Panel127", "Panel219", "Panel223"}) m[p].setText(m.text("Edit29"));
+  for (const char* p : {"Panel118", "Panel127", "Panel219", "Panel223"})
+    m[p].setText(m.text("Edit29"));
   mem["MatFt"] = Store(ParseNumber(m.text("Edit29")));
   m["Panel117"].setText(m.text(single ? "Panel87" : "Panel104"));
   m["Panel218"].setText(m.text(single ? "Panel213" : "Panel217"));
@@ -129,7 +132,8 @@ void MatSheet::SlabChecks(bool covers) {
     mem["MatDuPrime"] = Store(dx - su + phiUp / 2);
     mem["MatDdPrime"] = Store(dx - sd - phiU - phiUp / 2);
   }
-  const double du = mem["MatDu"], dd = mem["MatDd"], dup = mem["MatDuPrime"], ddp = mem["MatDdPrime"];
+  const double du = mem["MatDu"], dd = mem["MatDd"], dup = mem["MatDuPrime"],
+               ddp = mem["MatDdPrime"];
   // The line takes the form of the lever arms computed here.
   ShowSlabLeverForm(covers);
   m["Panel110"].setText(FormatNumber(covers ? du : d));

@@ -13,10 +13,12 @@ class MatStep3 : public MatTest {
   }
 };
 
+// clang-format off
 constexpr const char* kLabel49Long =
     "M中=1/8 ×           ×         ×           =              Nm  ju=7/8×(        -        -        /2)=           cm";
 constexpr const char* kLabel49Short =
     "M中=1/8 ×           ×         ×           =             Nm  ju=7/8×(         - 7 )=           cm";
+// clang-format on
 
 TEST_F(MatStep3, WorkedExample) {
   check("CheckBox2", true);
@@ -26,25 +28,57 @@ TEST_F(MatStep3, WorkedExample) {
   EXPECT_TRUE(desk.boxes.empty());
   expectTexts({
       // 2-D10 at 20 cm with b = 30: 1.43 / 600 = 0.0023833 -> 0.00238; 0.5 x 20000 x 0.00038
-      {"Panel73", "0.00238"}, {"Panel215", "≧"}, {"Panel216", "OK"}, {"Panel165", "3.8"},
-      {"Panel230", "1.3"}, {"Panel231", "1.3"}, {"Panel170", "1.27"}, {"Panel171", "1.27"},
-      {"Panel150", "1.27"}, {"Panel161", "1.27"}, {"Panel151", "20000"}, {"Panel160", "20000"},
-      {"Panel144", "60"}, {"Panel149", "60"}, {"Panel145", "3"}, {"Panel148", "6"},
+      {"Panel73", "0.00238"},
+      {"Panel215", "≧"},
+      {"Panel216", "OK"},
+      {"Panel165", "3.8"},
+      {"Panel230", "1.3"},
+      {"Panel231", "1.3"},
+      {"Panel170", "1.27"},
+      {"Panel171", "1.27"},
+      {"Panel150", "1.27"},
+      {"Panel161", "1.27"},
+      {"Panel151", "20000"},
+      {"Panel160", "20000"},
+      {"Panel144", "60"},
+      {"Panel149", "60"},
+      {"Panel145", "3"},
+      {"Panel148", "6"},
       // 7/8 (60 - 3 - 0.65) = 49.30625 and 7/8 (60 - 6 - 0.65) = 46.68125
-      {"Panel146", "49.306"}, {"Panel152", "49.306"}, {"Panel147", "46.681"}, {"Panel159", "46.681"},
-      {"Panel132", "6670"}, {"Panel139", "6670"}, {"Panel143", "6670"},
-      {"Panel133", "1.5"}, {"Panel138", "1.5"}, {"Panel142", "1.5"},
-      {"Panel134", "3.64"}, {"Panel137", "3.64"}, {"Panel141", "3.64"},
+      {"Panel146", "49.306"},
+      {"Panel152", "49.306"},
+      {"Panel147", "46.681"},
+      {"Panel159", "46.681"},
+      {"Panel132", "6670"},
+      {"Panel139", "6670"},
+      {"Panel143", "6670"},
+      {"Panel133", "1.5"},
+      {"Panel138", "1.5"},
+      {"Panel142", "1.5"},
+      {"Panel134", "3.64"},
+      {"Panel137", "3.64"},
+      {"Panel141", "3.64"},
       // 3.64² x 1/8 x 6670 x 1.5 = 16570.3 and / 12 = 11046.9
-      {"Panel135", "16570"}, {"Panel136", "11047"},
+      {"Panel135", "16570"},
+      {"Panel136", "11047"},
       // 1.27 x 20000 x 49.306 / 100 = 12523.7 and x 46.681 = 11857.0
-      {"Panel153", "12524"}, {"Panel155", "＜"}, {"Panel154", "atを増す"},
-      {"Panel158", "11857"}, {"Panel157", "≧"}, {"Panel156", "OK"},
+      {"Panel153", "12524"},
+      {"Panel155", "＜"},
+      {"Panel154", "atを増す"},
+      {"Panel158", "11857"},
+      {"Panel157", "≧"},
+      {"Panel156", "OK"},
       // 1/2 x 6670 x 1.5 x 3.64 = 18209.1; alpha 4 / (1104700 / 18209 + 1) -> 1
-      {"Panel140", "18209"}, {"Panel164", "70"},
+      {"Panel140", "18209"},
+      {"Panel164", "70"},
       // 30 x 49.306 x (70 + 3.8) = 109163.5
-      {"Panel162", "30"}, {"Panel163", "49.306"}, {"Panel166", "109163"}, {"Panel167", "≧"}, {"Panel168", "OK"},
-      {"Label49", kLabel49Long}, {"Label77", "jd=7/8×(        -        -        /2)=           cm"},
+      {"Panel162", "30"},
+      {"Panel163", "49.306"},
+      {"Panel166", "109163"},
+      {"Panel167", "≧"},
+      {"Panel168", "OK"},
+      {"Label49", kLabel49Long},
+      {"Label77", "jd=7/8×(        -        -        /2)=           cm"},
   });
   EXPECT_EQ(c("Panel154").fontColor(), kRed);
   EXPECT_EQ(c("Panel156").fontColor(), kBlue);
@@ -52,13 +86,14 @@ TEST_F(MatStep3, WorkedExample) {
   struct Kept {
     const char* name;
     double value;
-  } kept[] = {{"MatLx", 3},          {"MatSigmaE", 6.67},  {"MatBeamL", 3.64},    {"MatBeamB", 0.3},
-              {"MatBeamH", 60},      {"MatBeamSu", 3},     {"MatBeamSd", 6},      {"MatFs", 70},
-              {"MatBeamFt", 20000},  {"MatPwB", 0.3},      {"MatPw", 0.00238},    {"MatWftTerm", 3.8},
-              {"MatAtTop", 1.27},    {"MatAtBottom", 1.27}, {"MatBeamPhiU", 1.3}, {"MatBeamPhiD", 1.3},
-              {"MatBeamJu", 49.306}, {"MatBeamJd", 46.681}, {"MatBPrime", 1.5},   {"MatMMid", 16570},
-              {"MatMEnd", 11047},    {"MatMaMid", 12524},  {"MatMaEnd", 11857},   {"MatShearQ", 18209},
-              {"MatShearQa", 109163}, {"MatAlpha", 1},     {"MatAlphaFs", 70}};
+  } kept[] = {
+      {"MatLx", 3},           {"MatSigmaE", 6.67},   {"MatBeamL", 3.64},   {"MatBeamB", 0.3},
+      {"MatBeamH", 60},       {"MatBeamSu", 3},      {"MatBeamSd", 6},     {"MatFs", 70},
+      {"MatBeamFt", 20000},   {"MatPwB", 0.3},       {"MatPw", 0.00238},   {"MatWftTerm", 3.8},
+      {"MatAtTop", 1.27},     {"MatAtBottom", 1.27}, {"MatBeamPhiU", 1.3}, {"MatBeamPhiD", 1.3},
+      {"MatBeamJu", 49.306},  {"MatBeamJd", 46.681}, {"MatBPrime", 1.5},   {"MatMMid", 16570},
+      {"MatMEnd", 11047},     {"MatMaMid", 12524},   {"MatMaEnd", 11857},  {"MatShearQ", 18209},
+      {"MatShearQa", 109163}, {"MatAlpha", 1},       {"MatAlphaFs", 70}};
   for (const auto& k : kept) EXPECT_EQ(mem(k.name), k.value) << k.name;
 }
 
@@ -69,8 +104,12 @@ TEST_F(MatStep3, EndMomentWithTheExtendedTwelfth) {
   type("Edit33", "300");
   type("Edit44", "60");
   click("Button10");
-  expectTexts({{"Panel133", "0.6"}, {"Panel134", "3"}, {"Panel135", "4502"}, {"Panel136", "3002"},
-               {"Panel140", "6003"}, {"Panel157", "≧"}});
+  expectTexts({{"Panel133", "0.6"},
+               {"Panel134", "3"},
+               {"Panel135", "4502"},
+               {"Panel136", "3002"},
+               {"Panel140", "6003"},
+               {"Panel157", "≧"}});
 }
 
 TEST_F(MatStep3, CoverFormsOfTheBeamLines) {
@@ -89,11 +128,15 @@ TEST_F(MatStep3, CoverFormsOfTheBeamLines) {
     type("Edit38", k.sd);
     click("Button10");
     EXPECT_TRUE(desk.boxes.empty());
-    expectTexts({{"Panel146", k.ju}, {"Panel147", k.jd}, {"Label49", k.full ? kLabel49Long : kLabel49Short},
+    expectTexts({{"Panel146", k.ju},
+                 {"Panel147", k.jd},
+                 {"Label49", k.full ? kLabel49Long : kLabel49Short},
                  {"Label77", k.full ? "jd=7/8×(        -        -        /2)=           cm"
                                     : "jd=7/8×(         - 7 )=           cm"},
-                 {"Edit37", k.su}, {"Edit38", k.sd}});  // the covers are not rewritten
-    for (const char* p : {"Panel145", "Panel148", "Panel230", "Panel231"}) EXPECT_EQ(c(p).visible(), k.full) << p;
+                 {"Edit37", k.su},
+                 {"Edit38", k.sd}});  // the covers are not rewritten
+    for (const char* p : {"Panel145", "Panel148", "Panel230", "Panel231"})
+      EXPECT_EQ(c(p).visible(), k.full) << p;
     EXPECT_EQ(c("Panel146").left(), k.full ? 483 : 418);
     EXPECT_EQ(c("Panel147").left(), k.full ? 483 : 418);
     EXPECT_EQ(mem("MatBeamSu"), k.full ? 3 : 0);
@@ -114,7 +157,7 @@ TEST_F(MatStep3, ShearSpanFactorStaysWithinOneAndTwo) {
     double alpha;
   } cases[] = {
       {"364", "11047", "18209", "70", "103543", 1},  // far below 1
-      {"18", "27", "900", "70", "103543", 1},         // exactly 1
+      {"18", "27", "900", "70", "103543", 1},        // exactly 1
       {"12", "12", "600", "93.33", "138052", 4.0 / 3},
       {"9", "7", "450", "109.57", "162074", 4 / (700.0 / 450 + 1)},
       {"6", "3", "300", "140", "207085", 2},  // exactly 2
@@ -124,7 +167,10 @@ TEST_F(MatStep3, ShearSpanFactorStaysWithinOneAndTwo) {
     SCOPED_TRACE(k.l);
     type("Edit33", k.l);
     click("Button10");
-    expectTexts({{"Panel136", k.mEnd}, {"Panel140", k.q}, {"Panel164", k.alphaFs}, {"Panel165", "0"},
+    expectTexts({{"Panel136", k.mEnd},
+                 {"Panel140", k.q},
+                 {"Panel164", k.alphaFs},
+                 {"Panel165", "0"},
                  {"Panel166", k.qa}});
     EXPECT_EQ(mem("MatAlpha"), k.alpha);
   }
@@ -154,7 +200,10 @@ TEST_F(MatStep3, Stirrups) {
     choose("ComboBox10", k.item);
     type("Edit39", k.spacing);
     click("Button10");
-    expectTexts({{"Panel73", k.pw}, {"Panel215", k.relation}, {"Panel216", k.verdict}, {"Panel165", k.w},
+    expectTexts({{"Panel73", k.pw},
+                 {"Panel215", k.relation},
+                 {"Panel216", k.verdict},
+                 {"Panel165", k.w},
                  {"Panel166", k.qa}});
     EXPECT_EQ(c("Panel216").fontColor(), k.color);
   }
@@ -168,7 +217,8 @@ TEST_F(MatStep3, Stirrups) {
   type("Edit39", "");
   click("Button10");
   EXPECT_TRUE(desk.boxes.empty()) << "the spacing is not read without hooks";
-  expectTexts({{"Panel165", "0"}, {"Panel166", "103543"}, {"Panel73", "0.00108"}, {"Panel216", "NG"}});
+  expectTexts(
+      {{"Panel165", "0"}, {"Panel166", "103543"}, {"Panel73", "0.00108"}, {"Panel216", "NG"}});
   EXPECT_EQ(mem("MatWftTerm"), 0);
   EXPECT_EQ(mem("MatPw"), 0.00108);
 
@@ -187,12 +237,17 @@ TEST_F(MatStep3, MainBarsShowTheirAreaWhenChosen) {
   EXPECT_EQ(text("Panel170"), "8.61");
   click("Button10");
   // ...and the step counts the typed text as "1-D10"
-  expectTexts({{"Panel170", "0.71"}, {"Panel230", "1"}, {"Panel171", "3.98"}, {"Panel231", "1.6"},
-               {"Panel146", "49.438"}, {"Panel147", "46.55"}});
+  expectTexts({{"Panel170", "0.71"},
+               {"Panel230", "1"},
+               {"Panel171", "3.98"},
+               {"Panel231", "1.6"},
+               {"Panel146", "49.438"},
+               {"Panel147", "46.55"}});
   choose("ComboBox8", 11);
   type("Edit44", "182");
   click("Button10");
-  expectTexts({{"Panel146", "49.044"}, {"Panel153", "84454"}, {"Panel135", "20105"}, {"Panel155", "≧"}});
+  expectTexts(
+      {{"Panel146", "49.044"}, {"Panel153", "84454"}, {"Panel135", "20105"}, {"Panel155", "≧"}});
 }
 
 TEST_F(MatStep3, TributaryWidthFollowsTheSlabSides) {
@@ -234,8 +289,12 @@ TEST_F(MatStep3, FirstReadFailsWithoutSketches) {
   EXPECT_TRUE(fresh.model.drawings["Image4"].empty());
 
   // A zero long side: step ① shows the spans and stops before sigma-e.
-  for (auto [name, t] : Texts{{"Edit20", "100"}, {"Edit21", "300"}, {"Edit22", "0"}, {"Edit23", "20"},
-                              {"Edit26", "30"}, {"Edit33", "364"}})
+  for (auto [name, t] : Texts{{"Edit20", "100"},
+                              {"Edit21", "300"},
+                              {"Edit22", "0"},
+                              {"Edit23", "20"},
+                              {"Edit26", "30"},
+                              {"Edit33", "364"}})
     fresh.type(name, t);
   fresh.click("Button6");
   EXPECT_EQ(takeBox().text, "0 による浮動小数点数除算.");
@@ -267,8 +326,11 @@ TEST_F(MatStep3, MissingInputsStillDrawTheSketches) {
     if (p.kind == PrimitiveKind::Text) texts4.push_back({p.points[0], p.text});
   EXPECT_EQ(texts3, (std::vector<std::pair<Point, std::string>>{
                         {{71, 8}, "45"}, {{24, 89}, "30"}, {{130, 85}, "15"}, {{7, 68}, "GL"}}));
-  EXPECT_EQ(texts4, (std::vector<std::pair<Point, std::string>>{{{71, 8}, "45"}, {{24, 67}, "60"}, {{7, 68}, "GL"}}));
-  auto count = [](const std::vector<std::string>& v, const char* n) { return std::count(v.begin(), v.end(), n); };
+  EXPECT_EQ(texts4, (std::vector<std::pair<Point, std::string>>{
+                        {{71, 8}, "45"}, {{24, 67}, "60"}, {{7, 68}, "GL"}}));
+  auto count = [](const std::vector<std::string>& v, const char* n) {
+    return std::count(v.begin(), v.end(), n);
+  };
   EXPECT_EQ(count(notified, "Image3"), 1);
   EXPECT_EQ(count(notified, "Image4"), 1);
 }
@@ -277,7 +339,7 @@ TEST_F(MatStep3, SketchesAsDrawn) {
   click("Button10");
   const Color pen = Rgb(4, 162, 95), fill = Rgb(174, 253, 220);
   using PK = PrimitiveKind;
-  const std::vector<Point> outline = {{143, 70}, {83, 70}, {83, 40}, {71, 40}, {71, 110},
+  const std::vector<Point> outline = {{143, 70}, {83, 70},  {83, 40},  {71, 40}, {71, 110},
                                       {91, 110}, {116, 85}, {143, 85}, {143, 70}};
   struct Item {
     PK kind;
@@ -315,7 +377,12 @@ TEST_F(MatStep3, SketchesAsDrawn) {
           {PK::Polyline, {{7, 80}, {143, 80}}, pen, 0, S},
           {PK::Polyline, {{71, 35}, {71, 20}, {83, 20}, {83, 35}}, pen, 0, S},
           {PK::Polyline, {{36, 80}, {36, 110}, {66, 110}}, pen, 0, S},
-          dot(69, 18), dot(81, 18), dot(34, 78), dot(34, 108), dot(141, 68), dot(141, 83)});
+          dot(69, 18),
+          dot(81, 18),
+          dot(34, 78),
+          dot(34, 108),
+          dot(141, 68),
+          dot(141, 83)});
   expect(m().drawings["Image4"],
          {{PK::Fill, {{0, 0}, {150, 125}}, 0, fill, S},
           {PK::Rect, {{0, 0}, {150, 125}}, pen, fill, S},
@@ -324,7 +391,10 @@ TEST_F(MatStep3, SketchesAsDrawn) {
           {PK::Polyline, {{143, 70}, {143, 85}}, fill, 0, S},  // drawn over in the background
           {PK::Polyline, {{71, 35}, {71, 20}, {83, 20}, {83, 35}}, pen, 0, S},
           {PK::Polyline, {{66, 40}, {36, 40}, {36, 110}, {66, 110}}, pen, 0, S},
-          dot(69, 18), dot(81, 18), dot(34, 38), dot(34, 108),
+          dot(69, 18),
+          dot(81, 18),
+          dot(34, 38),
+          dot(34, 108),
           {PK::Rect, {{71, 40}, {84, 111}}, pen, Rgb(170, 213, 213), S},
           {PK::Polyline, {{83, 70}, {83, 110}}, pen, 0, PenStyle::Dot},
           {PK::Polyline, {{7, 80}, {143, 80}}, pen, 0, S}});

@@ -104,7 +104,8 @@ TEST_F(MatControls, ExponentsFollowTheirCells) {
     EXPECT_STREQ(line.spec().parent, s.parent) << s.name;
     ASSERT_EQ(w[1][0], '>') << s.name;
     const std::string cell = w[1].substr(1);
-    EXPECT_NE(std::string(line.spec().extra).find(cell), std::string::npos) << s.name << " " << cell;
+    EXPECT_NE(std::string(line.spec().extra).find(cell), std::string::npos)
+        << s.name << " " << cell;
   }
 }
 
@@ -120,17 +121,20 @@ TEST_F(MatControls, DesignState) {
     EXPECT_FALSE(c(p).enabled()) << p;
     EXPECT_EQ(c(p).background(), kSilver) << p;
   }
-  expectTexts({{"Edit24", "3"},       {"Edit27", "6"},        {"ComboBox14", "21"}, {"ComboBox6", "４辺固定"},
-               {"Edit29", "20000"},   {"ComboBox5", "D10"},   {"Edit40", "70"},     {"Edit37", "3"},
-               {"Edit38", "6"},       {"ComboBox10", "1-D10"}, {"ComboBox8", "1-D10"}, {"Edit32", "20000"},
-               {"Panel170", "0.71"},  {"Panel83", "判　定"},   {"Panel75", "W"},     {"Panel76", "Lx"},
-               {"Panel77", "Ly"},     {"Panel78", ""},        {"Panel110", "du"},   {"Edit41", ""}});
+  expectTexts({{"Edit24", "3"},           {"Edit27", "6"},        {"ComboBox14", "21"},
+               {"ComboBox6", "４辺固定"}, {"Edit29", "20000"},    {"ComboBox5", "D10"},
+               {"Edit40", "70"},          {"Edit37", "3"},        {"Edit38", "6"},
+               {"ComboBox10", "1-D10"},   {"ComboBox8", "1-D10"}, {"Edit32", "20000"},
+               {"Panel170", "0.71"},      {"Panel83", "判　定"},  {"Panel75", "W"},
+               {"Panel76", "Lx"},         {"Panel77", "Ly"},      {"Panel78", ""},
+               {"Panel110", "du"},        {"Edit41", ""}});
   EXPECT_EQ(c("ComboBox6").items().size(), 4u);
   EXPECT_EQ(c("ComboBox5").items()[1], "D10,D13");
   EXPECT_EQ(c("ComboBox8").items().size(), 12u);
   EXPECT_EQ(c("ComboBox8").items()[11], "3-D19");
   EXPECT_EQ(c("ComboBox10").items()[3], "2-D13");
-  for (const char* p : {"Label41", "Panel110", "Panel112", "Panel146", "Panel147"}) EXPECT_TRUE(c(p).movable()) << p;
+  for (const char* p : {"Label41", "Panel110", "Panel112", "Panel146", "Panel147"})
+    EXPECT_TRUE(c(p).movable()) << p;
   EXPECT_EQ(c("Label41").left(), 9);
   EXPECT_EQ(c("Panel146").left(), 483);
 }

@@ -43,8 +43,12 @@ class MatTest : public testing::Test {
     ASSERT_EQ(form->type(name, t), EventError::None) << name;
   }
   void click(const char* name) { ASSERT_EQ(form->click(name), EventError::None) << name; }
-  void choose(const char* name, int i) { ASSERT_EQ(form->choose(name, i), EventError::None) << name; }
-  void check(const char* name, bool on) { ASSERT_EQ(form->check(name, on), EventError::None) << name; }
+  void choose(const char* name, int i) {
+    ASSERT_EQ(form->choose(name, i), EventError::None) << name;
+  }
+  void check(const char* name, bool on) {
+    ASSERT_EQ(form->check(name, on), EventError::None) << name;
+  }
   void typeAll(const Texts& texts) {
     for (const auto& [name, t] : texts) type(name, t);
   }
@@ -61,8 +65,12 @@ class MatTest : public testing::Test {
 
   // Step ①: W = 100 kN on a mat of 3 m x 5 m, qa = 20, d = 15 cm, covers 3 and 6.
   void step1() {
-    typeAll({{"Edit20", "100"}, {"Edit21", "300"}, {"Edit22", "500"}, {"Edit23", "20"},
-             {"Edit25", "15"}, {"Edit26", "30"}});
+    typeAll({{"Edit20", "100"},
+             {"Edit21", "300"},
+             {"Edit22", "500"},
+             {"Edit23", "20"},
+             {"Edit25", "15"},
+             {"Edit26", "30"}});
     click("Button6");
   }
   // Step ②: D13 @20 and D10 @15 on top, "D10,D13" @20 and D10 @20 below.

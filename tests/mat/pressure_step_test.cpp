@@ -7,20 +7,34 @@ namespace {
 
 using MatStep1 = MatTest;
 
+// clang-format off
 constexpr const char* kLong =
     "ju=7/8×         =          cm   jd=7/8×         =          cm             ju'=          cm           jd'=          cm";
+// clang-format on
 constexpr const char* kShort = "j=7/8×(           -7 )=           cm";
 
 TEST_F(MatStep1, WorkedExample) {
   step1();
   EXPECT_TRUE(desk.boxes.empty());
-  expectTexts({{"Panel75", "100"}, {"Panel76", "3"}, {"Panel77", "5"}, {"Panel78", "6.67"},
-               {"Panel79", "20"}, {"Panel80", "0.15"}, {"Panel81", "16.4"}, {"Panel82", "≧"},
-               {"Panel83", "OK"}, {"Edit40", "70"},
+  expectTexts({{"Panel75", "100"},
+               {"Panel76", "3"},
+               {"Panel77", "5"},
+               {"Panel78", "6.67"},
+               {"Panel79", "20"},
+               {"Panel80", "0.15"},
+               {"Panel81", "16.4"},
+               {"Panel82", "≧"},
+               {"Panel83", "OK"},
+               {"Edit40", "70"},
                // the spans of the sigma-ex line
-               {"Panel106", "3"}, {"Panel105", "5"}, {"Panel107", "5"},
+               {"Panel106", "3"},
+               {"Panel105", "5"},
+               {"Panel107", "5"},
                // with covers step ② fills du; the line keeps its full form
-               {"Panel110", "du"}, {"Label41", kLong}, {"Edit24", "3"}, {"Edit27", "6"}});
+               {"Panel110", "du"},
+               {"Label41", kLong},
+               {"Edit24", "3"},
+               {"Edit27", "6"}});
   EXPECT_EQ(c("Panel83").fontColor(), kBlue);
   EXPECT_EQ(c("Label41").left(), 9);
   EXPECT_EQ(c("Panel110").left(), 54);
@@ -50,7 +64,10 @@ TEST_F(MatStep1, VerdictAtTheTieAndJustAbove) {
     SCOPED_TRACE(k.W);
     type("Edit20", k.W);
     click("Button6");
-    expectTexts({{"Panel78", k.sigmaE}, {"Panel81", "16.4"}, {"Panel82", k.relation}, {"Panel83", k.verdict}});
+    expectTexts({{"Panel78", k.sigmaE},
+                 {"Panel81", "16.4"},
+                 {"Panel82", k.relation},
+                 {"Panel83", k.verdict}});
     EXPECT_EQ(c("Panel83").fontColor(), k.color);
   }
 }
@@ -75,11 +92,13 @@ TEST_F(MatStep1, EffectiveCapacityIsEvaluatedInExtendedPrecision) {
 TEST_F(MatStep1, EmbedmentDepthEntersNoResult) {
   step1();
   std::vector<std::string> before;
-  for (const char* p : {"Panel78", "Panel80", "Panel81", "Panel82", "Panel83"}) before.push_back(text(p));
+  for (const char* p : {"Panel78", "Panel80", "Panel81", "Panel82", "Panel83"})
+    before.push_back(text(p));
   type("Edit26", "500");
   click("Button6");
   int i = 0;
-  for (const char* p : {"Panel78", "Panel80", "Panel81", "Panel82", "Panel83"}) EXPECT_EQ(text(p), before[i++]) << p;
+  for (const char* p : {"Panel78", "Panel80", "Panel81", "Panel82", "Panel83"})
+    EXPECT_EQ(text(p), before[i++]) << p;
   EXPECT_EQ(mem("MatDf"), 5);
 }
 
@@ -91,8 +110,10 @@ TEST_F(MatStep1, ConcreteStrengthGivesFs) {
   } cases[] = {{0, "18", "60"}, {1, "21", "70"}, {2, "24", "80"}, {-1, "20", "66.6666666666667"}};
   step1();
   for (const auto& k : cases) {
-    if (k.index >= 0) choose("ComboBox14", k.index);
-    else type("ComboBox14", k.fc);
+    if (k.index >= 0)
+      choose("ComboBox14", k.index);
+    else
+      type("ComboBox14", k.fc);
     click("Button6");
     EXPECT_EQ(text("Edit40"), k.fs) << k.fc;
   }
@@ -126,7 +147,9 @@ TEST_F(MatStep1, CoversChooseTheLeverArmLine) {
     c("Panel110").setText("du");  // with covers the step leaves it alone
     click("Button6");
     EXPECT_TRUE(desk.boxes.empty());
-    expectTexts({{"Edit24", k.suAfter}, {"Edit27", k.sdAfter}, {"Label41", k.full ? kLong : kShort},
+    expectTexts({{"Edit24", k.suAfter},
+                 {"Edit27", k.sdAfter},
+                 {"Label41", k.full ? kLong : kShort},
                  {"Panel110", k.full ? "du" : "15"}});
     EXPECT_EQ(c("Label41").left(), k.full ? 9 : 20);
     EXPECT_EQ(c("Panel110").left(), k.full ? 54 : 68);
@@ -149,7 +172,11 @@ TEST_F(MatStep1, ShortFormShowsTheThicknessAsTyped) {
 
 TEST_F(MatStep1, FailuresStopWhereTheyHappen) {
   // An empty Df is read with the first inputs: no cell is written.
-  typeAll({{"Edit20", "100"}, {"Edit21", "300"}, {"Edit22", "500"}, {"Edit23", "20"}, {"Edit25", "15"}});
+  typeAll({{"Edit20", "100"},
+           {"Edit21", "300"},
+           {"Edit22", "500"},
+           {"Edit23", "20"},
+           {"Edit25", "15"}});
   click("Button6");
   Message b = takeBox();
   EXPECT_EQ(b.text, "'' は浮動小数点数ではありません.");
@@ -162,8 +189,14 @@ TEST_F(MatStep1, FailuresStopWhereTheyHappen) {
   type("Edit25", "");
   click("Button6");
   EXPECT_EQ(takeBox().text, "'' は浮動小数点数ではありません.");
-  expectTexts({{"Panel75", "100"}, {"Panel78", "6.67"}, {"Panel79", "20"}, {"Edit40", "70"},
-               {"Panel80", "d"}, {"Panel81", ""}, {"Panel83", "判　定"}, {"Panel106", "Lx"}});
+  expectTexts({{"Panel75", "100"},
+               {"Panel78", "6.67"},
+               {"Panel79", "20"},
+               {"Edit40", "70"},
+               {"Panel80", "d"},
+               {"Panel81", ""},
+               {"Panel83", "判　定"},
+               {"Panel106", "Lx"}});
 
   // A text that is no number names itself; an empty Fc fails after the first line.
   type("Edit25", "15");

@@ -33,14 +33,15 @@ class MatResets : public MatTest {
     throw std::logic_error("no control " + name);
   }
   // Every cell, field and selector in these bands reads its design text again.
-  void expectDesignTexts(std::initializer_list<const char*> parents, std::initializer_list<const char*> except) {
+  void expectDesignTexts(std::initializer_list<const char*> parents,
+                         std::initializer_list<const char*> except) {
     for (size_t i = 0; i < kMatControlCount; ++i) {
       const ControlSpec& s = kMatControls[i];
-      if (std::find_if(parents.begin(), parents.end(), [&](const char* p) { return s.parent == std::string(p); }) ==
-          parents.end())
+      if (std::find_if(parents.begin(), parents.end(),
+                       [&](const char* p) { return s.parent == std::string(p); }) == parents.end())
         continue;
-      if (std::find_if(except.begin(), except.end(), [&](const char* e) { return s.name == std::string(e); }) !=
-          except.end())
+      if (std::find_if(except.begin(), except.end(),
+                       [&](const char* e) { return s.name == std::string(e); }) != except.end())
         continue;
       const ControlKind k = s.kind;
       if (k != ControlKind::Cell && k != ControlKind::Edit && k != ControlKind::Selector) continue;
@@ -58,9 +59,10 @@ TEST_F(MatResets, SlabResetRestoresStepTwoAndTheBasicData) {
   click("Panel246");
   click("Button6");  // the short lever-arm form
   const auto before = memory();
-  const Texts step1Cells = {{"Panel75", "100"}, {"Panel76", "3"},   {"Panel77", "5"},   {"Panel78", "6.67"},
-                            {"Panel79", "20"},  {"Panel80", "0.15"}, {"Panel81", "16.4"}, {"Panel82", "≧"},
-                            {"Panel83", "OK"},  {"Edit40", "80"}};
+  const Texts step1Cells = {{"Panel75", "100"},  {"Panel76", "3"},  {"Panel77", "5"},
+                            {"Panel78", "6.67"}, {"Panel79", "20"}, {"Panel80", "0.15"},
+                            {"Panel81", "16.4"}, {"Panel82", "≧"},  {"Panel83", "OK"},
+                            {"Edit40", "80"}};
   expectTexts(step1Cells);
 
   click("Button8");
@@ -72,7 +74,8 @@ TEST_F(MatResets, SlabResetRestoresStepTwoAndTheBasicData) {
   EXPECT_EQ(c("ComboBox6").index(), -1);
   EXPECT_EQ(c("ComboBox5").index(), -1);
   EXPECT_EQ(text("ComboBox5"), "D10");  // no item first, then the text
-  for (const char* v : {"Panel98", "Panel123", "Panel122", "Panel130"}) EXPECT_EQ(c(v).fontColor(), kBlack) << v;
+  for (const char* v : {"Panel98", "Panel123", "Panel122", "Panel130"})
+    EXPECT_EQ(c(v).fontColor(), kBlack) << v;
   EXPECT_EQ(c("Panel83").fontColor(), kBlue);
 
   EXPECT_EQ(text("Label41"), mat_text::kLabel41Long);
@@ -84,7 +87,8 @@ TEST_F(MatResets, SlabResetRestoresStepTwoAndTheBasicData) {
 
   // Single mesh is off again, and its fields are usable.
   EXPECT_FALSE(c("CheckBox3").checked());
-  for (const char* p : {"Edit24", "ComboBox7", "ComboBox12", "Edit30", "Panel104", "Edit42", "Panel217"}) {
+  for (const char* p :
+       {"Edit24", "ComboBox7", "ComboBox12", "Edit30", "Panel104", "Edit42", "Panel217"}) {
     EXPECT_TRUE(c(p).enabled()) << p;
     EXPECT_EQ(c(p).background(), kWhite) << p;
   }
@@ -105,7 +109,8 @@ TEST_F(MatResets, StepTwoAfterTheSlabResetUsesTheOldCells) {
   click("Button7");
   EXPECT_TRUE(desk.boxes.empty());
   // "四辺固定" is no item: the four fixed edges, into the block that is hidden.
-  expectTexts({{"Panel108", "6.67"}, {"Panel109", "5905"}, {"Panel101", "4429"}, {"Panel116", "1668"}});
+  expectTexts(
+      {{"Panel108", "6.67"}, {"Panel109", "5905"}, {"Panel101", "4429"}, {"Panel116", "1668"}});
   EXPECT_FALSE(c("Panel86").visible());
   EXPECT_TRUE(c("Panel183").visible());
 }
@@ -123,7 +128,10 @@ TEST_F(MatResets, BeamResetRestoresStepThree) {
   click("Button9");
   EXPECT_TRUE(desk.boxes.empty());
   expectDesignTexts({"GroupBox4", "Panel131"}, {"Edit44", "ComboBox10"});
-  expectTexts({{"ComboBox10", "D10"}, {"Edit44", bPrime.c_str()}, {"Panel170", "0.71"}, {"Panel171", "0.71"}});
+  expectTexts({{"ComboBox10", "D10"},
+               {"Edit44", bPrime.c_str()},
+               {"Panel170", "0.71"},
+               {"Panel171", "0.71"}});
   EXPECT_EQ(c("ComboBox10").index(), -1);
   EXPECT_EQ(c("ComboBox8").index(), -1);
   EXPECT_FALSE(c("CheckBox4").checked());
@@ -132,11 +140,13 @@ TEST_F(MatResets, BeamResetRestoresStepThree) {
     EXPECT_FALSE(c(p).enabled()) << p;
     EXPECT_EQ(c(p).background(), kSilver) << p;
   }
-  for (const char* v : {"Panel154", "Panel156", "Panel168", "Panel216"}) EXPECT_EQ(c(v).fontColor(), kBlack) << v;
+  for (const char* v : {"Panel154", "Panel156", "Panel168", "Panel216"})
+    EXPECT_EQ(c(v).fontColor(), kBlack) << v;
 
   EXPECT_EQ(text("Label49"), mat_text::kLabel49Long);
   EXPECT_EQ(text("Label77"), mat_text::kLabel77Long);
-  for (const char* p : {"Panel145", "Panel148", "Panel230", "Panel231"}) EXPECT_TRUE(c(p).visible()) << p;
+  for (const char* p : {"Panel145", "Panel148", "Panel230", "Panel231"})
+    EXPECT_TRUE(c(p).visible()) << p;
   EXPECT_EQ(c("Panel146").left(), 483);
   EXPECT_EQ(c("Panel147").left(), 483);
   // The slab line takes its full form too, while the slab covers still read "-".
