@@ -84,10 +84,8 @@ void LoadDialogWindow::build() {
       grid_->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
                              QAbstractItemView::AnyKeyPressed);
       connect(grid_, &QTableWidget::itemChanged, this, &LoadDialogWindow::cellEdited);
-      connect(grid_, &QTableWidget::itemSelectionChanged, this,
-              &LoadDialogWindow::selectionEdited);
-      connect(grid_, &QTableWidget::currentCellChanged, this,
-              &LoadDialogWindow::selectionEdited);
+      connect(grid_, &QTableWidget::itemSelectionChanged, this, &LoadDialogWindow::selectionEdited);
+      connect(grid_, &QTableWidget::currentCellChanged, this, &LoadDialogWindow::selectionEdited);
       w = grid_;
     } else if (name == "Panel1") {
       total_ = new QLabel(this);
@@ -142,9 +140,9 @@ void LoadDialogWindow::refresh() {
   if (!shownRows(top, bottom) || top != t.selectionTop() || bottom != t.selectionBottom()) {
     const int column = std::max(grid_->currentColumn(), 0);
     grid_->setCurrentCell(t.selectionTop() - 1, column, QItemSelectionModel::ClearAndSelect);
-    grid_->setRangeSelected(QTableWidgetSelectionRange(t.selectionTop() - 1, column,
-                                                       t.selectionBottom() - 1, column),
-                            true);
+    grid_->setRangeSelected(
+        QTableWidgetSelectionRange(t.selectionTop() - 1, column, t.selectionBottom() - 1, column),
+        true);
   }
   syncing_ = was;
 }
@@ -192,6 +190,9 @@ void LoadDialogWindow::visibleChanged(bool visible) {
       move(desk.x() + (desk.width() - width()) / 2, desk.y() + (desk.height() - height()) / 2);
     }
   }
+  // The grid has the focus each time the dialog opens, so that OK is the button
+  // Enter presses and not a button focused when it was last closed.
+  grid_->setFocus(Qt::OtherFocusReason);
   show();
   raise();
   activateWindow();

@@ -11,8 +11,10 @@
 #include <QScreen>
 #include <QUrl>
 #include <exception>
+#include <utility>
 
 #include "app/control_view.h"
+#include "app/load_dialogs.h"
 #include "app/report_dialogs.h"
 #include "paint/drawing_painter.h"
 #include "paint/fonts.h"
@@ -103,9 +105,15 @@ class MainWindow::Desktop : public MessageSink, public Platform {
     QGuiApplication::clipboard()->setImage(paint::RenderDrawing(picture, paint::SheetFont(12)));
   }
   void closeWindow() override { w_.close(); }
-  std::string askOpenFile(const FileDialogRequest& r) override { return AskFile(&w_, r, false); }
+  std::string askOpenFile(const FileDialogRequest& r) override {
+    if (!openAnswer.empty()) return std::exchange(openAnswer, {});
+    return AskFile(&w_, r, false);
+  }
   std::string askSaveFile(const FileDialogRequest& r) override { return AskFile(&w_, r, true); }
   void runReport(const ReportJob& job) override { RunReport(&w_, job, *w_.messages_); }
+
+  // Answers the next open dialog instead of showing it, once.
+  std::string openAnswer;
 
  private:
   MainWindow& w_;
@@ -129,6 +137,8 @@ MainWindow::MainWindow(MessageSink* messages, QWidget* parent)
   form_->model.centerWindow = [this] { centre(); };
   windowChanged();
   form_->FormCreate();
+  loadDialog1_ = std::make_unique<LoadDialogWindow>(*form_, LoadKind::Strip, this);
+  loadDialog2_ = std::make_unique<LoadDialogWindow>(*form_, LoadKind::Mat, this);
 }
 
 MainWindow::~MainWindow() {
@@ -148,6 +158,12 @@ QAction* MainWindow::action(const std::string& name) const {
 
 void MainWindow::setMessageSink(MessageSink* messages) {
   messages_ = messages ? messages : &boxes_;
+}
+
+void MainWindow::openFile(const std::string& path) {
+  desktop_->openAnswer = path;
+  runAction("OpenAction");
+  desktop_->openAnswer.clear();
 }
 
 void MainWindow::buildMenus() {

@@ -15,6 +15,7 @@ class QMenu;
 namespace fundolo::gui {
 
 class ControlView;
+class LoadDialogWindow;
 
 class MainWindow : public QWidget {
   Q_OBJECT
@@ -35,6 +36,9 @@ class MainWindow : public QWidget {
 
   void setMessageSink(MessageSink* messages);
 
+  // Runs "開く(&O)" with `path` answering its file dialog: a file given at start.
+  void openFile(const std::string& path);
+
  protected:
   bool event(QEvent* e) override;
   void showEvent(QShowEvent* e) override;
@@ -54,6 +58,8 @@ class MainWindow : public QWidget {
   QMenu* helpMenu_ = nullptr;
   std::map<std::string, QAction*> actions_;
   std::unique_ptr<Form> form_;
+  // The load dialogs; declared after form_ so that they go before it.
+  std::unique_ptr<LoadDialogWindow> loadDialog1_, loadDialog2_;
   ControlView* view_ = nullptr;
   bool shownOnce_ = false;
 };

@@ -40,10 +40,14 @@ bool NextWord(std::string& rest, std::string& word) {
 
 const char* EncodingName(TextEncoding e) {
   switch (e) {
-    case TextEncoding::Utf8Bom: return "utf-8-bom";
-    case TextEncoding::Utf16LE: return "utf-16le";
-    case TextEncoding::Utf16BE: return "utf-16be";
-    case TextEncoding::Cp932: break;
+    case TextEncoding::Utf8Bom:
+      return "utf-8-bom";
+    case TextEncoding::Utf16LE:
+      return "utf-16le";
+    case TextEncoding::Utf16BE:
+      return "utf-16be";
+    case TextEncoding::Cp932:
+      break;
   }
   return "cp932";
 }

@@ -88,7 +88,14 @@ void Form::Panel206Click() {
   if (!enterStartDirectory()) return;
   std::error_code ec;
   fs::path page = fs::path(startDirectory_) / "help" / "help.htm";
-  if (fs::is_regular_file(page, ec)) platform_.openDocument(page.string());
+  // A page beside the user's files comes first; an installed program falls back
+  // to its own.
+  if (!fs::is_regular_file(page, ec)) {
+    if (installedHelpPage.empty()) return;
+    page = fs::path(installedHelpPage);
+    if (!fs::is_regular_file(page, ec)) return;
+  }
+  platform_.openDocument(page.string());
 }
 
 void Form::AboutActionExecute() {

@@ -58,6 +58,10 @@ class Form {
   Screen screen() const { return screen_; }
   const std::string& startDirectory() const { return startDirectory_; }
 
+  // The help page of an installed program, opened when the start directory has
+  // no help/help.htm of its own; empty when there is none.
+  std::string installedHelpPage;
+
   // Handlers of the window itself.
   void FormCreate();
   void FormActivate();

@@ -4,8 +4,10 @@
 
 #include <filesystem>
 
+// clang-format off
 // The fixture first: it names ::testing as testing, which fundolo::testing would hide.
 #include "form_fixture.h"
+// clang-format on
 #include "files/temp_dir.h"
 
 namespace fundolo::test {
@@ -61,8 +63,7 @@ TEST_F(LoadCommandsTest, BothDialogsReadTheirFilesFromTheStartDirectoryAtStart) 
   WriteBytes(dir / "kaj2.txt", "\x89\xae\x8d\xaa,1.5,20\r\n1F,3,20\r\n");  // 屋根
   start();
   EXPECT_EQ(form->loadDialog1.table.lines(), (std::vector<std::string>{"1F,2.5,10"}));
-  EXPECT_EQ(form->loadDialog2.table.lines(),
-            (std::vector<std::string>{"屋根,1.5,20", "1F,3,20"}));
+  EXPECT_EQ(form->loadDialog2.table.lines(), (std::vector<std::string>{"屋根,1.5,20", "1F,3,20"}));
   EXPECT_EQ(form->loadDialog2.loadFile(), fs::path(form->startDirectory()) / "kaj2.txt");
   EXPECT_TRUE(desk.boxes.empty());
 }
@@ -150,7 +151,8 @@ TEST_F(LoadCommandsTest, AFileThatCannotBeWrittenKeepsWAndTheDialog) {
   form->LoadOKBtnClick(d);
   ASSERT_EQ(desk.boxes.size(), 1u);
   EXPECT_EQ(desk.boxes[0].icon, MessageIcon::Error);
-  EXPECT_EQ(desk.boxes[0].text.rfind("ファイル \"" + (dir / "kaj1.txt").string() + "\" を作成できません。", 0),
+  EXPECT_EQ(desk.boxes[0].text.rfind(
+                "ファイル \"" + (dir / "kaj1.txt").string() + "\" を作成できません。", 0),
             0u)
       << desk.boxes[0].text;
   EXPECT_EQ(form->model.text("Edit1"), "50");

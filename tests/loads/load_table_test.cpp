@@ -58,6 +58,11 @@ TEST(LoadTable, TotalsUnitWeightTimesAreaOverTheFilledRows) {
       // 2.675 stored as a double lies below 2.675; half up does not reach it.
       {"the tie of the stored value", {{"", "2.675", "1"}}, "2.67"},
       {"negative loads", {{"", "-1.239", "1"}}, "-1.23"},
+      // Stored after each row the sum lies just above 0.205; carried in extended
+      // precision to the end it would be stored just below it and give 0.2.
+      {"the sum is stored after each row",
+       {{"", "0.1", "1"}, {"", "0.1", "1"}, {"", "0.005", "1"}},
+       "0.21"},
       {"numbers as typed", {{"", " 1e1 ", ".5"}}, "5"},
   };
   for (const auto& c : cases) {

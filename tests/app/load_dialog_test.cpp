@@ -1,0 +1,306 @@
+// The load dialogs as real widgets beside the real main window, offscreen: their
+// layout, typing into the grid, the buttons, Enter and Esc, the title bar, and the
+// load files they read at start and write on OK.
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableWidget>
+
+// clang-format off
+// The window fixture first: it names ::testing as testing, which fundolo::testing hides.
+#include "window_fixture.h"
+// clang-format on
+#include "app/load_dialogs.h"
+#include "files/temp_dir.h"
+
+namespace fundolo::gui::test {
+namespace {
+
+namespace fs = std::filesystem;
+using fundolo::testing::ReadBytes;
+using fundolo::testing::TempDir;
+using fundolo::testing::WriteBytes;
+
+// The program started in a fresh directory (which a test may fill first), with its
+// two load dialogs created beside the main window as the program creates them.
+class LoadDialogTest : public WindowTest {
+ protected:
+  void SetUp() override {}
+  void start() {
+    fs::current_path(dir.path());
+    WindowTest::SetUp();
+    // The dialogs the window made, or made here as the program makes them.
+    for (LoadKind k : {LoadKind::Strip, LoadKind::Mat}) {
+      const int i = k == LoadKind::Strip ? 0 : 1;
+      dialogs[i] = window->findChild<LoadDialogWindow*>(QLatin1String(LoadSpec(k).className));
+      if (dialogs[i]) continue;
+      own[i] = std::make_unique<LoadDialogWindow>(window->form(), k, window.get());
+      dialogs[i] = own[i].get();
+    }
+  }
+  void TearDown() override {
+    own[0].reset();
+    own[1].reset();
+    WindowTest::TearDown();
+    fs::current_path(previous);
+  }
+
+  LoadDialogWindow& strip() { return *dialogs[0]; }
+  LoadDialogWindow& mat() { return *dialogs[1]; }
+  template <class W>
+  W* part(LoadDialogWindow& d, const char* name) {
+    W* w = d.findChild<W*>(QLatin1String(name));
+    EXPECT_NE(w, nullptr) << name;
+    return w;
+  }
+  void press(LoadDialogWindow& d, const char* button) {
+    QPushButton* b = part<QPushButton>(d, button);
+    ASSERT_NE(b, nullptr);
+    QTest::mouseClick(b, Qt::LeftButton);
+  }
+  QRect cellRect(LoadDialogWindow& d, int row, int column) {
+    return d.grid()->visualRect(d.grid()->model()->index(row - 1, column));
+  }
+  // Rows as the grid counts them: data row 1 is the first row below the titles.
+  void clickCell(LoadDialogWindow& d, int row, int column, Qt::KeyboardModifiers mods = {}) {
+    QTest::mouseClick(d.grid()->viewport(), Qt::LeftButton, mods,
+                      cellRect(d, row, column).center());
+  }
+  void selectRows(LoadDialogWindow& d, int top, int bottom) {
+    clickCell(d, top, 0);
+    clickCell(d, bottom, 0, Qt::ShiftModifier);
+  }
+  // Opens the cell's editor as a double click does, replaces its text with the
+  // keyboard (Japanese as an input method's commit) and commits it with Enter, or
+  // leaves the editor open.
+  void typeCell(LoadDialogWindow& d, int row, int column, const QString& text, bool enter = true) {
+    const QPoint at = cellRect(d, row, column).center();
+    QTest::mouseClick(d.grid()->viewport(), Qt::LeftButton, {}, at);
+    QTest::mouseDClick(d.grid()->viewport(), Qt::LeftButton, {}, at);
+    QLineEdit* editor = nullptr;
+    for (QLineEdit* e : d.grid()->viewport()->findChildren<QLineEdit*>())
+      if (e->isVisible()) editor = e;
+    ASSERT_NE(editor, nullptr) << "no editor in row " << row << " column " << column;
+    QTest::keyClick(editor, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(editor, Qt::Key_Backspace);
+    bool ascii = true;
+    for (QChar c : text) ascii = ascii && c.unicode() < 0x80;
+    if (ascii) {
+      QTest::keyClicks(editor, text);
+    } else {
+      QInputMethodEvent commit;
+      commit.setCommitString(text);
+      QApplication::sendEvent(editor, &commit);
+    }
+    if (!enter) return;
+    QTest::keyClick(editor, Qt::Key_Return);
+    // The delegate commits the text and closes the editor from the event loop.
+    QCoreApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  }
+  // What the grid shows, row by row, the column titles first.
+  std::vector<std::vector<std::string>> shown(LoadDialogWindow& d) {
+    QTableWidget* g = d.grid();
+    std::vector<std::vector<std::string>> rows(1);
+    for (int c = 0; c < g->columnCount(); ++c)
+      rows[0].push_back(g->horizontalHeaderItem(c)->text().toStdString());
+    for (int r = 0; r < g->rowCount(); ++r) {
+      rows.emplace_back();
+      for (int c = 0; c < g->columnCount(); ++c)
+        rows.back().push_back(g->item(r, c) ? g->item(r, c)->text().toStdString() : "");
+    }
+    return rows;
+  }
+  using Shown = std::vector<std::vector<std::string>>;
+  const std::vector<std::string> titles{"位置", "単位重量(kN/㎡)", "負担面積(㎡)"};
+
+  TempDir dir;
+  fs::path previous = fs::current_path();
+  LoadDialogWindow* dialogs[2] = {};
+  std::unique_ptr<LoadDialogWindow> own[2];
+};
+
+TEST_F(LoadDialogTest, TheLayoutOfBothDialogs) {
+  start();
+  EXPECT_FALSE(strip().isVisible());
+  EXPECT_FALSE(mat().isVisible());
+  clickWidget("Panel3");
+  clickWidget("Panel84");
+  clickWidget("Panel201");
+  clickWidget("Panel85");
+  for (LoadDialogWindow* d : {&strip(), &mat()}) {
+    SCOPED_TRACE(d->objectName().toStdString());
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(d));
+    EXPECT_FALSE(d->isModal());
+    EXPECT_EQ(d->size(), QSize(292, 213));
+    EXPECT_EQ(d->font().pixelSize(), 12);
+    EXPECT_EQ(QFontInfo(d->font()).family(), QStringLiteral("IPAPGothic"));
+    struct Place {
+      const char* name;
+      QRect rect;
+      const char* text;
+    };
+    for (const Place& p :
+         {Place{"StringGrid1", {8, 8, 276, 129}, nullptr},
+          Place{"Button1", {8, 150, 75, 25}, "行挿入"},
+          Place{"Button2", {8, 185, 75, 25}, "行削除"},
+          Place{"Button3", {145, 141, 40, 20}, "計算"}, Place{"Panel1", {193, 140, 90, 22}, ""},
+          Place{"OKBtn", {125, 185, 75, 25}, "OK"},
+          Place{"CancelBtn", {210, 185, 75, 25}, "キャンセル"}}) {
+      QWidget* w = part<QWidget>(*d, p.name);
+      ASSERT_NE(w, nullptr);
+      EXPECT_EQ(w->geometry(), p.rect) << p.name;
+      if (auto* b = qobject_cast<QPushButton*>(w)) {
+        EXPECT_EQ(b->text().toStdString(), p.text);
+      }
+    }
+    EXPECT_TRUE(part<QPushButton>(*d, "OKBtn")->isDefault());
+    QLabel* kN = part<QLabel>(*d, "Label1");
+    EXPECT_EQ(kN->text(), QStringLiteral("kN"));
+    EXPECT_EQ(kN->pos(), QPoint(270, 165));
+    QTableWidget* g = d->grid();
+    EXPECT_EQ(
+        shown(*d),
+        Shown({titles, {"", "", ""}, {"", "", ""}, {"", "", ""}, {"", "", ""}, {"", "", ""}}));
+    for (int c = 0; c < 3; ++c) EXPECT_EQ(g->columnWidth(c), 90);
+    for (int r = 0; r < 5; ++r) EXPECT_EQ(g->rowHeight(r), 20);
+    EXPECT_EQ(g->horizontalHeader()->height(), 20);
+    EXPECT_FALSE(g->verticalHeader()->isVisible());
+    EXPECT_EQ(g->selectionMode(), QAbstractItemView::ContiguousSelection);
+  }
+  EXPECT_EQ(strip().windowTitle(), QStringLiteral("布基礎荷重入力"));
+  EXPECT_EQ(mat().windowTitle(), QStringLiteral("べた基礎荷重入力"));
+  EXPECT_EQ(strip().objectName(), QStringLiteral("TOKBottomDlg1"));
+  EXPECT_EQ(mat().objectName(), QStringLiteral("TOKBottomDlg2"));
+}
+
+TEST_F(LoadDialogTest, TwoRowsTypedTotalledAndTakenIntoW) {
+  start();
+  clickWidget("Panel3");
+  clickWidget("Panel84");
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&strip()));
+  EXPECT_TRUE(strip().isVisible());
+  EXPECT_FALSE(mat().isVisible());
+  EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+
+  selectRows(strip(), 3, 5);
+  EXPECT_EQ(strip().model().table.selectionTop(), 3);
+  EXPECT_EQ(strip().model().table.selectionBottom(), 5);
+  press(strip(), "Button2");
+  typeCell(strip(), 1, 0, "1F");
+  typeCell(strip(), 1, 1, "2.5");
+  typeCell(strip(), 1, 2, "10");
+  typeCell(strip(), 2, 0, "２階");
+  typeCell(strip(), 2, 1, "1.2");
+  // Pressing "計算" with the editor still open takes its text first.
+  typeCell(strip(), 2, 2, "8.5", false);
+  press(strip(), "Button3");
+  EXPECT_EQ(shown(strip()), Shown({titles, {"1F", "2.5", "10"}, {"２階", "1.2", "8.5"}}));
+  EXPECT_EQ(strip().totalPanel()->text(), QStringLiteral("35.2"));
+  EXPECT_EQ(text("Edit1"), "");
+
+  // The main window works on while the dialog is open.
+  typeInto("Edit2", "100");
+  EXPECT_EQ(text("Edit2"), "100");
+
+  press(strip(), "OKBtn");
+  EXPECT_FALSE(strip().isVisible());
+  EXPECT_EQ(widget<QLineEdit>("Edit1")->text(), QStringLiteral("35.2"));
+  EXPECT_EQ(ReadBytes(dir / "kaj1.txt"), "1F,2.5,10\r\n\x82\x51\x8a\x4b,1.2,8.5\r\n");
+  EXPECT_FALSE(fs::exists(dir / "kaj2.txt"));
+  EXPECT_TRUE(boxes.boxes.empty());
+}
+
+TEST_F(LoadDialogTest, InsertAndDeleteBySelectedRows) {
+  start();
+  clickWidget("Panel210");
+  clickWidget("Panel85");
+  LoadDialogWindow& d = mat();
+  selectRows(d, 5, 5);
+  press(d, "Button2");
+  for (int r = 1; r <= 4; ++r) typeCell(d, r, 0, QString(QChar('A' + r - 1)));
+  const std::vector<std::string> e{"", "", ""};
+  auto row = [](const char* position) { return std::vector<std::string>{position, "", ""}; };
+
+  selectRows(d, 2, 2);
+  press(d, "Button1");
+  EXPECT_EQ(shown(d), Shown({titles, row("A"), row("B"), e, row("C"), row("D")}));
+  selectRows(d, 3, 3);
+  press(d, "Button2");
+  EXPECT_EQ(shown(d), Shown({titles, row("A"), row("B"), row("C"), row("D")}));
+
+  // Selected from the bottom up: the same rows.
+  selectRows(d, 3, 2);
+  press(d, "Button1");
+  EXPECT_EQ(shown(d), Shown({titles, row("A"), row("B"), e, e, row("C"), row("D")}));
+
+  selectRows(d, 2, 4);
+  press(d, "Button2");
+  EXPECT_EQ(shown(d), Shown({titles, row("A"), row("C"), row("D")}));
+  selectRows(d, 1, 3);
+  press(d, "Button2");
+  EXPECT_EQ(shown(d), Shown({titles, e}));
+  EXPECT_EQ(d.model().table.selectionTop(), 1);
+  EXPECT_EQ(d.model().table.selectionBottom(), 1);
+}
+
+TEST_F(LoadDialogTest, EscCancelsEnterIsOkAndTheTitleBarOnlyHides) {
+  WriteBytes(dir / "kaj1.txt", "1F,2.5,10\r\n2F,1.2,8.5\r\n");
+  start();
+  clickWidget("Panel3");
+  clickWidget("Panel84");
+  LoadDialogWindow& d = strip();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&d));
+  EXPECT_EQ(shown(d), Shown({titles, {"1F", "2.5", "10"}, {"2F", "1.2", "8.5"}}));
+  press(d, "Button3");
+  typeCell(d, 1, 1, "9");
+  selectRows(d, 1, 2);
+  press(d, "Button1");
+
+  QTest::keyClick(d.grid(), Qt::Key_Escape);
+  EXPECT_FALSE(d.isVisible());
+  EXPECT_EQ(shown(d), Shown({titles, {"1F", "2.5", "10"}, {"2F", "1.2", "8.5"}}));
+  EXPECT_EQ(d.totalPanel()->text(), QStringLiteral("35.2"));
+  EXPECT_EQ(text("Edit1"), "");
+
+  clickWidget("Panel84");
+  typeCell(d, 2, 0, "2F床");
+  d.close();  // the title bar's close button
+  EXPECT_FALSE(d.isVisible());
+  EXPECT_EQ(text("Edit1"), "");
+  clickWidget("Panel84");
+  EXPECT_TRUE(d.isVisible());
+  EXPECT_EQ(shown(d), Shown({titles, {"1F", "2.5", "10"}, {"2F床", "1.2", "8.5"}}));
+  EXPECT_EQ(ReadBytes(dir / "kaj1.txt"), "1F,2.5,10\r\n2F,1.2,8.5\r\n");
+
+  // Enter outside a cell's editor presses OK.
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&d));
+  clickCell(d, 1, 0);
+  QTest::keyClick(d.grid(), Qt::Key_Return);
+  EXPECT_FALSE(d.isVisible());
+  EXPECT_EQ(text("Edit1"), "35.2");
+  EXPECT_EQ(ReadBytes(dir / "kaj1.txt"), "1F,2.5,10\r\n2F\x8f\xb0,1.2,8.5\r\n");
+}
+
+TEST_F(LoadDialogTest, ErrorBoxesAtStartAndForATextThatIsNoNumber) {
+  fs::create_directory(dir / "kaj2.txt");
+  start();
+  ASSERT_EQ(boxes.boxes.size(), 1u);
+  EXPECT_EQ(boxes.boxes[0].icon, MessageIcon::Error);
+  EXPECT_NE(boxes.boxes[0].text.find("kaj2.txt"), std::string::npos);
+  EXPECT_EQ(mat().grid()->rowCount(), 5);
+
+  clickWidget("Panel3");
+  clickWidget("Panel84");
+  typeCell(strip(), 1, 1, "2,5");
+  typeCell(strip(), 1, 2, "10");
+  press(strip(), "Button3");
+  ASSERT_EQ(boxes.boxes.size(), 2u);
+  EXPECT_EQ(boxes.boxes[1].text, "'2,5' は浮動小数点数ではありません.");
+  EXPECT_EQ(strip().totalPanel()->text(), QString());
+  EXPECT_TRUE(strip().isVisible());
+}
+
+}  // namespace
+}  // namespace fundolo::gui::test
