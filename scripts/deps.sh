@@ -8,6 +8,8 @@ packages=(
   fonts-ipafont-gothic
   libgtest-dev nlohmann-json3-dev
   poppler-utils
+  locales
+  desktop-file-utils libxml2-utils
 )
 missing=()
 for p in "${packages[@]}"; do
@@ -18,4 +20,10 @@ if [ ${#missing[@]} -gt 0 ]; then
   if [ "$(id -u)" -ne 0 ]; then SUDO=sudo; else SUDO=; fi
   $SUDO apt-get update
   DEBIAN_FRONTEND=noninteractive $SUDO apt-get install -y --no-install-recommends "${missing[@]}"
+fi
+# One locale with a decimal comma, so the tests can show that files and cells never
+# follow the user's number format.
+if ! locale -a 2>/dev/null | grep -qi '^de_DE\.utf-\?8$'; then
+  if [ "$(id -u)" -ne 0 ]; then SUDO=sudo; else SUDO=; fi
+  $SUDO localedef -i de_DE -f UTF-8 de_DE.UTF-8 || echo "note: no de_DE locale; one test will skip"
 fi

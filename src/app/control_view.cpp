@@ -8,7 +8,10 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSignalBlocker>
+#include <QStyle>
+#include <QStyleOption>
 #include <algorithm>
+#include <cstdlib>
 #include <exception>
 
 #include "app/control_widgets.h"
@@ -24,6 +27,7 @@ constexpr int kFieldHeight = 21;
 constexpr int kCellWidth = 60;
 constexpr int kLeftoverCellWidth = 56;
 constexpr int kLeftoverSpacing = 4;
+constexpr int kSpacingInGap = 2;  // between controls sharing a gap, as PlaceSlots puts them
 constexpr int kRowTolerance = 8;  // inputs whose centres lie this close share a reading row
 const QColor kGrayText(128, 128, 128);
 
@@ -71,6 +75,7 @@ struct ControlView::Item {
   std::vector<std::string> dependents;  // small labels anchored to this control
   Color appliedFont = 0, appliedBackground = 0;
   bool colorsApplied = false;
+  int minLeft = 0;  // a formula line before it on its row has grown up to here
 };
 
 ControlView::ControlView(Form& form, QWidget* client, QMenu* fileMenu, QMenu* helpMenu)
@@ -278,9 +283,16 @@ void ControlView::apply(Item& it) {
       auto* cb = static_cast<QComboBox*>(w);
       if (!typing) {
         const QSignalBlocker block(cb);
-        if (c.index() >= 0 && cb->currentIndex() != c.index()) cb->setCurrentIndex(c.index());
-        if (cb->currentText() != text) {
-          if (c.index() < 0) cb->setCurrentIndex(-1);
+        // No item selected shows as none in the list too, so the arrow keys start
+        // from the first item; the text and the cursor the user left stay.
+        if (cb->currentIndex() != c.index()) {
+          QLineEdit* line = cb->lineEdit();
+          const bool same = cb->currentText() == text;
+          const int cursor = line ? line->cursorPosition() : 0;
+          cb->setCurrentIndex(c.index());
+          if (cb->currentText() != text) cb->setEditText(text);
+          if (same && line) line->setCursorPosition(cursor);
+        } else if (cb->currentText() != text) {
           cb->setEditText(text);
         }
       }
@@ -389,17 +401,104 @@ void ControlView::place(Item& it) {
       if (r.height() <= 0) r.setHeight(w->sizeHint().height());
       break;
   }
+  if (s.kind != ControlKind::Screen && r.left() < it.minLeft) r.moveLeft(it.minLeft);
   bool moved = false;
   SetGeometry(w, r, moved);
   if (moved && IsInput(s.kind)) tabDirty_ = true;
   if (moved) afterLayout(it);
 }
 
+void ControlView::pushRow(Item& label) {
+  QWidget* parent = label.widget->parentWidget();
+  int right = label.widget->geometry().right() + 1;
+  for (const GapMember& m : label.members)
+    if (Item* mi = item(m.name);
+        mi && mi->holder == label.control->name() && mi->control->visible())
+      right = std::max(right, mi->widget->geometry().right() + 1);
+  // The controls after the line on its row, in the order the design has them.
+  const int middle = label.widget->y() + label.widget->height() / 2;
+  std::vector<Item*> row;
+  for (auto& it : items_) {
+    Item* s = it.get();
+    const ControlKind k = s->control->kind();
+    if (s == &label || s->small || !s->holder.empty() || s->widget->parentWidget() != parent)
+      continue;
+    if (k != ControlKind::Label && k != ControlKind::Edit && k != ControlKind::Selector &&
+        k != ControlKind::CheckBox && k != ControlKind::Cell && k != ControlKind::Panel)
+      continue;
+    if (s->control->left() <= label.control->left()) continue;
+    const int centre = s->widget->y() + s->widget->height() / 2;
+    if (std::abs(centre - middle) > kRowTolerance) continue;
+    row.push_back(s);
+  }
+  std::stable_sort(row.begin(), row.end(), [](const Item* a, const Item* b) {
+    return a->control->left() < b->control->left();
+  });
+  for (Item* s : row) {
+    const int want = right + kLeftoverSpacing;
+    if (s->minLeft != want) {
+      s->minLeft = want;
+      place(*s);
+    }
+    if (s->formula) {
+      layoutFormula(*s);  // it carries the row on from its own end
+      return;
+    }
+    if (s->control->visible()) right = std::max(right, s->widget->geometry().right() + 1);
+  }
+}
+
+namespace {
+constexpr int kCellPadding = 2;       // each side of a display cell's text, inside its frame
+constexpr int kFieldMargins = 2 * 2;  // a text field's own margins, left and right
+}  // namespace
+
+int ControlView::selectorNeed(const Item& selector) const {
+  auto* cb = static_cast<QComboBox*>(selector.widget);
+  // What the style takes of a box for its frame and arrow, measured on a box of
+  // any width, and the text field's own margins.
+  constexpr int kProbe = 100;
+  QStyleOptionComboBox opt;
+  opt.initFrom(cb);
+  opt.editable = true;
+  opt.rect = QRect(0, 0, kProbe, kFieldHeight);
+  const QRect field =
+      cb->style()->subControlRect(QStyle::CC_ComboBox, &opt, QStyle::SC_ComboBoxEditField, cb);
+  const QFontMetrics fm(cb->font());
+  return fm.horizontalAdvance(cb->currentText()) + kFieldMargins + (kProbe - field.width());
+}
+
+int ControlView::exponentWidth(const Item& small) const {
+  const QFontMetrics fm(small.widget->font());
+  const Control& c = *small.control;
+  return std::max(c.width(), fm.horizontalAdvance(QString::fromStdString(c.text())) + 1);
+}
+
+ControlView::Anchor ControlView::resolveAnchor(const Item& small) {
+  Anchor found;
+  Item* label = item(small.anchors.label);
+  for (const std::string& a : small.anchors.anchors) {
+    const std::string target = ControlAnchor(a);
+    if (!target.empty()) {
+      Item* t = item(target);
+      if (t && t->control->visible()) found.control = t;
+    } else if (label && label->control->kind() == ControlKind::Label) {
+      auto* lw = static_cast<CaptionLabel*>(label->widget);
+      if (auto index = TextAnchorIndex(lw->text(), a)) {
+        found.label = label;
+        found.index = *index;
+      }
+    }
+    if (found.control || found.label) break;
+  }
+  return found;
+}
+
 void ControlView::layoutFormula(Item& label) {
   auto* lw = static_cast<CaptionLabel*>(label.widget);
   const QFontMetrics fm(lw->font());
   const QString caption = lw->text();
-  const std::vector<Span> gaps = FindGaps(caption, fm);
+  const std::vector<GapRange> gaps = FindGapRanges(caption);
   std::vector<Item*> members;
   std::vector<bool> visible;
   for (const GapMember& m : label.members) {
@@ -409,10 +508,86 @@ void ControlView::layoutFormula(Item& label) {
     visible.push_back(mi && mi->control->visible());
   }
   const std::vector<int> gap = AssignGaps(label.members, visible, gaps.size());
-  const QRect box = lw->geometry();
+
+  // The exponents of the line: after a control they take room in its gap, after
+  // a character of the caption they open room there.
+  std::vector<Room> rooms;
+  std::map<const Item*, int> exponentAfter;
+  for (const std::string& d : label.dependents) {
+    Item* s = item(d);
+    if (!s || !s->small || !s->control->visible()) continue;
+    const Anchor a = resolveAnchor(*s);
+    const int w = exponentWidth(*s);
+    if (a.control)
+      exponentAfter[a.control] += w;
+    else if (a.label == &label)
+      rooms.push_back({a.index, ExponentRoom(caption, a.index, w, fm)});
+  }
+
+  // A selector shows its whole text where the line has room for that; a display
+  // cell always does.
+  auto slotOf = [&](const Item* m, bool fitSelectors) {
+    const ControlSpec& s = m->control->spec();
+    if (m->control->kind() == ControlKind::Selector && fitSelectors)
+      return Slot{std::max(s.w, selectorNeed(*m)), 0};
+    if (s.w > 0) return Slot{s.w, 0};
+    if (m->control->kind() != ControlKind::Cell) return Slot{0, 0};
+    const QFontMetrics mfm(m->widget->font());
+    const int frame = (s.flags & kCaptionCell) ? 0 : 1;
+    return Slot{0, mfm.horizontalAdvance(QString::fromStdString(m->control->text())) +
+                       2 * (frame + kCellPadding)};
+  };
+  // The controls of each gap, in order, each followed by the room of its exponent.
+  struct Entry {
+    Item* member;  // null: the room of an exponent
+    Slot slot;
+  };
+  std::vector<std::vector<Entry>> inGap;
+  std::vector<Room> gapRooms;
+  const CaptionFlow plain(caption, fm);
+  auto plan = [&](bool fitSelectors) {
+    inGap.assign(gaps.size(), {});
+    gapRooms.clear();
+    for (size_t i = 0; i < members.size(); ++i) {
+      if (gap[i] < 0) continue;
+      auto& here = inGap[static_cast<size_t>(gap[i])];
+      here.push_back({members[i], slotOf(members[i], fitSelectors)});
+      if (auto e = exponentAfter.find(members[i]); e != exponentAfter.end())
+        here.push_back({nullptr, Slot{std::max(1, e->second + 1 - kSpacingInGap), 0}});
+    }
+    // A gap too narrow for its controls grows, and the rest of the line moves on.
+    for (size_t g = 0; g < gaps.size(); ++g) {
+      std::vector<Slot> parts;
+      for (const Entry& e : inGap[g]) parts.push_back(e.slot);
+      const int blanks = plain.gap(gaps[g]).width();
+      const int need = SlotsWidth(parts);
+      if (need > blanks) gapRooms.push_back({gaps[g].to, need - blanks});
+    }
+    // Where the line ends, with what follows its caption.
+    std::vector<Room> all = rooms;
+    all.insert(all.end(), gapRooms.begin(), gapRooms.end());
+    int end = lw->x() + CaptionFlow(caption, fm, all).width();
+    for (size_t i = 0; i < members.size(); ++i)
+      if (gap[i] == kAfterCaption) {
+        const Slot slot = slotOf(members[i], fitSelectors);
+        end += kLeftoverSpacing + std::max({slot.width, slot.need, kLeftoverCellWidth});
+      }
+    return end;
+  };
+  // A line that would run out of its band keeps its selectors at their own width.
+  const int limit = lw->parentWidget() ? lw->parentWidget()->width() - kLeftoverSpacing : 0;
+  if (plan(true) > limit) plan(false);
+  rooms.insert(rooms.end(), gapRooms.begin(), gapRooms.end());
+  lw->setRooms(rooms);
+  const CaptionFlow& flow = lw->flow();
+  const QRect box(lw->pos(),
+                  QSize(std::max(label.control->width(), flow.width() + 1), lw->height()));
+  {
+    bool moved = false;
+    SetGeometry(lw, box, moved);
+  }
   const int middle = box.top() + box.height() / 2;
 
-  auto width = [](const Item* m) { return m->control->spec().w; };
   auto height = [](const Item* m) {
     const ControlSpec& s = m->control->spec();
     if (s.h > 0) return s.h;
@@ -426,65 +601,51 @@ void ControlView::layoutFormula(Item& label) {
     if (moved && IsInput(m->control->kind())) tabDirty_ = true;
   };
   for (size_t g = 0; g < gaps.size(); ++g) {
-    std::vector<Item*> here;
-    std::vector<int> widths;
-    for (size_t i = 0; i < members.size(); ++i)
-      if (gap[i] == static_cast<int>(g)) {
-        here.push_back(members[i]);
-        widths.push_back(width(members[i]));
-      }
-    if (here.empty()) continue;
-    const Span span{box.left() + gaps[g].x0, box.left() + gaps[g].x1};
-    const std::vector<Span> spans = PlaceInSpan(span, widths);
-    for (size_t k = 0; k < here.size(); ++k) put(here[k], spans[k].x0, spans[k].width());
+    if (inGap[g].empty()) continue;
+    std::vector<Slot> parts;
+    for (const Entry& e : inGap[g]) parts.push_back(e.slot);
+    const Span drawn = flow.gap(gaps[g]);
+    const std::vector<Span> spans =
+        PlaceSlots({box.left() + drawn.x0, box.left() + drawn.x1}, parts);
+    for (size_t k = 0; k < parts.size(); ++k)
+      if (Item* m = inGap[g][k].member) put(m, spans[k].x0, spans[k].width());
   }
   // What finds no gap follows the caption's end, each at its own width or as wide
   // as its text needs.
-  int x = box.left() + CaptionWidth(caption, fm) + kLeftoverSpacing;
+  int x = box.left() + flow.width() + kLeftoverSpacing;
   for (size_t i = 0; i < members.size(); ++i) {
     if (gap[i] != kAfterCaption) continue;
     Item* m = members[i];
-    int w = width(m);
-    if (w <= 0) {
-      const QFontMetrics mfm(m->widget->font());
-      w = std::max(kLeftoverCellWidth,
-                   mfm.horizontalAdvance(QString::fromStdString(m->control->text())) + 8);
-    }
+    int w = m->control->spec().w;
+    if (w <= 0) w = std::max(kLeftoverCellWidth, slotOf(m, false).need);
     put(m, x, w);
     x += w + kLeftoverSpacing;
+    if (auto e = exponentAfter.find(m); e != exponentAfter.end()) x += e->second + 1;
   }
   afterLayout(label);
   for (Item* m : members)
     if (m) afterLayout(*m);
+  pushRow(label);
 }
 
 void ControlView::placeAnchored(Item& small) {
   Control& c = *small.control;
   QWidget* w = small.widget;
-  Item* label = item(small.anchors.label);
+  const Anchor a = resolveAnchor(small);
   std::optional<int> x;
-  for (const std::string& a : small.anchors.anchors) {
-    const std::string target = ControlAnchor(a);
-    if (!target.empty()) {
-      Item* t = item(target);
-      if (t && t->control->visible() && w->parentWidget()) {
-        const QPoint right =
-            t->widget->mapTo(w->parentWidget()->window(), QPoint(t->widget->width(), 0));
-        x = w->parentWidget()->mapFrom(w->parentWidget()->window(), right).x();
-      }
-    } else if (label && label->control->kind() == ControlKind::Label) {
-      auto* lw = static_cast<CaptionLabel*>(label->widget);
-      if (auto off = TextAnchorOffset(lw->text(), a, QFontMetrics(lw->font()))) x = lw->x() + *off;
-    }
-    if (x) break;
+  if (a.control && w->parentWidget()) {
+    QWidget* t = a.control->widget;
+    const QPoint right = t->mapTo(w->parentWidget()->window(), QPoint(t->width(), 0));
+    x = w->parentWidget()->mapFrom(w->parentWidget()->window(), right).x();
+  } else if (a.label) {
+    auto* lw = static_cast<CaptionLabel*>(a.label->widget);
+    x = lw->x() + lw->flow().x(a.index);
   }
   if (x) {
-    const QFontMetrics fm(w->font());
-    const QString text = QString::fromStdString(c.text());
     bool moved = false;
     SetGeometry(w,
-                QRect(*x, c.top(), std::max(c.width(), fm.horizontalAdvance(text) + 1),
-                      std::max(c.height(), fm.height())),
+                QRect(*x, c.top(), exponentWidth(small),
+                      std::max(c.height(), QFontMetrics(w->font()).height())),
                 moved);
   }
   w->setVisible(x.has_value() && c.visible());

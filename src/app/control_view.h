@@ -42,7 +42,20 @@ class ControlView : public QObject {
   void apply(Item& item);
   void place(Item& item);
   void layoutFormula(Item& label);
+  // A formula line that has grown moves what follows it on its row out of its way.
+  void pushRow(Item& label);
   void placeAnchored(Item& small);
+  // Where a small exponent goes: just after a control, or just after a character
+  // of its label's caption (index), whichever of its anchors is found first.
+  struct Anchor {
+    Item* control = nullptr;
+    Item* label = nullptr;
+    qsizetype index = 0;
+  };
+  Anchor resolveAnchor(const Item& small);
+  int exponentWidth(const Item& small) const;
+  // The width a selector needs to show its current text whole.
+  int selectorNeed(const Item& selector) const;
   void afterLayout(Item& item);
   void typed(const std::string& name, const QString& text);
   void forward(const std::function<void()>& event);

@@ -1,5 +1,6 @@
 #include "app/control_widgets.h"
 
+#include <QEvent>
 #include <QHBoxLayout>
 #include <QMenu>
 #include <QMouseEvent>
@@ -7,6 +8,7 @@
 #include <QToolButton>
 
 #include "paint/drawing_painter.h"
+#include "paint/fonts.h"
 
 namespace fundolo::gui {
 
@@ -27,9 +29,21 @@ void DrawBevel(QPainter& p, const QRect& r, const QColor& topLeft, const QColor&
 CaptionLabel::CaptionLabel(QWidget* parent) : QWidget(parent) {}
 
 void CaptionLabel::setText(const QString& text) {
-  if (text == text_) return;
+  if (text == text_ && flow_.caption() == text) return;
   text_ = text;
+  flow_ = CaptionFlow(text_, fontMetrics());
   update();
+}
+
+void CaptionLabel::setRooms(const std::vector<Room>& rooms) {
+  flow_ = CaptionFlow(text_, fontMetrics(), rooms);
+  update();
+}
+
+void CaptionLabel::changeEvent(QEvent* e) {
+  // The pieces stand where this font puts them.
+  if (e->type() == QEvent::FontChange) flow_ = CaptionFlow(text_, fontMetrics(), flow_.rooms());
+  QWidget::changeEvent(e);
 }
 
 void CaptionLabel::setTextColor(const QColor& c) {
@@ -49,7 +63,8 @@ void CaptionLabel::paintEvent(QPaintEvent*) {
   if (background_.isValid()) p.fillRect(rect(), background_);
   p.setFont(font());
   p.setPen(color_.isValid() ? color_ : palette().color(QPalette::WindowText));
-  p.drawText(QPoint(0, fontMetrics().ascent()), text_);
+  const int baseline = fontMetrics().ascent();
+  for (const CaptionFlow::Run& r : flow_.runs()) p.drawText(QPoint(r.x, baseline), r.text);
 }
 
 CellWidget::CellWidget(QWidget* parent, Frame frame, bool clickable)
@@ -118,7 +133,7 @@ void ImageWidget::paintEvent(QPaintEvent*) {
   if (!d || d->empty()) return;
   QPainter p(this);
   p.setClipRect(rect());
-  paint::PaintDrawing(p, *d, font());
+  paint::PaintDrawing(p, *d, paint::FigureFont());
 }
 
 void ImageWidget::mouseReleaseEvent(QMouseEvent* e) {

@@ -8,6 +8,7 @@
 #include <QWidget>
 #include <functional>
 
+#include "app/formula_layout.h"
 #include "sheet/drawing.h"
 
 class QMenu;
@@ -16,22 +17,28 @@ class QToolButton;
 namespace fundolo::gui {
 
 // A caption drawn from the top-left corner of the widget with no margins, so a
-// gap measured with the font's metrics is where the caption shows it.
+// gap measured with the font's metrics is where the caption shows it. A formula
+// line may open room in its caption where its controls need more than the
+// blanks give; the caption is then drawn in pieces that make way for them.
 class CaptionLabel : public QWidget {
   Q_OBJECT
  public:
   explicit CaptionLabel(QWidget* parent);
-  void setText(const QString& text);
+  void setText(const QString& text);  // a new text opens no room
   const QString& text() const { return text_; }
+  void setRooms(const std::vector<Room>& rooms);
+  const CaptionFlow& flow() const { return flow_; }
   void setTextColor(const QColor& c);
   const QColor& textColor() const { return color_; }  // invalid: the palette's
   void setBackground(const QColor& c);                // invalid: the parent shows through
 
  protected:
   void paintEvent(QPaintEvent*) override;
+  void changeEvent(QEvent* e) override;
 
  private:
   QString text_;
+  CaptionFlow flow_;
   QColor color_, background_;
 };
 

@@ -20,8 +20,8 @@ std::vector<std::string> Words(const char* text) {
 }
 }  // namespace
 
-std::vector<Span> FindGaps(const QString& caption, const QFontMetrics& fm) {
-  std::vector<Span> gaps;
+std::vector<GapRange> FindGapRanges(const QString& caption) {
+  std::vector<GapRange> gaps;
   const qsizetype n = caption.size();
   qsizetype i = 0;
   while (i < n) {
@@ -31,12 +31,59 @@ std::vector<Span> FindGaps(const QString& caption, const QFontMetrics& fm) {
     }
     qsizetype j = i;
     while (j < n && caption[j] == QLatin1Char(' ')) ++j;
-    if (j - i >= kMinGapBlanks)
-      gaps.push_back(
-          {fm.horizontalAdvance(caption.left(i)), fm.horizontalAdvance(caption.left(j))});
+    if (j - i >= kMinGapBlanks) gaps.push_back({i, j});
     i = j;
   }
   return gaps;
+}
+
+std::vector<Span> FindGaps(const QString& caption, const QFontMetrics& fm) {
+  std::vector<Span> gaps;
+  for (const GapRange& g : FindGapRanges(caption))
+    gaps.push_back(
+        {fm.horizontalAdvance(caption.left(g.from)), fm.horizontalAdvance(caption.left(g.to))});
+  return gaps;
+}
+
+CaptionFlow::CaptionFlow(const QString& caption, const QFontMetrics& fm, std::vector<Room> rooms)
+    : caption_(caption) {
+  advance_.reserve(static_cast<size_t>(caption.size()) + 1);
+  for (qsizetype k = 0; k <= caption.size(); ++k)
+    advance_.push_back(k == 0 ? 0 : fm.horizontalAdvance(caption, static_cast<int>(k)));
+  std::sort(rooms.begin(), rooms.end(),
+            [](const Room& a, const Room& b) { return a.index < b.index; });
+  for (const Room& r : rooms) {
+    if (r.pixels <= 0 || r.index < 0 || r.index > caption.size()) continue;
+    if (!rooms_.empty() && rooms_.back().index == r.index)
+      rooms_.back().pixels += r.pixels;
+    else
+      rooms_.push_back(r);
+  }
+}
+
+int CaptionFlow::x(qsizetype index, bool behindRoom) const {
+  if (advance_.empty()) return 0;
+  index = std::clamp<qsizetype>(index, 0, caption_.size());
+  int x = advance_[static_cast<size_t>(index)];
+  for (const Room& r : rooms_) {
+    if (r.index < index || (behindRoom && r.index == index))
+      x += r.pixels;
+    else
+      break;
+  }
+  return x;
+}
+
+std::vector<CaptionFlow::Run> CaptionFlow::runs() const {
+  std::vector<Run> out;
+  qsizetype from = 0;
+  auto cut = [&](qsizetype to) {
+    if (to > from) out.push_back({caption_.mid(from, to - from), x(from, true)});
+    from = to;
+  };
+  for (const Room& r : rooms_) cut(r.index);
+  cut(caption_.size());
+  return out;
 }
 
 int CaptionWidth(const QString& caption, const QFontMetrics& fm) {
@@ -73,27 +120,62 @@ std::vector<int> AssignGaps(const std::vector<GapMember>& members, const std::ve
   return out;
 }
 
-std::vector<Span> PlaceInSpan(Span span, const std::vector<int>& widths, int minFlex) {
+int SlotsWidth(const std::vector<Slot>& parts) {
+  if (parts.empty()) return 0;
+  int total = (static_cast<int>(parts.size()) - 1) * kSpacing;
+  for (const Slot& s : parts) total += s.width > 0 ? s.width : s.need;
+  return total;
+}
+
+std::vector<Span> PlaceSlots(Span span, const std::vector<Slot>& parts, int minFlex) {
   std::vector<Span> out;
-  if (widths.empty()) return out;
-  const int n = static_cast<int>(widths.size());
-  int fixed = 0, flexible = 0;
-  for (int w : widths) {
-    if (w > 0)
-      fixed += w;
-    else
-      ++flexible;
+  if (parts.empty()) return out;
+  const int n = static_cast<int>(parts.size());
+  int fixed = 0;
+  for (const Slot& s : parts)
+    if (s.width > 0) fixed += s.width;
+  // The flexible parts share what is left equally; one whose text needs more
+  // takes that, and the others share the rest.
+  std::vector<int> width(parts.size(), 0);
+  std::vector<bool> settled(parts.size(), false);
+  for (size_t i = 0; i < parts.size(); ++i)
+    if (parts[i].width > 0) {
+      width[i] = parts[i].width;
+      settled[i] = true;
+    }
+  int left = span.width() - 2 * kMargin - (n - 1) * kSpacing - fixed;
+  for (;;) {
+    int open = 0;
+    for (size_t i = 0; i < parts.size(); ++i) open += settled[i] ? 0 : 1;
+    if (open == 0) break;
+    const int share = std::max(minFlex, left / open);
+    bool changed = false;
+    for (size_t i = 0; i < parts.size(); ++i)
+      if (!settled[i] && parts[i].need > share) {
+        width[i] = parts[i].need;
+        settled[i] = true;
+        left -= parts[i].need;
+        changed = true;
+      }
+    if (changed) continue;
+    for (size_t i = 0; i < parts.size(); ++i)
+      if (!settled[i]) width[i] = share;
+    break;
   }
-  const int room = span.width() - 2 * kMargin - (n - 1) * kSpacing;
-  const int share = flexible ? std::max(minFlex, (room - fixed) / flexible) : 0;
-  const int total = fixed + share * flexible + (n - 1) * kSpacing;
+  int total = (n - 1) * kSpacing;
+  for (int w : width) total += w;
   int x = span.x0 + (span.width() - total) / 2;
-  for (int w : widths) {
-    const int width = w > 0 ? w : share;
-    out.push_back({x, x + width});
-    x += width + kSpacing;
+  for (int w : width) {
+    out.push_back({x, x + w});
+    x += w + kSpacing;
   }
   return out;
+}
+
+std::vector<Span> PlaceInSpan(Span span, const std::vector<int>& widths, int minFlex) {
+  std::vector<Slot> parts;
+  for (int w : widths) parts.push_back({w, 0});
+  return PlaceSlots(span, parts, minFlex);
 }
 
 AnchorList ParseAnchors(const char* extra) {
@@ -109,8 +191,7 @@ std::string ControlAnchor(const std::string& anchor) {
   return anchor.size() > 1 && anchor[0] == '>' ? anchor.substr(1) : std::string();
 }
 
-std::optional<int> TextAnchorOffset(const QString& caption, const std::string& anchor,
-                                    const QFontMetrics& fm) {
+std::optional<qsizetype> TextAnchorIndex(const QString& caption, const std::string& anchor) {
   if (anchor.empty() || anchor[0] == '>') return std::nullopt;
   size_t digits = anchor.size();
   while (digits > 0 && std::isdigit(static_cast<unsigned char>(anchor[digits - 1]))) --digits;
@@ -123,7 +204,28 @@ std::optional<int> TextAnchorOffset(const QString& caption, const std::string& a
     pos = caption.indexOf(mark, pos + 1);
     if (pos < 0) return std::nullopt;
   }
-  return fm.horizontalAdvance(caption.left(pos + mark.size()));
+  return pos + mark.size();
+}
+
+std::optional<int> TextAnchorOffset(const QString& caption, const std::string& anchor,
+                                    const QFontMetrics& fm) {
+  const std::optional<qsizetype> index = TextAnchorIndex(caption, anchor);
+  if (!index) return std::nullopt;
+  return fm.horizontalAdvance(caption.left(*index));
+}
+
+int ExponentRoom(const QString& caption, qsizetype index, int width, const QFontMetrics& fm) {
+  const QChar ideographicSpace(0x3000);
+  qsizetype end = index;
+  while (end < caption.size() &&
+         (caption[end] == QLatin1Char(' ') || caption[end] == ideographicSpace))
+    ++end;
+  // A run that begins with a gap's blanks is the gap's, not the exponent's.
+  qsizetype blanks = index;
+  while (blanks < end && caption[blanks] == QLatin1Char(' ')) ++blanks;
+  if (blanks - index >= kMinGapBlanks) return width;
+  const int free = fm.horizontalAdvance(caption.mid(index, end - index));
+  return std::max(0, width - free);
 }
 
 }  // namespace fundolo::gui

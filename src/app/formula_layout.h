@@ -20,8 +20,15 @@ struct Span {
   bool operator==(const Span&) const = default;
 };
 
-// The gaps of a caption, runs of four or more ASCII blanks, in pixels from the
-// caption's left edge.
+// The gaps of a caption, runs of four or more ASCII blanks, as ranges of the
+// caption's characters [from, to).
+struct GapRange {
+  qsizetype from = 0, to = 0;
+  bool operator==(const GapRange&) const = default;
+};
+std::vector<GapRange> FindGapRanges(const QString& caption);
+
+// The same gaps in pixels from the caption's left edge.
 std::vector<Span> FindGaps(const QString& caption, const QFontMetrics& fm);
 
 // The width the caption takes, which is where left-over controls start.
@@ -43,8 +50,54 @@ inline constexpr int kNotPlaced = -2;     // hidden: takes no gap
 std::vector<int> AssignGaps(const std::vector<GapMember>& members, const std::vector<bool>& visible,
                             size_t gapCount);
 
+// Room opened in a caption where its controls need more than its blanks give:
+// `pixels` more before the character at `index`, which moves the rest of the
+// caption to the right. The order of the caption's pieces never changes.
+struct Room {
+  qsizetype index = 0;
+  int pixels = 0;
+};
+
+// Where the characters of a caption stand once its rooms are opened.
+class CaptionFlow {
+ public:
+  CaptionFlow() = default;
+  CaptionFlow(const QString& caption, const QFontMetrics& fm, std::vector<Room> rooms = {});
+
+  const QString& caption() const { return caption_; }
+  const std::vector<Room>& rooms() const { return rooms_; }  // by index, merged
+  // The x just before caption[index]: ahead of the room opened there, or behind it.
+  int x(qsizetype index, bool behindRoom = false) const;
+  int width() const { return x(caption_.size(), true); }
+  // A gap as drawn: from its first blank to its end, with the room opened there.
+  Span gap(const GapRange& g) const { return {x(g.from, true), x(g.to, true)}; }
+
+  // The pieces the caption is drawn in, each at its own x.
+  struct Run {
+    QString text;
+    int x = 0;
+  };
+  std::vector<Run> runs() const;
+
+ private:
+  QString caption_;
+  std::vector<int> advance_;  // advance_[k]: the width of the first k characters
+  std::vector<Room> rooms_;
+};
+
+// One control in a gap: a fixed width, or (width 0) flexible, taking a share of
+// the gap but never less than what its text needs.
+struct Slot {
+  int width = 0;
+  int need = 0;
+};
+// What the slots take side by side at the least.
+int SlotsWidth(const std::vector<Slot>& parts);
+
 // Controls side by side, centred in a span with a pixel of margin; a width of 0
-// takes an equal share of what the others leave (at least `minFlex`).
+// takes an equal share of what the others leave (at least `minFlex`), or, in
+// PlaceSlots, what its text needs where that is more.
+std::vector<Span> PlaceSlots(Span span, const std::vector<Slot>& parts, int minFlex = 12);
 std::vector<Span> PlaceInSpan(Span span, const std::vector<int>& widths, int minFlex = 12);
 
 // The anchors of a small exponent label: "LabelN ANCHOR...".
@@ -57,9 +110,16 @@ AnchorList ParseAnchors(const char* extra);
 // ">PanelN" anchors a label just after a control; this gives that name or "".
 std::string ControlAnchor(const std::string& anchor);
 
-// The pixel offset just after the anchor in the caption: ")2" is the second ")",
-// "}1" the first "}". Nothing when the caption has no such character.
+// The index just after the anchor in the caption: ")2" is the second ")", "}1"
+// the first "}". Nothing when the caption has no such character.
+std::optional<qsizetype> TextAnchorIndex(const QString& caption, const std::string& anchor);
+// The same place as a pixel offset in the plain caption.
 std::optional<int> TextAnchorOffset(const QString& caption, const std::string& anchor,
                                     const QFontMetrics& fm);
+
+// The room an exponent of `width` pixels needs just after caption[index - 1]:
+// what the blanks standing there do not already give. Blanks of a gap do not
+// count; controls may sit in them.
+int ExponentRoom(const QString& caption, qsizetype index, int width, const QFontMetrics& fm);
 
 }  // namespace fundolo::gui

@@ -102,7 +102,7 @@ class MainWindow::Desktop : public MessageSink, public Platform {
     QDesktopServices::openUrl(QUrl::fromLocalFile(QString::fromStdString(path)));
   }
   void copyPicture(const Drawing& picture) override {
-    QGuiApplication::clipboard()->setImage(paint::RenderDrawing(picture, paint::SheetFont(12)));
+    QGuiApplication::clipboard()->setImage(paint::RenderDrawing(picture, paint::FigureFont()));
   }
   void closeWindow() override { w_.close(); }
   std::string askOpenFile(const FileDialogRequest& r) override {

@@ -6,7 +6,9 @@
 #include <optional>
 #include <ostream>
 #include <set>
+#include <sstream>
 
+#include "cli/batch_runner.h"
 #include "cli/script.h"
 #include "paint/report_page.h"
 
@@ -142,7 +144,12 @@ std::string OutputFor(const fs::path& dir, const std::string& file, std::set<std
 
 }  // namespace
 
-int RunReportCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+int RunReportCommand(const std::vector<std::string>& arguments, std::ostream& out,
+                     std::ostream& err) {
+  std::vector<std::string> args = arguments;
+  batch::RunOptions run;
+  if (!batch::TakeRunOptions(args, run, err)) return 2;
+  run.results = &out;
   std::vector<std::string> files;
   std::string outFile, outDir;
   for (size_t i = 0; i < args.size(); ++i) {
@@ -165,27 +172,62 @@ int RunReportCommand(const std::vector<std::string>& args, std::ostream& out, st
     return 2;
   }
 
+  // The files are opened and their reports prepared on the batch threads; painting
+  // stays on this one, which owns the application. Qt sets the process locale when
+  // it starts, so it starts before the threads do.
+  const bool canPaint = EnsurePaintApplication();
   int status = 0;
-  std::vector<std::pair<std::string, ReportJob>> jobs;
-  for (const std::string& f : files) {
-    std::optional<ReportJob> job = ReportOfFile(f, err);
-    if (job)
-      jobs.emplace_back(f, std::move(*job));
-    else
-      status = 1;
-  }
-  if (jobs.empty()) return 1;
-  if (!EnsurePaintApplication()) {
-    err << "fundolo-cli: 描画できません\n";
-    return 1;
-  }
+  std::vector<std::optional<ReportJob>> prepared(files.size());
+  std::vector<std::string> messages(files.size());
+  std::vector<std::pair<std::string, ReportJob>> jobs;  // for -o, in input order
+  std::set<std::string> used;
+  bool dirMade = false;
 
   auto written = [&](const std::string& file, const ReportJob& job, const std::string& pdf) {
     out << json{{"file", file}, {"report", job.report}, {"pages", job.pageCount()}, {"pdf", pdf}}
                .dump()
         << "\n";
   };
+  auto work = [&](std::size_t i) {
+    std::ostringstream e;
+    prepared[i] = ReportOfFile(files[i], e);
+    messages[i] = e.str();
+  };
+  auto deliver = [&](std::size_t i, const std::string& failure) {
+    err << messages[i];
+    if (!failure.empty()) err << "fundolo-cli: " << files[i] << ": " << failure << "\n";
+    std::optional<ReportJob> job = std::move(prepared[i]);
+    if (!job) {
+      status = 1;
+      return;
+    }
+    if (!outFile.empty() || !canPaint) {
+      jobs.emplace_back(files[i], std::move(*job));
+      return;
+    }
+    if (!dirMade) {
+      std::error_code ec;
+      fs::create_directories(outDir, ec);
+      dirMade = true;
+    }
+    const std::string pdf = OutputFor(outDir, files[i], used);
+    QString why;
+    if (paint::WriteReportPdf({&*job}, QString::fromStdString(pdf), &why)) {
+      written(files[i], *job, pdf);
+    } else {
+      err << "fundolo-cli: " << pdf << " を書き込めません: " << why.toStdString() << "\n";
+      status = 1;
+    }
+  };
+  batch::RunInOrder(files.size(), run, work, deliver);
+
+  if (!canPaint) {
+    if (jobs.empty()) return 1;
+    err << "fundolo-cli: 描画できません\n";
+    return 1;
+  }
   if (!outFile.empty()) {
+    if (jobs.empty()) return 1;
     std::vector<const ReportJob*> all;
     for (const auto& [f, job] : jobs) all.push_back(&job);
     QString why;
@@ -194,21 +236,6 @@ int RunReportCommand(const std::vector<std::string>& args, std::ostream& out, st
       return 1;
     }
     for (const auto& [f, job] : jobs) written(f, job, outFile);
-    return status;
-  }
-
-  std::error_code ec;
-  fs::create_directories(outDir, ec);
-  std::set<std::string> used;
-  for (const auto& [f, job] : jobs) {
-    const std::string pdf = OutputFor(outDir, f, used);
-    QString why;
-    if (paint::WriteReportPdf({&job}, QString::fromStdString(pdf), &why)) {
-      written(f, job, pdf);
-    } else {
-      err << "fundolo-cli: " << pdf << " を書き込めません: " << why.toStdString() << "\n";
-      status = 1;
-    }
   }
   return status;
 }

@@ -1,5 +1,6 @@
 #include "files/file_real.h"
 
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -12,12 +13,16 @@ std::string FormatFileReal(double value) {
   if (std::isnan(value)) return "NAN";
   if (std::isinf(value)) return value < 0 ? "-INF" : "INF";
   if (value == 0) value = 0;  // negative zero is written as zero
-  // printf rounds the 15 significant digits to nearest; only the exponent's width
-  // differs from the written form.
+  // to_chars rounds the 15 significant digits to nearest and, unlike printf, never
+  // follows the locale (Qt sets LC_NUMERIC from the environment, and a decimal
+  // comma would make the file unreadable); only the exponent's width differs from
+  // the written form.
   char buf[64];
-  std::snprintf(buf, sizeof buf, "%.14E", std::fabs(value));
-  std::string s = buf;  // "1.50000000000000E+00"
-  const std::size_t e = s.find('E');
+  auto res = std::to_chars(buf, buf + sizeof buf - 1, std::fabs(value),
+                           std::chars_format::scientific, 14);
+  *res.ptr = '\0';
+  std::string s = buf;  // "1.50000000000000e+00"
+  const std::size_t e = s.find('e');
   const int exponent = std::atoi(s.c_str() + e + 1);
   char tail[16];
   std::snprintf(tail, sizeof tail, "E%c%04d", exponent < 0 ? '-' : '+', std::abs(exponent));

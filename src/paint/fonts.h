@@ -14,4 +14,9 @@ void InstallFontSubstitutions();
 // The sheet font at a pixel size (sizes are pixels throughout, as on the sheet).
 QFont SheetFont(int pixelSize = 12, bool bold = false);
 
+// The font the figures write their texts in. A fresh canvas writes in the toolkit's
+// small default font, for which the texts of the section figures were placed; at
+// the sheet's 12 pixels "GL" would run into the depth beside it.
+inline QFont FigureFont() { return SheetFont(10); }
+
 }  // namespace fundolo::paint

@@ -58,7 +58,7 @@ QImage FigureImage(const ReportFigure& figure) {
     d.width = kFigureWidth;
     d.height = kFigureHeight;
   }
-  return RenderDrawing(d, SheetFont());
+  return RenderDrawing(d, FigureFont());
 }
 
 std::vector<std::string> WriteFigureFiles(const ReportJob& job) {

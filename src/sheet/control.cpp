@@ -106,11 +106,17 @@ void Control::setIndex(int i) {
 }
 
 void ControlSet::add(const ControlSpec* specs, size_t count) {
+  // Every window builds its whole table here (a batch run builds one per file):
+  // room made once and one lookup per name keep that cheap.
+  owned_.reserve(owned_.size() + count);
+  order_.reserve(order_.size() + count);
+  byName_.reserve(byName_.size() + count);
   for (size_t i = 0; i < count; ++i) {
-    if (find(specs[i].name)) throw std::logic_error(std::string("duplicate control ") + specs[i].name);
-    owned_.push_back(std::make_unique<Control>(this, specs[i]));
-    order_.push_back(owned_.back().get());
-    byName_[specs[i].name] = order_.back();
+    auto control = std::make_unique<Control>(this, specs[i]);
+    if (!byName_.try_emplace(control->name(), control.get()).second)
+      throw std::logic_error(std::string("duplicate control ") + specs[i].name);
+    order_.push_back(control.get());
+    owned_.push_back(std::move(control));
   }
 }
 

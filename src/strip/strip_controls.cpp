@@ -55,7 +55,7 @@ const ControlSpec kStripControls[] = {
     {"~c15", K::Label, "GroupBox1", "ｶﾌﾞﾘs", 8, 70},
     {"Edit7", K::Edit, "GroupBox1", "6", 72, 66, 46, 21},
     {"~c16", K::Label, "GroupBox1", "cm", 120, 70},
-    {"Panel245", K::Panel, "GroupBox1", "-", 136, 66, 20, 20, kMinusHint, kWhite, kOrange, kBold},
+    {"Panel245", K::Panel, "GroupBox1", "-", 140, 66, 20, 20, kMinusHint, kWhite, kOrange, kBold},
     {"~c17", K::Label, "GroupBox1", "ｺﾝｸﾘｰﾄFc", 164, 70},
     {"ComboBox13", K::Selector, "GroupBox1", "21", 228, 66, 46, 21, "18|21|24"},
     {"~c18", K::Label, "GroupBox1", "N/m㎡", 278, 70},
@@ -88,7 +88,7 @@ const ControlSpec kStripControls[] = {
     {"Label29", K::Label, "Panel4", "ﾌｰﾁﾝｸﾞ1m当りのat=          c㎡     ft=           N/c㎡", 8, 30, 0, 16,
      "Panel16 Edit9@2"},
     {"Panel16", K::Cell, "Panel4", ""},
-    {"Edit9", K::Edit, "Panel4", "20000", 0, 0, 42, 21},
+    {"Edit9", K::Edit, "Panel4", "20000", 0, 0, 48, 21},
     {"Label8", K::Label, "Panel4", strip_text::kLabel8Ordinary, 8, 54, 0, 16,
      "Panel17 Panel18 Panel32 Panel19"},
     {"Label9", K::Label, "Panel4", "2", 139, 50, 6, 10, "Label8 }1 )1", D, N, kSmall | kMovable},
@@ -115,7 +115,7 @@ const ControlSpec kStripControls[] = {
     {"Button1", K::Button, "Panel4", "② 計算", 490, 100, 58, 25},
 
     // Step ③ data: the foundation beam.
-    {"GroupBox2", K::Band, "Panel1", "基本入力", 4, 301, 552, 133, "", D, N},
+    {"GroupBox2", K::Band, "Panel1", "基本入力", 4, 301, 552, 132, "", D, N},
     {"~d1", K::Label, "GroupBox2", "開口幅の最大スパンl", 8, 20},
     {"Edit10", K::Edit, "GroupBox2", "", 120, 16, 46, 21},
     {"~d2", K::Label, "GroupBox2", "cm", 168, 20},
@@ -159,7 +159,7 @@ const ControlSpec kStripControls[] = {
     {"~d18", K::Label, "GroupBox2", "N/c㎡", 506, 95},
 
     // Step ③ results, with the torsion rows of the eccentric footing below them.
-    {"Panel5", K::Band, "Panel1", "基礎梁の検討", 4, 435, 552, 148, "", D, kBand2},
+    {"Panel5", K::Band, "Panel1", "基礎梁の検討", 4, 434, 552, 148, "", D, kBand2},
     {"Label16", K::Label, "Panel5", strip_text::kLabel16Long, 8, 6, 0, 16,
      "Panel33 Panel34 Panel35 Panel36 Panel45 Panel46 Panel228 Panel47"},
     {"Label19", K::Label, "Panel5", "2", 0, 2, 6, 10, "Label16 >Panel35", D, N, kSmall},

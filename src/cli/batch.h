@@ -1,0 +1,75 @@
+#pragma once
+// The batch commands of fundolo-cli: many data files at once, each in a window of
+// its own on one of several threads, the results in the order of the files.
+//   recalc FILE... (-o OUT | --out-dir DIR | --in-place) [--force]
+//   check FILE... [--json]
+//   listing [--cp932] FILE...
+// (report FILE... lives with the report's script commands, cli/script_report.cpp.)
+// Every command also takes -j N / --jobs N and --no-progress (cli/batch_runner.h).
+#include <iosfwd>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "cli/batch_file.h"
+#include "form/form.h"
+
+namespace fundolo::batch {
+
+// 0 when every file was recalculated and written; 1 when a file's steps failed (it
+// is then written only with --force) or a file could not be written; 2 when a
+// file could not be read, and for a usage error.
+int RunRecalcCommand(std::vector<std::string> args, std::ostream& out, std::ostream& err);
+
+// 0 when every check of every file reads "OK"; 1 when one reads "NG" or gives
+// advice, or a step failed so that its checks were not made; 2 when a file could
+// not be read, and for a usage error.
+int RunCheckCommand(std::vector<std::string> args, std::ostream& out, std::ostream& err);
+
+// The calculation text of each file as a text save writes it (UTF-8, or the very
+// bytes with --cp932). 0, or 1 when a file could not be opened; 2 without files.
+int RunListingCommand(std::vector<std::string> args, std::ostream& out, std::ostream& err);
+
+// One judgement of a sheet as the sheet shows it after the steps.
+struct CheckResult {
+  int step = 0;          // the step that makes it: 1, 2, 3
+  std::string name;      // as the sheet names it: "接地圧σe", "Ma中", "Lx方向：Ma2"
+  std::string left;      // the value left of the relation
+  std::string relation;  // "≧", "＜", "≦", "＞"
+  std::string right;     // the value right of it
+  std::string verdict;  // "OK", "NG", "Bを広げる", "atを増す"; "未計算" when its step failed
+  bool computed = true;
+  bool ok() const { return computed && verdict == "OK"; }
+};
+
+// The verdict of a check whose step did not run to its end.
+inline constexpr const char* kNotComputed = "未計算";
+
+// The checks of the sheet shown, in the order of the sheet: those of steps from
+// failedStep on (0: none failed) are listed as not computed.
+std::vector<CheckResult> SheetChecks(const Model& m, Screen sheet, int failedStep);
+
+// One file of recalc: opened, its steps pressed, saved to output unless a step
+// failed (or with force anyway).
+struct RecalcOutcome {
+  std::optional<std::string> unreadable;  // why it could not be read
+  StepsRun steps;
+  bool written = false;
+  std::string writeError;
+};
+RecalcOutcome RecalcFile(const std::string& file, const std::string& output, bool force);
+
+// One file of check: opened, its steps pressed, its checks read off the sheet.
+struct CheckOutcome {
+  std::optional<std::string> unreadable;
+  Screen sheet = Screen::Start;
+  StepsRun steps;
+  std::vector<CheckResult> checks;
+};
+CheckOutcome CheckFile(const std::string& file);
+
+// The help texts: the whole program, and one command (nullptr for no such command).
+const char* UsageText();
+const char* CommandHelp(const std::string& command);
+
+}  // namespace fundolo::batch

@@ -1,0 +1,54 @@
+#include "cli/batch_file.h"
+
+namespace fundolo::batch {
+
+FileWindow::FileWindow(const std::string& path) : desk(path), form(desk, desk) {}
+
+std::optional<std::string> OpenFile(FileWindow& w) {
+  w.form.FormCreate();
+  // A load file that cannot be read is reported by the window's creation; it is
+  // no matter of the data file.
+  w.desk.boxes.clear();
+  w.form.runAction("OpenAction");
+  if (!w.desk.boxes.empty()) return BoxTexts(w.desk.boxes);
+  if (w.form.screen() == Screen::Start) return std::string("ファイルを開けません");
+  return std::nullopt;
+}
+
+const std::vector<Step>& StepsOf(Screen sheet) {
+  static const std::vector<Step> strip = {{"Button3", 1}, {"Button1", 2}, {"Button5", 3}};
+  static const std::vector<Step> mat = {{"Button6", 1}, {"Button7", 2}, {"Button10", 3}};
+  static const std::vector<Step> none;
+  return sheet == Screen::Strip ? strip : sheet == Screen::Mat ? mat : none;
+}
+
+StepsRun RunSteps(FileWindow& w) {
+  StepsRun run;
+  for (const Step& s : StepsOf(w.form.screen())) {
+    const std::size_t before = w.desk.boxes.size();
+    w.form.click(s.button);
+    if (w.desk.boxes.size() > before) {
+      run.failedStep = s.number;
+      run.failedCaption = w.form.model.text(s.button);
+      run.boxes.assign(w.desk.boxes.begin() + static_cast<std::ptrdiff_t>(before),
+                       w.desk.boxes.end());
+      break;
+    }
+  }
+  return run;
+}
+
+const char* SheetName(Screen sheet) {
+  return sheet == Screen::Strip ? "布基礎" : sheet == Screen::Mat ? "べた基礎" : "";
+}
+
+std::string BoxTexts(const std::vector<Message>& boxes) {
+  std::string out;
+  for (const Message& m : boxes) {
+    if (!out.empty()) out += " / ";
+    out += m.text;
+  }
+  return out;
+}
+
+}  // namespace fundolo::batch

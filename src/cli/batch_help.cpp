@@ -1,0 +1,132 @@
+// The help texts of fundolo-cli: Japanese, as every text of the program, with the
+// command and option names as they are typed.
+#include <map>
+
+#include "cli/batch.h"
+
+namespace fundolo::batch {
+
+namespace {
+
+constexpr const char* kUsage =
+    "使い方: fundolo-cli COMMAND [OPTION]... [FILE]...\n"
+    "\n"
+    "コマンド:\n"
+    "  script FILE      スクリプトの各行を利用者の操作として順に実行し、結果を JSON の行で\n"
+    "                   出力します (FILE が - のときは標準入力)\n"
+    "  listing FILE...  .nuk / .bek ファイルの計算テキストを標準出力に書きます\n"
+    "  report FILE...   .nuk / .bek ファイルの計算書を PDF に書きます\n"
+    "  recalc FILE...   ① ② ③ の計算をやり直して、ファイルを保存し直します\n"
+    "  check FILE...    ① ② ③ の計算をやり直して、すべての判定を一覧にします\n"
+    "\n"
+    "fundolo-cli COMMAND --help で、そのコマンドの説明を表示します。\n"
+    "listing、report、recalc、check は複数のファイルを CPU のコア数だけ並行して処理し、\n"
+    "結果はファイルを指定した順に出力します。\n";
+
+constexpr const char* kCommonOptions =
+    "  -j N, --jobs N   同時に処理するファイルの数 (既定: CPU のコア数)\n"
+    "  --no-progress    端末に進み具合の行を表示しません (出力を端末以外に向けたときは\n"
+    "                   もともと表示しません)\n"
+    "  -h, --help       この説明を表示します\n";
+
+const std::map<std::string, std::string>& Helps() {
+  static const std::map<std::string, std::string> helps = {
+      {"script",
+       "使い方: fundolo-cli script FILE\n"
+       "\n"
+       "FILE (- のときは標準入力) の各行を利用者の操作として順に実行し、表示される\n"
+       "メッセージや dump、memory などの結果を JSON の行で標準出力に書きます。\n"
+       "知らないコマンドやコントロール名の行があると、そこで止まって終了コード 2 を返します。\n"
+       "\n"
+       "オプション:\n"
+       "  -h, --help       この説明を表示します\n"},
+      {"listing",
+       std::string("使い方: fundolo-cli listing [--cp932] FILE...\n"
+                   "\n"
+                   ".nuk / .bek ファイルを「開く」と同じように読み込み、テキスト保存と同じ計算\n"
+                   "テキストを標準出力に書きます。計算はやり直しません。\n"
+                   "\n"
+                   "オプション:\n"
+                   "  --cp932          テキスト保存と同じバイト列 (シフトJIS、CR LF) で書きます\n"
+                   "                   (既定は UTF-8、LF)\n") +
+           kCommonOptions +
+           "\n"
+           "終了コード: 0 すべて出力した、1 開けないファイルがあった、2 使い方の誤り\n"},
+      {"report",
+       std::string(
+           "使い方: fundolo-cli report FILE... (-o OUT.pdf | --out-dir DIR)\n"
+           "\n"
+           ".nuk / .bek ファイルを「開く」と同じように読み込み、印刷と同じ計算書を PDF に\n"
+           "書きます。書いた PDF ごとに JSON の行を標準出力に書きます。\n"
+           "\n"
+           "オプション:\n"
+           "  -o OUT.pdf       すべての計算書を一つの PDF に書きます\n"
+           "  --out-dir DIR    ファイルごとに DIR/名前.pdf に書きます (同じ名前が続くときは\n"
+           "                   名前-2.pdf、名前-3.pdf …)\n") +
+           kCommonOptions +
+           "\n"
+           "終了コード: 0 すべて書いた、1 開けないファイルか書けない PDF があった、\n"
+           "2 使い方の誤り\n"},
+      {"recalc",
+       std::string(
+           "使い方: fundolo-cli recalc FILE... (-o OUT | --out-dir DIR | --in-place) [--force]\n"
+           "\n"
+           "ファイルごとに、「開く」と同じように読み込み、① 計算、② 計算、③ 計算の\n"
+           "ボタンを順に押したのと同じ計算をして、「上書き保存」と同じ形で保存します\n"
+           "(一時ファイルに書いてから置き換えるので、失敗しても元のファイルは残ります)。\n"
+           "ある計算でメッセージが出たときは、その内容を標準エラー出力に書き、後の計算は\n"
+           "せず、そのファイルは書き込みません。書き込んだファイルの名前を標準出力に\n"
+           "書きます。\n"
+           "\n"
+           "オプション:\n"
+           "  -o OUT           結果を OUT に書きます (ファイルが一つのときだけ。拡張子は\n"
+           "                   入力と同じ種類に)\n"
+           "  --out-dir DIR    結果を DIR/名前 に書きます (同じ名前が続くときは\n"
+           "                   名前-2.nuk …)\n"
+           "  --in-place       結果を元のファイルに上書きします\n"
+           "  --force          計算が途中で止まったファイルも、そこまでの内容で書き込みます\n") +
+           kCommonOptions +
+           "\n"
+           "終了コード: 0 すべて計算して書き込んだ、1 計算が止まったか書き込めなかった\n"
+           "ファイルがあった、2 読めないファイルがあったか使い方の誤り\n"
+           "\n"
+           "例:\n"
+           "  fundolo-cli recalc 物件/*.nuk 物件/*.bek --out-dir 再計算\n"
+           "  fundolo-cli recalc 山田邸.nuk --in-place\n"},
+      {"check",
+       std::string("使い方: fundolo-cli check FILE... [--json]\n"
+                   "\n"
+                   "ファイルごとに、「開く」と同じように読み込み、① ② ③ の計算をメモリーの中で\n"
+                   "やり直して (ファイルは書き換えません)、シートの判定ごとに 1 行を書きます:\n"
+                   "ファイル名、シート、判定の名前 (シートの式の名前: 接地圧σe、Ma中 …)、左の値、\n"
+                   "関係、右の値、判定 (OK、NG、Bを広げる、atを増す …) をタブで区切って並べます。\n"
+                   "せん断補強筋を使うときは pw の判定、偏心基礎ではねじりの判定も含みます。\n"
+                   "計算が途中で止まったときは、その計算からの判定を「未計算」とし、メッセージを\n"
+                   "標準エラー出力に書きます。最後に合計の行を書きます。\n"
+                   "\n"
+                   "オプション:\n"
+                   "  --json           同じ内容を JSON の行で書きます (読めないファイル、止まった\n"
+                   "                   計算、合計もそれぞれ 1 行)\n") +
+           kCommonOptions +
+           "\n"
+           "終了コード: 0 すべての判定が OK、1 NG や助言の判定、または未計算の判定があった、\n"
+           "2 読めないファイルがあったか使い方の誤り\n"
+           "\n"
+           "例:\n"
+           "  fundolo-cli check 物件/*.nuk 物件/*.bek\n"
+           "  fundolo-cli check --json 物件/*.bek > 判定.jsonl\n"},
+  };
+  return helps;
+}
+
+}  // namespace
+
+const char* UsageText() { return kUsage; }
+
+const char* CommandHelp(const std::string& command) {
+  const auto& helps = Helps();
+  auto it = helps.find(command);
+  return it == helps.end() ? nullptr : it->second.c_str();
+}
+
+}  // namespace fundolo::batch

@@ -1,0 +1,83 @@
+// fundolo-cli listing: each file is opened into a window of its own, as the Open
+// command reads it, and its listing is printed as a text save would write it.
+#include <optional>
+#include <ostream>
+#include <sstream>
+
+#include "cli/batch.h"
+#include "cli/batch_file.h"
+#include "cli/batch_runner.h"
+#include "files/text_file.h"
+#include "listing/listing.h"
+
+namespace fundolo::batch {
+
+namespace {
+
+struct FileListing {
+  std::optional<std::string> error;
+  std::string text;
+};
+
+}  // namespace
+
+int RunListingCommand(std::vector<std::string> args, std::ostream& out, std::ostream& err) {
+  RunOptions run;
+  if (!TakeRunOptions(args, run, err)) return 2;
+  run.results = &out;
+  bool cp932 = false;
+  std::vector<std::string> files;
+  for (const std::string& a : args) {
+    if (a == "--cp932")
+      cp932 = true;
+    else
+      files.push_back(a);
+  }
+  if (files.empty()) {
+    err << UsageText();
+    return 2;
+  }
+
+  std::vector<FileListing> results(files.size());
+  auto work = [&](std::size_t i) {
+    FileListing& r = results[i];
+    FileWindow w(files[i]);
+    w.form.FormCreate();
+    w.desk.boxes.clear();  // only what Open reports counts
+    w.form.runAction("OpenAction");
+    for (const Message& m : w.desk.boxes)
+      if (m.icon == MessageIcon::Error) {
+        r.error = m.text;
+        return;
+      }
+    const Model& m = w.form.model;
+    if (!m.controls["Panel1"].visible() && !m.controls["Panel2"].visible()) {
+      r.error = "ファイルを開けません";
+      return;
+    }
+    const auto lines = BuildListing(m, ListingForm::Saving);
+    if (cp932) {
+      r.text = EncodeText(JoinLines(lines), TextEncoding::Cp932);
+    } else {
+      std::string text;
+      for (const auto& l : lines) text += l + "\n";
+      r.text = std::move(text);
+    }
+  };
+  int status = 0;
+  auto deliver = [&](std::size_t i, const std::string& failure) {
+    FileListing r = std::move(results[i]);
+    if (!failure.empty() && !r.error) r.error = failure;
+    if (r.error) {
+      err << "fundolo-cli: " << files[i] << ": " << *r.error << "\n";
+      status = 1;
+      return;
+    }
+    out << r.text;
+  };
+  RunInOrder(files.size(), run, work, deliver);
+  out.flush();
+  return status;
+}
+
+}  // namespace fundolo::batch

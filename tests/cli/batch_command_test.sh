@@ -1,0 +1,73 @@
+#!/bin/sh
+# fundolo-cli recalc and check as a user runs them: exit statuses, the help texts,
+# the progress line on a terminal only, and recalc against the window's own
+# steps and Save.
+set -eu
+cli="$1"
+data="$2"
+export LC_ALL=C.UTF-8
+dir=$(mktemp -d)
+trap 'rm -rf "$dir"' EXIT
+fail() { echo "FAIL: $*" >&2; exit 1; }
+
+status() { set +e; "$@" > "$dir/out" 2> "$dir/err"; rc=$?; set -e; echo $rc; }
+
+# Help, in Japanese, with the option names in ASCII; exit 0.
+[ "$(status "$cli" --help)" = 0 ] || fail "--help"
+grep -q "recalc" "$dir/out" && grep -q "check" "$dir/out" || fail "--help lists the commands"
+for c in script listing report recalc check; do
+  [ "$(status "$cli" $c --help)" = 0 ] || fail "$c --help"
+  head -n 1 "$dir/out" | grep -q "^使い方: fundolo-cli $c" || fail "$c --help: $(head -n 1 "$dir/out")"
+done
+[ "$(status "$cli" recalc -h)" = 0 ] && grep -q -- "--force" "$dir/out" || fail "recalc -h"
+
+# check: 0 all OK, 1 NG or advice or a stopped step, 2 a file that cannot be read.
+[ "$(status "$cli" check "$data/strip-ok.nuk" "$data/mat-ok.bek")" = 0 ] || fail "OK set"
+tail -n 1 "$dir/out" | grep -q "^合計: ファイル 2 件" || fail "summary line"
+[ "$(status "$cli" check "$data/strip-ok.nuk" "$data/strip-ng.nuk")" = 1 ] || fail "NG set"
+grep -q "$(printf '\tBを広げる$')" "$dir/out" || fail "advice in the NG set"
+[ "$(status "$cli" check "$data/mat-missing.bek")" = 1 ] || fail "stopped step"
+grep -q "② 計算: 未記入のものがあります" "$dir/err" || fail "the step's message"
+[ "$(status "$cli" check "$data/strip-ng.nuk" "$dir/none.nuk")" = 2 ] || fail "unreadable set"
+grep -q "none.nuk" "$dir/err" || fail "no message for the missing file"
+[ "$(status "$cli" check)" = 2 ] || fail "no files"
+
+# No progress line when standard error is not a terminal...
+set -- "$data"/*.nuk "$data"/*.bek
+status "$cli" check "$@" > /dev/null
+if grep -q "$(printf '\r')" "$dir/err" "$dir/out"; then fail "progress line in redirected output"; fi
+if grep -q "処理中" "$dir/err"; then fail "progress text in redirected output"; fi
+# ...and one on a terminal, erased before the results are written.
+if command -v script > /dev/null 2>&1; then
+  files=""
+  for i in $(seq 1 40); do cp "$data/strip-eccentric.nuk" "$dir/p$i.nuk"; files="$files $dir/p$i.nuk"; done
+  set +e
+  script -qec "$cli check -j 2 $files" /dev/null > "$dir/tty" 2>&1
+  set -e
+  grep -q "処理中 .*/40 ファイル" "$dir/tty" || fail "no progress line on a terminal"
+  grep -q "合計: ファイル 40 件" "$dir/tty" || fail "results on a terminal"
+  [ "$(status "$cli" check --no-progress "$dir/p1.nuk")" = 0 ] || fail "--no-progress"
+fi
+
+# recalc writes what Open, ① ② ③ and Save write in the window.
+for f in strip-ok.nuk mat-ng.bek; do
+  cp "$data/$f" "$dir/window-$f"
+  cp "$data/$f" "$dir/batch-$f"
+  case $f in
+    *.nuk) steps="click Button3
+click Button1
+click Button5" ;;
+    *) steps="click Button6
+click Button7
+click Button10" ;;
+  esac
+  printf 'open %s\n%s\nsave\n' "$dir/window-$f" "$steps" | "$cli" script - > /dev/null
+  [ "$(status "$cli" recalc "$dir/batch-$f" --in-place)" = 0 ] || fail "recalc $f: $(cat "$dir/err")"
+  [ "$(cat "$dir/out")" = "$dir/batch-$f" ] || fail "recalc $f names what it wrote"
+  cmp -s "$dir/window-$f" "$dir/batch-$f" || fail "recalc $f differs from the window's Save"
+done
+cp "$data/strip-missing.nuk" "$dir/stopped.nuk"
+[ "$(status "$cli" recalc "$dir/stopped.nuk" --in-place)" = 1 ] || fail "stopped step"
+cmp -s "$data/strip-missing.nuk" "$dir/stopped.nuk" || fail "a stopped file was written"
+[ "$(status "$cli" recalc "$dir/stopped.nuk")" = 2 ] || fail "recalc without an output"
+echo ok
