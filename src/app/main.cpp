@@ -1,13 +1,40 @@
 // Fundolo: the calculation sheets for the foundations of small wooden houses.
+//   fundolo [FILE]   FILE, a .nuk or .bek data file, is opened as "開く(&O)" opens it.
 #include <QApplication>
+#include <QIcon>
+#include <QTimer>
+#include <cstdio>
 
 #include "app/app_setup.h"
+#include "app/launch.h"
 #include "app/main_window.h"
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
   fundolo::gui::SetUpApplication(app);
+  // Lets a Wayland compositor match the window to the desktop entry and its icon.
+  QGuiApplication::setDesktopFileName(QStringLiteral("fundolo"));
+  QIcon icon;
+  for (int size : {16, 22, 24, 32, 48, 64, 128, 256})
+    icon.addFile(QStringLiteral(":/icons/fundolo-%1.png").arg(size), QSize(size, size));
+  QGuiApplication::setWindowIcon(QIcon::fromTheme(QStringLiteral("fundolo"), icon));
+
+  // Qt has taken its own options (-platform, …); what is left is ours.
+  const std::optional<QString> file = fundolo::gui::FileArgument(app.arguments().mid(1));
+  if (!file) {
+    std::fputs("使い方: fundolo [ファイル.nuk | ファイル.bek]\n", stderr);
+    return 2;
+  }
+  // Before the window exists: it takes the current directory as its start directory.
+  fundolo::gui::EnterLaunchDirectory();
+
   fundolo::gui::MainWindow window;
+  window.form().installedHelpPage = fundolo::gui::InstalledHelpPage().toStdString();
   window.show();
+  if (!file->isEmpty()) {
+    // Once the window is up, so that an error box has a window to stand over.
+    QTimer::singleShot(0, &window,
+                       [&window, path = file->toStdString()] { window.openFile(path); });
+  }
   return app.exec();
 }

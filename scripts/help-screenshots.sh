@@ -1,0 +1,45 @@
+#!/usr/bin/env bash
+# Regenerates what the help page shows of the real program: the screens
+# (help/images/*.png, rendered offscreen by fundolo-shots), the example data files
+# (help/examples/*.nuk, *.bek, made by their fundolo-cli scripts) and a picture of
+# the first report page (through fundolo-cli's PDF and pdftoppm).
+#   scripts/help-screenshots.sh [BUILD_DIR]      (default: build)
+set -euo pipefail
+root=$(cd "$(dirname "$0")/.." && pwd)
+build=$(cd "${1:-$root/build}" && pwd)
+shots="$build/src/app/fundolo-shots"
+cli="$build/src/cli/fundolo-cli"
+for tool in "$shots" "$cli"; do
+  if [ ! -x "$tool" ]; then
+    echo "$tool not found: build first" >&2
+    exit 1
+  fi
+done
+command -v pdftoppm >/dev/null || { echo "pdftoppm not found (poppler-utils)" >&2; exit 1; }
+
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+export QT_QPA_PLATFORM=offscreen LC_ALL=C.UTF-8
+images="$root/help/images"
+examples="$root/help/examples"
+mkdir -p "$images"
+
+# The screens. The tool starts in a directory of its own, as a user's program
+# starts in theirs, so no load file of this tree is read.
+(cd "$work" && "$shots" "$work/shots" >/dev/null 2>"$work/shots.log") || {
+  cat "$work/shots.log" >&2
+  exit 1
+}
+for name in start strip-step3 strip-eccentric strip-text load-strip mat-step3 output-options; do
+  cp "$work/shots/$name.png" "$images/$name.png"
+done
+
+# The example files and their reports; the scripts write them where they run. The
+# date of the report is fixed, so that the picture changes only with the program.
+for example in strip mat; do
+  (cd "$work" && { echo "clock 2016-04-05 09:05:07"; cat "$examples/$example-example-script.txt"; } |
+    "$cli" script - >"$work/$example.out")
+done
+cp "$work/strip-example.nuk" "$work/mat-example.bek" "$examples/"
+pdftoppm -png -r 60 -f 1 -l 1 -singlefile "$work/strip-example.pdf" "$images/report-strip"
+ls "$images" "$examples"

@@ -1,0 +1,48 @@
+#!/bin/sh
+# Builds the Debian package with CPack into a scratch folder and reads it back:
+# its control fields, the files it installs (all below /usr, in their places) and
+# that it needs no maintainer scripts (the desktop's caches follow by triggers).
+#   debian_package_test.sh BUILD_DIR     (exit 77, skipped, without cpack or dpkg-deb)
+set -eu
+build=$1
+for tool in cpack dpkg-deb; do
+  command -v "$tool" >/dev/null || { echo "$tool not found: skipped"; exit 77; }
+done
+out=$(mktemp -d)
+trap 'rm -rf "$out"' EXIT
+fail() {
+  echo "FAIL: $*" >&2
+  exit 1
+}
+
+cpack -G DEB --config "$build/CPackConfig.cmake" -B "$out" >"$out/cpack.log" 2>&1 || {
+  cat "$out/cpack.log" >&2
+  fail "cpack"
+}
+set -- "$out"/fundolo_*.deb
+[ $# -eq 1 ] && [ -f "$1" ] || fail "no single fundolo_*.deb in $out"
+deb=$1
+
+[ "$(dpkg-deb -f "$deb" Package)" = fundolo ] || fail "Package"
+[ -n "$(dpkg-deb -f "$deb" Version)" ] || fail "Version"
+depends=$(dpkg-deb -f "$deb" Depends)
+for d in libqt6widgets6 libqt6printsupport6 qt6-qpa-plugins fonts-ipafont-gothic; do
+  echo "$depends" | grep -q "$d" || fail "Depends lacks $d: $depends"
+done
+
+files=$(dpkg-deb -c "$deb" | awk '{print $NF}')
+for f in ./usr/bin/fundolo ./usr/bin/fundolo-cli ./usr/share/applications/fundolo.desktop \
+  ./usr/share/mime/packages/fundolo.xml ./usr/share/icons/hicolor/48x48/apps/fundolo.png \
+  ./usr/share/icons/hicolor/scalable/apps/fundolo.svg ./usr/share/fundolo/help/help.htm \
+  ./usr/share/fundolo/help/examples/strip-example.nuk; do
+  echo "$files" | grep -qx "$f" || fail "the package lacks $f"
+done
+outside=$(echo "$files" | grep -v -e '^\./$' -e '^\./usr/' || true)
+[ -z "$outside" ] || fail "files outside /usr: $outside"
+
+mkdir "$out/control"
+dpkg-deb -e "$deb" "$out/control"
+for s in preinst postinst prerm postrm; do
+  [ ! -e "$out/control/$s" ] || fail "the package has a $s script"
+done
+echo "package ok: $(basename "$deb")"
