@@ -128,8 +128,11 @@ std::string Cp932ToUtf8(std::string_view bytes, std::size_t* invalid) {
   for (std::size_t i = 0; i < bytes.size();) {
     const auto b = static_cast<unsigned char>(bytes[i]);
     if (b < 0x80) {
-      out += static_cast<char>(b);
-      ++i;
+      // A run of ASCII in one go.
+      std::size_t j = i + 1;
+      while (j < bytes.size() && static_cast<unsigned char>(bytes[j]) < 0x80) ++j;
+      out.append(bytes.data() + i, j - i);
+      i = j;
       continue;
     }
     const std::size_t len = IsLeadByte(b) ? 2 : 1;
@@ -155,8 +158,10 @@ std::string Utf8ToCp932(std::string_view text, std::size_t* unencodable) {
   for (std::size_t i = 0; i < text.size();) {
     const auto b = static_cast<unsigned char>(text[i]);
     if (b < 0x80) {
-      out += static_cast<char>(b);
-      ++i;
+      std::size_t j = i + 1;
+      while (j < text.size() && static_cast<unsigned char>(text[j]) < 0x80) ++j;
+      out.append(text.data() + i, j - i);
+      i = j;
       continue;
     }
     char32_t cp;

@@ -1,5 +1,6 @@
 #include "files/data_file.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <climits>
 #include <sstream>
@@ -56,10 +57,16 @@ bool AllIntegers(const DataLines& f, std::initializer_list<std::size_t> lines) {
 }  // namespace
 
 std::vector<std::string> GroupNames(const FileLine& line) {
+  // The names are separated by white space (what a stream's >> skips in the C
+  // locale), split by hand: a stream per line costs more than the rest of it.
   std::vector<std::string> out;
-  std::istringstream in(line.names);
-  std::string w;
-  while (in >> w) out.push_back(w);
+  const std::string_view all(line.names);
+  constexpr std::string_view kSpace = " \t\n\v\f\r";
+  for (std::size_t at = all.find_first_not_of(kSpace); at != std::string_view::npos;) {
+    const std::size_t end = std::min(all.find_first_of(kSpace, at), all.size());
+    out.emplace_back(all.substr(at, end - at));
+    at = all.find_first_not_of(kSpace, end);
+  }
   return out;
 }
 
@@ -216,6 +223,7 @@ DataLines SplitDataFile(std::string_view bytes, std::size_t checked, std::size_t
   if (std::size_t eof = bytes.find('\x1a'); eof != std::string_view::npos)
     bytes = bytes.substr(0, eof);
   DataLines out;
+  out.lines.reserve(std::min<std::size_t>(kept, 256));
   std::size_t start = 0;
   while (start < bytes.size()) {
     std::size_t end = bytes.find('\n', start);
@@ -223,10 +231,17 @@ DataLines SplitDataFile(std::string_view bytes, std::size_t checked, std::size_t
     if (lastPiece) end = bytes.size();
     const std::size_t number = ++out.count;
     if (number <= checked || number <= kept) {
-      std::string raw;
-      raw.reserve(end - start);
-      for (std::size_t i = start; i < end; ++i)
-        if (bytes[i] != '\r') raw += bytes[i];
+      // The line's bytes without its CRs; most lines have one at the end only, so a
+      // view of the bytes serves, and a copy is made only for a CR inside.
+      std::string_view raw = bytes.substr(start, end - start);
+      if (!raw.empty() && raw.back() == '\r') raw.remove_suffix(1);
+      std::string stripped;
+      if (raw.find('\r') != std::string_view::npos) {
+        stripped.reserve(raw.size());
+        for (char c : raw)
+          if (c != '\r') stripped += c;
+        raw = stripped;
+      }
       if (number <= checked && raw.size() > kMaxDataLineBytes)
         Fail(NotDataFile(name, std::to_string(number) + " 行目が長すぎます"));
       std::size_t invalid = 0;

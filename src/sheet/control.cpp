@@ -1,5 +1,8 @@
 #include "sheet/control.h"
 
+#include "sheet/name_hash.h"
+
+#include <algorithm>
 #include <memory>
 #include <stdexcept>
 
@@ -7,17 +10,15 @@ namespace fundolo {
 
 std::vector<std::string> SplitItems(const char* list, char sep) {
   std::vector<std::string> out;
-  std::string cur;
   if (!list || !*list) return out;
-  for (const char* p = list; *p; ++p) {
-    if (*p == sep) {
-      if (!cur.empty() || sep == '|') out.push_back(cur);
-      cur.clear();
-    } else {
-      cur += *p;
-    }
+  const std::string_view all(list);
+  for (size_t from = 0;;) {
+    const size_t to = all.find(sep, from);
+    const std::string_view item = all.substr(from, to == std::string_view::npos ? to : to - from);
+    if (!item.empty() || sep == '|') out.emplace_back(item);
+    if (to == std::string_view::npos) break;
+    from = to + 1;
   }
-  if (!cur.empty() || sep == '|') out.push_back(cur);
   return out;
 }
 
@@ -105,36 +106,71 @@ void Control::setIndex(int i) {
   changed();
 }
 
+void ControlSet::rehash(size_t slots) {
+  std::vector<Slot> old(slots);
+  old.swap(slots_);
+  const size_t mask = slots_.size() - 1;
+  for (const Slot& s : old)
+    if (s.control) {
+      size_t at = s.hash & mask;
+      while (slots_[at].control) at = (at + 1) & mask;
+      slots_[at] = s;
+    }
+}
+
+void ControlSet::index(Control& control) {
+  const size_t mask = slots_.size() - 1;
+  const size_t hash = NameHash(control.name());
+  size_t at = hash & mask;
+  for (; slots_[at].control; at = (at + 1) & mask)
+    if (slots_[at].hash == hash && slots_[at].control->name() == control.name())
+      throw std::logic_error("duplicate control " + control.name());
+  slots_[at] = Slot{&control, hash};
+}
+
 void ControlSet::add(const ControlSpec* specs, size_t count) {
-  // Every window builds its whole table here (a batch run builds one per file):
-  // room made once and one lookup per name keep that cheap.
-  owned_.reserve(owned_.size() + count);
+  // Room made once for the whole table.
   order_.reserve(order_.size() + count);
-  byName_.reserve(byName_.size() + count);
+  size_t slots = slots_.empty() ? 64 : slots_.size();
+  while (slots < 2 * (order_.size() + count)) slots *= 2;
+  if (slots != slots_.size()) rehash(slots);
+  std::vector<Control>& block = blocks_.emplace_back();
+  block.reserve(count);  // never grown past this: pointers to the controls stay valid
   for (size_t i = 0; i < count; ++i) {
-    auto control = std::make_unique<Control>(this, specs[i]);
-    if (!byName_.try_emplace(control->name(), control.get()).second)
-      throw std::logic_error(std::string("duplicate control ") + specs[i].name);
-    order_.push_back(control.get());
-    owned_.push_back(std::move(control));
+    Control& control = block.emplace_back(this, specs[i]);
+    try {
+      index(control);
+    } catch (...) {
+      block.pop_back();
+      throw;
+    }
+    order_.push_back(&control);
   }
 }
 
-Control* ControlSet::find(const std::string& name) {
-  auto it = byName_.find(name);
-  return it == byName_.end() ? nullptr : it->second;
-}
-const Control* ControlSet::find(const std::string& name) const {
-  return const_cast<ControlSet*>(this)->find(name);
+Control* ControlSet::lookup(std::string_view name) const {
+  if (slots_.empty()) return nullptr;
+  const size_t mask = slots_.size() - 1;
+  const size_t hash = NameHash(name);
+  for (size_t at = hash & mask; slots_[at].control; at = (at + 1) & mask)
+    if (slots_[at].hash == hash && slots_[at].control->name() == name) return slots_[at].control;
+  return nullptr;
 }
 
-Control& ControlSet::operator[](const std::string& name) {
-  Control* c = find(name);
-  if (!c) throw std::logic_error("no control " + name);
+Control& ControlSet::existing(std::string_view name) const {
+  Control* c = lookup(name);
+  if (!c) throw std::logic_error("no control " + std::string(name));
   return *c;
 }
-const Control& ControlSet::operator[](const std::string& name) const {
-  return const_cast<ControlSet*>(this)->operator[](name);
-}
+
+Control* ControlSet::find(const std::string& name) { return lookup(name); }
+const Control* ControlSet::find(const std::string& name) const { return lookup(name); }
+Control* ControlSet::find(const char* name) { return lookup(name); }
+const Control* ControlSet::find(const char* name) const { return lookup(name); }
+
+Control& ControlSet::operator[](const std::string& name) { return existing(name); }
+const Control& ControlSet::operator[](const std::string& name) const { return existing(name); }
+Control& ControlSet::operator[](const char* name) { return existing(name); }
+const Control& ControlSet::operator[](const char* name) const { return existing(name); }
 
 }  // namespace fundolo

@@ -7,6 +7,7 @@
 #include <unordered_map>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace fundolo {
@@ -148,6 +149,11 @@ class ControlSet {
   const Control& operator[](const std::string& name) const;
   Control* find(const std::string& name);
   const Control* find(const std::string& name) const;
+  // The same for the names the steps spell out, without a string made per lookup.
+  Control& operator[](const char* name);
+  const Control& operator[](const char* name) const;
+  Control* find(const char* name);
+  const Control* find(const char* name) const;
   const std::vector<Control*>& all() const { return order_; }
 
   // Called after every change of any control.
@@ -155,9 +161,21 @@ class ControlSet {
 
  private:
   friend class Control;
-  std::vector<std::unique_ptr<Control>> owned_;
+  // Every window builds its ~500 controls (a batch run one window per file): each
+  // table added gets one block, never grown, so the controls stay in place without
+  // an allocation each; the index is an open-addressing table of pointers (a power
+  // of two in size, at most half full) probed by the controls' own names.
+  void rehash(size_t slots);
+  void index(Control& control);
+  Control* lookup(std::string_view name) const;
+  Control& existing(std::string_view name) const;
+  std::vector<std::vector<Control>> blocks_;
   std::vector<Control*> order_;
-  std::unordered_map<std::string, Control*> byName_;
+  struct Slot {
+    Control* control = nullptr;
+    size_t hash = 0;
+  };
+  std::vector<Slot> slots_;
 };
 
 std::vector<std::string> SplitItems(const char* list, char sep);

@@ -1,21 +1,56 @@
 #include "sheet/memory.h"
 
+#include "sheet/name_hash.h"
+
 #include <stdexcept>
 
 namespace fundolo {
 
+void Memory::rehash(size_t slots) {
+  slots_.assign(slots, -1);
+  for (size_t i = 0; i < values_.size(); ++i) {
+    size_t at = NameHash(values_[i].first) & (slots - 1);
+    while (slots_[at] >= 0) at = (at + 1) & (slots - 1);
+    slots_[at] = static_cast<int>(i);
+  }
+}
+
 void Memory::declare(const std::vector<std::string>& names) {
-  for (const auto& n : names) values_.emplace(n, 0.0);
+  values_.reserve(values_.size() + names.size());
+  size_t slots = slots_.empty() ? 64 : slots_.size();
+  while (slots < 2 * (values_.size() + names.size())) slots *= 2;
+  if (slots != slots_.size()) rehash(slots);
+  const size_t mask = slots - 1;
+  for (const std::string& n : names) {
+    size_t at = NameHash(n) & mask;
+    bool known = false;
+    for (; slots_[at] >= 0 && !known; at = (at + 1) & mask) known = values_[slots_[at]].first == n;
+    if (known) continue;  // a name declared again keeps its value
+    slots_[at] = static_cast<int>(values_.size());
+    values_.emplace_back(n, 0.0);
+  }
+}
+
+const std::pair<std::string, double>* Memory::find(std::string_view name) const {
+  if (slots_.empty()) return nullptr;
+  const size_t mask = slots_.size() - 1;
+  for (size_t at = NameHash(name) & mask; slots_[at] >= 0; at = (at + 1) & mask)
+    if (values_[slots_[at]].first == name) return &values_[slots_[at]];
+  return nullptr;
 }
 
 double& Memory::operator[](const std::string& name) {
-  auto it = values_.find(name);
-  if (it == values_.end()) throw std::logic_error("no remembered value " + name);
-  return it->second;
+  auto* v = find(name);
+  if (!v) throw std::logic_error("no remembered value " + name);
+  return const_cast<std::pair<std::string, double>*>(v)->second;
 }
 
 double Memory::operator[](const std::string& name) const {
   return const_cast<Memory*>(this)->operator[](name);
+}
+
+std::map<std::string, double> Memory::all() const {
+  return std::map<std::string, double>(values_.begin(), values_.end());
 }
 
 }  // namespace fundolo

@@ -45,6 +45,8 @@ struct Model {
 
   Control& operator[](const std::string& name) { return controls[name]; }
   const std::string& text(const std::string& name) const { return controls[name].text(); }
+  Control& operator[](const char* name) { return controls[name]; }
+  const std::string& text(const char* name) const { return controls[name].text(); }
 
   void show(const std::string& text, MessageIcon icon);
 };

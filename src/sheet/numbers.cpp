@@ -1,6 +1,8 @@
 #include "sheet/numbers.h"
 
+#include <array>
 #include <charconv>
+#include <cstdint>
 #include <cmath>
 #include <cstdlib>
 #include <locale.h>
@@ -134,20 +136,115 @@ double Round2(Ext x) { return RoundTo(x, 100.0L); }
 double Round3(Ext x) { return RoundTo(x, 1000.0L); }
 double Round5(Ext x) { return RoundTo(x, 100000.0L); }
 
-std::string FormatNumber(Ext value) {
-  if (value == 0 || std::isnan(value) || std::isinf(value)) return "0";
-  const bool negative = value < 0;
-  // 25 significant digits are enough to see the 16th digit of the exact value.
+namespace {
+
+using U128 = unsigned __int128;
+
+int BitLength(U128 x) {
+  const auto high = static_cast<std::uint64_t>(x >> 64), low = static_cast<std::uint64_t>(x);
+  if (high) return 128 - __builtin_clzll(high);
+  return low ? 64 - __builtin_clzll(low) : 0;
+}
+
+// floor(a * 10^s) for a = m * 2^e, with the remainder over the denominator; false
+// when a number does not fit in 128 bits.
+bool Scale(std::uint64_t m, int e, int s, U128& q, U128& rem, U128& den) {
+  static constexpr auto kPow10 = [] {
+    std::array<U128, 39> p{};
+    p[0] = 1;
+    for (size_t i = 1; i < p.size(); ++i) p[i] = p[i - 1] * 10;
+    return p;
+  }();
+  if (s > 38 || s < -38) return false;
+  const int mBits = BitLength(m);
+  if (s >= 0) {
+    const U128 p = kPow10[s];
+    if (mBits + BitLength(p) > 128) return false;
+    const U128 n = static_cast<U128>(m) * p;
+    if (e >= 0) {
+      if (BitLength(n) + e > 127) return false;
+      q = n << e, rem = 0, den = 1;
+    } else {
+      if (-e > 127) return false;
+      den = static_cast<U128>(1) << -e;
+      q = n >> -e, rem = n & (den - 1);
+    }
+  } else {
+    const U128 p = kPow10[-s];
+    if (e >= 0) {
+      if (mBits + e > 128) return false;
+      const U128 n = static_cast<U128>(m) << e;
+      q = n / p, rem = n % p, den = p;
+    } else {
+      if (BitLength(p) - e > 127) return false;
+      den = p << -e;
+      q = m / den, rem = m % den;
+    }
+  }
+  return true;
+}
+
+// The first 16 significant digits of a > 0 as 25-digit rounding shows them, and
+// its decimal exponent, exactly, by integer arithmetic. False when the rounding
+// could carry into the 16th digit or the numbers do not fit: the caller then
+// asks the C library.
+bool FastDigits(Ext a, char (&digits)[17], int& exp10) {
+  int ex = 0;
+  const Ext fr = std::frexp(a, &ex);  // a = fr * 2^ex, 0.5 <= fr < 1
+  std::uint64_t m = static_cast<std::uint64_t>(std::ldexp(fr, 64));
+  int e = ex - 64;
+  if (m == 0) return false;
+  const int tz = __builtin_ctzll(m);
+  m >>= tz;
+  e += tz;
+  constexpr std::uint64_t kLow = 1000000000000000ull, kHigh = 10000000000000000ull;
+  // 2^(ex-1) <= a < 2^ex: the decimal exponent is this or one more.
+  int k = static_cast<int>(std::floor((ex - 1) * 0.30102999566398119521L));
+  for (int attempt = 0; attempt < 3; ++attempt) {
+    U128 q, rem, den;
+    if (!Scale(m, e, 15 - k, q, rem, den)) return false;
+    if (q >= kHigh) {
+      ++k;
+      continue;
+    }
+    if (q < kLow) {
+      --k;
+      continue;
+    }
+    // Digits 17 to 25 all nines and rounding up would carry: the remainder is
+    // within 0.5e-9 of one unit of the 16th digit (2^-29 is a safe margin).
+    if (den - rem <= (den >> 29)) return false;
+    std::uint64_t v = static_cast<std::uint64_t>(q);
+    for (int i = 15; i >= 0; --i, v /= 10) digits[i] = static_cast<char>('0' + v % 10);
+    digits[16] = '\0';
+    exp10 = k;
+    return true;
+  }
+  return false;
+}
+
+// The same digits from the C library's 25-digit scientific form.
+void LibraryDigits(Ext a, char (&digits)[17], int& exp10) {
   char buf[64];
-  auto res = std::to_chars(buf, buf + sizeof buf - 1, std::fabs(value),
-                           std::chars_format::scientific, 24);
+  auto res = std::to_chars(buf, buf + sizeof buf - 1, a, std::chars_format::scientific, 24);
   *res.ptr = '\0';
-  char digits[17];
   int count = 0;
   const char* p = buf;
   for (; *p && *p != 'e'; ++p)
     if (IsDigit(*p) && count < 16) digits[count++] = *p;
-  int exp10 = std::atoi(p + 1);
+  exp10 = std::atoi(p + 1);
+}
+
+}  // namespace
+
+std::string FormatNumber(Ext value) {
+  if (value == 0 || std::isnan(value) || std::isinf(value)) return "0";
+  const bool negative = value < 0;
+  // 25 significant digits are enough to see the 16th digit of the exact value.
+  // Printing them is slow, so they are worked out directly where that is exact.
+  char digits[17];
+  int exp10 = 0;
+  if (!FastDigits(std::fabs(value), digits, exp10)) LibraryDigits(std::fabs(value), digits, exp10);
   // Round to 15 significant digits, a 5 in the 16th digit rounding up.
   int n = 15;
   if (digits[15] >= '5') {

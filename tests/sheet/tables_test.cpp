@@ -1,0 +1,144 @@
+// The name tables every window builds: controls and remembered values, and the
+// digits FormatNumber works out without asking the C library.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdio>
+#include <random>
+#include <stdexcept>
+#include <string>
+
+#include "sheet/control.h"
+#include "sheet/memory.h"
+#include "sheet/numbers.h"
+
+namespace fundolo {
+namespace {
+
+TEST(ControlSetTable, FindsEveryControlAcrossTablesAndRefusesADuplicate) {
+  // Many names, added in several tables as the sheets do, so the index grows.
+  std::vector<std::string> names;
+  for (int i = 0; i < 700; ++i) names.push_back((i % 3 ? "Panel" : "Edit") + std::to_string(i));
+  std::vector<ControlSpec> specs;
+  for (const auto& n : names) specs.push_back({n.c_str(), ControlKind::Cell, "", "design"});
+  ControlSet set;
+  set.add(specs.data(), 10);
+  set.add(specs.data() + 10, 300);
+  Control* early = set.find("Edit0");
+  set.add(specs.data() + 310, specs.size() - 310);
+  ASSERT_EQ(set.all().size(), names.size());
+  EXPECT_EQ(set.find("Edit0"), early) << "a control moved when the set grew";
+  for (size_t i = 0; i < names.size(); ++i) {
+    ASSERT_EQ(set.find(names[i]), set.all()[i]) << names[i];
+    EXPECT_EQ(set[names[i]].text(), "design");
+  }
+  EXPECT_EQ(set.find("Edit"), nullptr);
+  EXPECT_EQ(set.find(""), nullptr);
+  EXPECT_THROW(set["Panel7000"], std::logic_error);
+
+  const ControlSpec again[] = {{"Zero", ControlKind::Cell, "", ""}, {"Panel1", ControlKind::Cell, "", ""}};
+  EXPECT_THROW(set.add(again), std::logic_error);
+  // What came before the duplicate stays, and the duplicate left nothing behind.
+  EXPECT_NE(set.find("Zero"), nullptr);
+  EXPECT_EQ(set.all().size(), names.size() + 1);
+  EXPECT_EQ(set.all().back()->name(), "Zero");
+}
+
+TEST(MemoryTable, DeclaredValuesStartAtZeroAndKeepTheirValueWhenDeclaredAgain) {
+  Memory m;
+  EXPECT_FALSE(m.has("A"));
+  EXPECT_THROW(m["A"], std::logic_error);
+  std::vector<std::string> first, second{"Shared", "Late", "Late"};
+  for (int i = 0; i < 100; ++i) first.push_back("Value" + std::to_string(i));
+  first.push_back("Shared");
+  m.declare(first);
+  m["Shared"] = 2.5;
+  m["Value7"] = -1;
+  m.declare(second);
+  EXPECT_EQ(m["Shared"], 2.5);
+  EXPECT_EQ(m["Late"], 0.0);
+  EXPECT_EQ(m["Value7"], -1.0);
+  const auto all = m.all();
+  EXPECT_EQ(all.size(), 102u);
+  EXPECT_EQ(all.begin()->first, "Late");  // by name
+  EXPECT_EQ(all.at("Value7"), -1.0);
+  EXPECT_FALSE(m.has("Value100"));
+}
+
+// The 16 leading digits of the 25-digit scientific form and its exponent, from the
+// C library, rounded to 15 digits half up as FormatNumber rounds: the reference.
+std::string LibraryForm(long double a) {
+  char buf[64];
+  std::snprintf(buf, sizeof buf, "%.24Le", a);
+  std::string digits;
+  const char* p = buf;
+  for (; *p != 'e'; ++p)
+    if (*p >= '0' && *p <= '9' && digits.size() < 16) digits += *p;
+  int exp10 = std::atoi(p + 1);
+  const bool up = digits[15] >= '5';
+  digits.resize(15);
+  if (up) {
+    int i = 14;
+    while (i >= 0 && digits[i] == '9') digits[i--] = '0';
+    if (i < 0) {
+      digits = "1" + std::string(14, '0');
+      ++exp10;
+    } else {
+      ++digits[i];
+    }
+  }
+  while (digits.size() > 1 && digits.back() == '0') digits.pop_back();
+  return digits + "e" + std::to_string(exp10);
+}
+
+// FormatNumber's text as significant digits and exponent, as LibraryForm writes them.
+std::string Significant(std::string text) {
+  if (text[0] == '-') text.erase(0, 1);
+  int exp10 = 0;
+  if (auto e = text.find('E'); e != std::string::npos) {
+    exp10 = std::stoi(text.substr(e + 1));
+    text.resize(e);
+  } else {
+    const auto point = text.find('.');
+    exp10 = static_cast<int>(point == std::string::npos ? text.size() : point) - 1;
+  }
+  std::string digits;
+  for (char c : text)
+    if (c != '.') digits += c;
+  const auto lead = digits.find_first_not_of('0');
+  exp10 -= static_cast<int>(lead);
+  digits.erase(0, lead);
+  while (digits.size() > 1 && digits.back() == '0') digits.pop_back();
+  return digits + "e" + std::to_string(exp10);
+}
+
+TEST(FormatNumberDigits, AgreeWithTheCLibraryEverywhere) {
+  std::mt19937_64 rng(20261221);
+  std::uniform_real_distribution<double> unit(0.5, 1.0);
+  const auto check = [](long double v) {
+    if (v == 0 || !std::isfinite(v)) return;
+    const std::string got = FormatNumber(v);
+    ASSERT_EQ(Significant(got), LibraryForm(std::fabs(v))) << got;
+    EXPECT_EQ(got[0] == '-', v < 0) << got;
+  };
+  for (int i = 0; i < 20000; ++i) {
+    // Doubles and extended values over the whole range of exponents.
+    check(std::ldexp(unit(rng), static_cast<int>(rng() % 2100) - 1075));
+    check(-std::ldexp(static_cast<long double>(rng() | (1ull << 63)), static_cast<int>(rng() % 400) - 260));
+    // Decimal-looking values and what the formulas make of them.
+    long double z = static_cast<long double>(rng() % 100000000);
+    for (int k = static_cast<int>(rng() % 12); k > 0; --k) z /= 10;
+    check(z), check(static_cast<double>(z)), check(z / 3), check(static_cast<double>(z) * 1.05L);
+    // A 5 in the 16th digit, and runs of nines that rounding carries.
+    long double w = static_cast<long double>(rng() % 900000000000000ull + 100000000000000ull) + 0.5L;
+    for (int k = static_cast<int>(rng() % 30); k > 0; --k) w /= 10;
+    check(w), check(static_cast<double>(w)), check(std::nextafter(static_cast<double>(w), 0.0));
+  }
+  for (long double v : {9.99999999999999999999L, 0.999999999999999949L, 999999999999999.5L,
+                        9999999999999999.0L, 1e15L, 1e16L, 1e-4L, 1e-5L, 0.1L, 1.0L / 3,
+                        5e-324L, 1.7976931348623157e308L, 1e4000L, 1e-4000L})
+    check(v);
+}
+
+}  // namespace
+}  // namespace fundolo
