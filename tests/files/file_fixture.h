@@ -13,43 +13,13 @@
 
 #include "files/cp932.h"
 #include "form/file_state.h"
+#include "desk.h"
 #include "form/form.h"
 #include "temp_dir.h"
 
 namespace fundolo::test {
 
-class FileDesk : public MessageSink, public Platform {
- public:
-  std::vector<Message> boxes;
-  std::vector<FileDialogRequest> openDialogs, saveDialogs;
-  // The answers of the next dialogs in turn; an empty answer, or none left, cancels.
-  std::deque<std::string> answers;
-
-  void show(const Message& m) override { boxes.push_back(m); }
-  bool confirm(const Message& m) override {
-    boxes.push_back(m);
-    return false;
-  }
-  std::string askOpenFile(const FileDialogRequest& r) override {
-    openDialogs.push_back(r);
-    return next();
-  }
-  std::string askSaveFile(const FileDialogRequest& r) override {
-    saveDialogs.push_back(r);
-    return next();
-  }
-  void openDocument(const std::string&) override {}
-  void copyPicture(const Drawing&) override {}
-  void closeWindow() override {}
-
- private:
-  std::string next() {
-    if (answers.empty()) return {};
-    std::string a = answers.front();
-    answers.pop_front();
-    return a;
-  }
-};
+using FileDesk = Desk;
 
 // One window: form, desktop and the helpers a user would use.
 class Window {
@@ -79,13 +49,7 @@ class Window {
   void save() { form->runAction("SaveAction"); }
   void newSheet() { form->runAction("NewAction"); }
 
-  // The boxes shown since the last call, as "icon:text".
-  std::vector<std::string> takeBoxes() {
-    std::vector<std::string> out;
-    for (const Message& b : desk.boxes) out.push_back(std::string(IconName(b.icon)) + ":" + b.text);
-    desk.boxes.clear();
-    return out;
-  }
+  std::vector<std::string> takeBoxes() { return desk.takeBoxes(); }
 
   // Strip ①②③ with the inputs of the sheet's worked example.
   void stripStep1() {

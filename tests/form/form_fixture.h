@@ -5,27 +5,11 @@
 
 #include <memory>
 
+#include "desk.h"
 #include "form/form.h"
 
 namespace fundolo::test {
 
-class Desk : public MessageSink, public Platform {
- public:
-  std::vector<Message> boxes;
-  std::vector<std::string> opened;
-  std::vector<Drawing> copied;
-  bool closed = false;
-  bool answer = false;
-
-  void show(const Message& m) override { boxes.push_back(m); }
-  bool confirm(const Message& m) override {
-    boxes.push_back(m);
-    return answer;
-  }
-  void openDocument(const std::string& path) override { opened.push_back(path); }
-  void copyPicture(const Drawing& d) override { copied.push_back(d); }
-  void closeWindow() override { closed = true; }
-};
 
 class FormTest : public testing::Test {
  protected:

@@ -8,23 +8,12 @@
 #include <utility>
 #include <vector>
 
+#include "desk.h"
 #include "form/form.h"
 
 namespace fundolo::mattest {
 
-class Desk : public MessageSink, public Platform {
- public:
-  std::vector<Message> boxes;
-
-  void show(const Message& m) override { boxes.push_back(m); }
-  bool confirm(const Message& m) override {
-    boxes.push_back(m);
-    return false;
-  }
-  void openDocument(const std::string&) override {}
-  void copyPicture(const Drawing&) override {}
-  void closeWindow() override {}
-};
+using Desk = test::Desk;
 
 using Texts = std::vector<std::pair<const char*, const char*>>;
 

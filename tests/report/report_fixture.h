@@ -7,26 +7,13 @@
 #include <string>
 #include <vector>
 
+#include "desk.h"
 #include "form/form.h"
 #include "report/print_job.h"
 
 namespace fundolo::test {
 
-class ReportDesk : public MessageSink, public Platform {
- public:
-  std::vector<Message> boxes;
-  std::vector<ReportJob> jobs;
-
-  void show(const Message& m) override { boxes.push_back(m); }
-  bool confirm(const Message& m) override {
-    boxes.push_back(m);
-    return false;
-  }
-  void openDocument(const std::string&) override {}
-  void copyPicture(const Drawing&) override {}
-  void closeWindow() override {}
-  void runReport(const ReportJob& job) override { jobs.push_back(job); }
-};
+using ReportDesk = Desk;
 
 class ReportTest : public testing::Test {
  protected:

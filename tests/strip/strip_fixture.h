@@ -7,24 +7,12 @@
 #include <string>
 #include <vector>
 
+#include "desk.h"
 #include "form/form.h"
 
 namespace fundolo::test {
 
-class StripDesk : public MessageSink, public Platform {
- public:
-  std::vector<Message> boxes;
-  std::vector<Drawing> copied;
-
-  void show(const Message& m) override { boxes.push_back(m); }
-  bool confirm(const Message& m) override {
-    boxes.push_back(m);
-    return false;
-  }
-  void openDocument(const std::string&) override {}
-  void copyPicture(const Drawing& d) override { copied.push_back(d); }
-  void closeWindow() override {}
-};
+using StripDesk = Desk;
 
 inline constexpr const char* kMissing = "未記入のものがあります";
 inline constexpr const char* kEmptyConversion = "'' は浮動小数点数ではありません.";
@@ -47,13 +35,7 @@ class StripTest : public testing::Test {
   void check(const char* name, bool on) { ASSERT_EQ(form->check(name, on), EventError::None); }
   void click(const char* name) { ASSERT_EQ(form->click(name), EventError::None); }
 
-  // The boxes shown since the last call, as "icon:text".
-  std::vector<std::string> takeBoxes() {
-    std::vector<std::string> out;
-    for (const Message& b : desk.boxes) out.push_back(std::string(IconName(b.icon)) + ":" + b.text);
-    desk.boxes.clear();
-    return out;
-  }
+  std::vector<std::string> takeBoxes() { return desk.takeBoxes(); }
 
   // Step ①: W 50 kN, L 1000 cm, B 45 cm, fe 30, Df 24 cm, d 15 cm, b 15 cm, s 6 cm.
   void step1() {
