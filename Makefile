@@ -1,9 +1,30 @@
 # Two entry points: `make run` builds and starts the program, `make test` builds and
 # runs every test. Both install the Debian packages they need first.
+# `make test` runs the tests twice: in the normal build, and in a sanitizer build
+# (clang, AddressSanitizer and UndefinedBehaviorSanitizer) that stops at the first
+# memory error or undefined behaviour; it fails if either fails.
 BUILD ?= build
+SANITIZE_BUILD ?= $(BUILD)-asan
+FUZZ_BUILD ?= $(BUILD)-fuzz
 JOBS ?= $(shell nproc)
+# `make fuzz`: the time each fuzz target runs, in seconds, and how many run at once.
+FUZZ_SECONDS ?= 60
+FUZZ_JOBS ?= 1
 
-.PHONY: all deps build run test screenshots clean
+# The sanitizer build is compiled without optimisation: it compiles in about half
+# the time of an optimised one, and the tests are quick either way.
+SANITIZE_CMAKE = -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=Debug \
+  -DCMAKE_CXX_FLAGS_DEBUG=-O0 -DFUNDOLO_SANITIZE=ON
+# Leaks of third-party libraries (fontconfig) are suppressed, ours are not.
+SANITIZE_ENV = QT_QPA_PLATFORM=offscreen \
+  ASAN_OPTIONS=halt_on_error=1:detect_leaks=1:strict_string_checks=1 \
+  UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
+  LSAN_OPTIONS=suppressions=$(CURDIR)/tests/hardening/lsan.supp:print_suppressions=0
+FUZZ_CMAKE = -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+  "-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=-O1 -gline-tables-only" -DFUNDOLO_FUZZ=ON
+
+.PHONY: all deps build run test test-normal test-sanitize sanitize-build fuzz bench \
+  screenshots clean
 
 all: build
 
@@ -17,11 +38,41 @@ build: deps
 run: build
 	$(BUILD)/src/app/fundolo
 
-test: build
-	cd $(BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
+RUN_NORMAL_TESTS = cd $(BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
+RUN_SANITIZE_TESTS = cd $(SANITIZE_BUILD) && $(SANITIZE_ENV) ctest --output-on-failure -j $(JOBS)
+
+# Both builds' tests run even when the first fails, so that one run shows all.
+test: build sanitize-build
+	@status=0; \
+	echo "== the tests of the normal build ($(BUILD))"; \
+	($(RUN_NORMAL_TESTS)) || status=1; \
+	echo "== the tests of the sanitizer build ($(SANITIZE_BUILD))"; \
+	($(RUN_SANITIZE_TESTS)) || status=1; \
+	exit $$status
+
+test-normal: build
+	$(RUN_NORMAL_TESTS)
+
+sanitize-build: deps
+	cmake -S . -B $(SANITIZE_BUILD) $(SANITIZE_CMAKE)
+	cmake --build $(SANITIZE_BUILD) -j $(JOBS)
+
+test-sanitize: sanitize-build
+	$(RUN_SANITIZE_TESTS)
+
+# libFuzzer on every fuzz target for FUZZ_SECONDS each (fuzz/run.sh).
+fuzz: deps
+	cmake -S . -B $(FUZZ_BUILD) $(FUZZ_CMAKE)
+	cmake --build $(FUZZ_BUILD) -j $(JOBS) --target fuzz_programs
+	FUZZ_SECONDS=$(FUZZ_SECONDS) FUZZ_JOBS=$(FUZZ_JOBS) bash fuzz/run.sh $(FUZZ_BUILD)
+
+# Start-up and the steps of both sheets with the real window, offscreen (bench/run.sh).
+bench: build
+	cmake --build $(BUILD) -j $(JOBS) --target benchmarks
+	bash bench/run.sh $(BUILD)
 
 screenshots: build
 	bash scripts/screenshots.sh $(BUILD) screenshots
 
 clean:
-	rm -rf $(BUILD)
+	rm -rf $(BUILD) $(SANITIZE_BUILD) $(FUZZ_BUILD)

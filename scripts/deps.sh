@@ -1,6 +1,9 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the build and the tests need, when any is missing.
 # The one list of packages lives here; the Makefile calls this before it builds.
+# clang with its sanitizer and libFuzzer runtimes builds the sanitizer and fuzz
+# builds (llvm gives their reports file names and lines); Google Benchmark and
+# time the benchmarks.
 set -euo pipefail
 packages=(
   cmake g++ make
@@ -10,6 +13,8 @@ packages=(
   poppler-utils
   locales
   desktop-file-utils libxml2-utils
+  clang libclang-rt-14-dev llvm
+  libbenchmark-dev time
 )
 missing=()
 for p in "${packages[@]}"; do

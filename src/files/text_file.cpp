@@ -94,6 +94,7 @@ std::string ReasonText(std::error_code error) {
   if (error == E::no_space_on_device || error == E::file_too_large)
     return "ディスクに十分な空き領域がありません";
   if (error == E::read_only_file_system) return "メディアは書き込み禁止になっています";
+  if (error == E::invalid_argument) return "通常のファイルではありません";
   return error.message();
 }
 
@@ -185,7 +186,23 @@ std::error_code ReadFileBytes(const fs::path& file, std::string& bytes) {
 #ifdef _WIN32
   FILE* f = _wfopen(file.c_str(), L"rb");
 #else
-  FILE* f = std::fopen(file.c_str(), "rb");
+  // Only a regular file is read: a named pipe would block the program until some
+  // other program writes to it, and a device such as /dev/zero never ends. The
+  // file is opened without blocking and looked at before anything is read.
+  const int fd = ::open(file.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0) return LastError();
+  struct stat st;
+  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+    ::close(fd);
+    return std::make_error_code(S_ISDIR(st.st_mode) ? std::errc::is_a_directory
+                                                    : std::errc::invalid_argument);
+  }
+  ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+  FILE* f = ::fdopen(fd, "rb");
+  if (!f) {
+    ::close(fd);
+    return LastError();
+  }
 #endif
   if (!f) return errno ? LastError() : std::make_error_code(std::errc::io_error);
   char buf[65536];

@@ -1,0 +1,42 @@
+#!/usr/bin/env bash
+# Runs the benchmarks of a build and holds them to their targets: the window shows
+# its start screen within 200 ms of the process start, and each step ①②③ of
+# either sheet, the view's update included, takes less than 2 ms.
+#   bash bench/run.sh BUILD_DIR        (BENCH_BATCH=1 also runs batch_bench)
+set -euo pipefail
+build=$(realpath "${1:?usage: run.sh BUILD_DIR}")
+here=$(cd "$(dirname "$0")" && pwd)
+out=$(mktemp -d)
+trap 'rm -rf "$out"' EXIT
+export QT_QPA_PLATFORM=offscreen
+
+echo "== start-up"
+"$build/bench/startup_bench" --benchmark_out="$out/startup.csv" --benchmark_out_format=csv
+echo "== /usr/bin/time fundolo-cli script bench/open-both-sheets.txt"
+/usr/bin/time -f '%e s elapsed, %U s user, %S s system, %M KB at most' \
+  "$build/src/cli/fundolo-cli" script "$here/open-both-sheets.txt" >/dev/null
+echo "== steps"
+"$build/bench/step_bench" --benchmark_out="$out/steps.csv" --benchmark_out_format=csv
+if [ "${BENCH_BATCH:-0}" = 1 ]; then
+  echo "== batch"
+  "$build/bench/batch_bench"
+fi
+
+# name,iterations,real_time,cpu_time,time_unit,... ; the time in ms against a target.
+check() {
+  awk -F, -v pattern="$2" -v target="$3" '
+    $1 ~ pattern {
+      t = $3; u = $5
+      if (u == "ns") t /= 1e6; else if (u == "us") t /= 1e3; else if (u == "s") t *= 1e3
+      gsub(/"/, "", $1)
+      verdict = t < target ? "ok" : "MISSED"
+      if (t >= target) missed = 1
+      printf "  %-50s %9.3f ms  (target %g ms) %s\n", $1, t, target, verdict
+    }
+    END { exit missed }' "$1"
+}
+echo "== targets"
+status=0
+check "$out/startup.csv" 'BM_WindowStartUp' 200 || status=1
+check "$out/steps.csv" 'BM_(Strip|Mat)[123]' 2 || status=1
+exit $status

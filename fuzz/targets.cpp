@@ -1,0 +1,50 @@
+#include <stdlib.h>
+
+#include <cstdlib>
+#include <string>
+
+#include "fuzz_bodies.h"
+
+namespace fundolo::fuzz {
+
+const Target kTargets[] = {
+    {"parse_number", ParseNumberBody}, {"comma_text", CommaTextBody},
+    {"text_file", TextFileBody},       {"load_file", LoadFileBody},
+    {"strip_file", StripFileBody},     {"mat_file", MatFileBody},
+    {"sheet_fields", SheetFieldsBody},
+};
+const std::size_t kTargetCount = sizeof kTargets / sizeof kTargets[0];
+
+const Target* FindTarget(std::string_view name) {
+  for (const Target& t : kTargets)
+    if (name == t.name) return &t;
+  return nullptr;
+}
+
+void Require(bool ok, const std::string& what) {
+  if (!ok) throw Finding(what);
+}
+
+namespace {
+
+std::filesystem::path MakeWorkDirectory() {
+  std::string tmpl = (std::filesystem::temp_directory_path() / "fundolo-fuzz-XXXXXX").string();
+  if (!mkdtemp(tmpl.data())) throw std::runtime_error("cannot make a work directory in " + tmpl);
+  return tmpl;
+}
+
+}  // namespace
+
+const std::filesystem::path& WorkDirectory() {
+  static const std::filesystem::path dir = [] {
+    std::filesystem::path d = MakeWorkDirectory();
+    std::atexit([] {
+      std::error_code ec;
+      std::filesystem::remove_all(WorkDirectory(), ec);
+    });
+    return d;
+  }();
+  return dir;
+}
+
+}  // namespace fundolo::fuzz
