@@ -661,13 +661,32 @@ void ControlView::controlChanged(const Control& c) {
   if (!it || c.kind() == ControlKind::Window) return;
   apply(*it);
   place(*it);
-  if (it->formula) {
-    layoutFormula(*it);
-  } else if (!it->holder.empty()) {
-    if (Item* l = item(it->holder)) layoutFormula(*l);
-  } else {
-    afterLayout(*it);  // a caption that anchors exponents may have changed
+  Item* line = it->formula ? it : (it->holder.empty() ? nullptr : item(it->holder));
+  auto mark = [](std::vector<Item*>& v, Item* i) {
+    if (std::find(v.begin(), v.end(), i) == v.end()) v.push_back(i);
+  };
+  if (line) {
+    mark(dirtyLines_, line);
+  } else if (it->holder.empty()) {
+    mark(dirtyOthers_, it);  // a caption that anchors exponents may have changed
   }
+  scheduleLayout();
+}
+
+void ControlView::scheduleLayout() {
+  if (handling_ > 0 || layoutPosted_) return;
+  layoutPosted_ = true;
+  QMetaObject::invokeMethod(this, [this] { flushLayout(); }, Qt::QueuedConnection);
+}
+
+void ControlView::flushLayout() {
+  layoutPosted_ = false;
+  const std::vector<Item*> lines = std::move(dirtyLines_);
+  const std::vector<Item*> others = std::move(dirtyOthers_);
+  dirtyLines_.clear();
+  dirtyOthers_.clear();
+  for (Item* l : lines) layoutFormula(*l);
+  for (Item* o : others) afterLayout(*o);
   if (tabDirty_) updateTabOrder();
 }
 
@@ -685,6 +704,7 @@ void ControlView::typed(const std::string& name, const QString& text) {
 }
 
 void ControlView::forward(const std::function<void()>& event) {
+  ++handling_;
   try {
     event();
   } catch (const std::exception& e) {
@@ -692,6 +712,8 @@ void ControlView::forward(const std::function<void()>& event) {
     // must not take the window and its unsaved sheet down with it.
     form_.model.show(e.what(), MessageIcon::Error);
   }
+  --handling_;
+  if (handling_ == 0) flushLayout();
 }
 
 void ControlView::updateTabOrder() {

@@ -59,6 +59,11 @@ class ControlView : public QObject {
   void afterLayout(Item& item);
   void typed(const std::string& name, const QString& text);
   void forward(const std::function<void()>& event);
+  // A step changes dozens of cells of the same lines; each line is laid out once,
+  // after the handler (or, for changes from elsewhere, when the events are next
+  // processed), instead of once per cell.
+  void scheduleLayout();
+  void flushLayout();
   Item* item(const std::string& name);
 
   Form& form_;
@@ -69,6 +74,10 @@ class ControlView : public QObject {
   std::map<std::string, Item*> byName_;
   std::string typing_;  // the control whose text the user is changing right now
   bool tabDirty_ = false;
+  std::vector<Item*> dirtyLines_;   // formula lines to lay out again
+  std::vector<Item*> dirtyOthers_;  // captions that may anchor exponents
+  int handling_ = 0;                // > 0 while a user event runs its handler
+  bool layoutPosted_ = false;
 };
 
 }  // namespace fundolo::gui
