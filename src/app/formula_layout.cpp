@@ -1,5 +1,7 @@
 #include "app/formula_layout.h"
 
+#include <QHash>
+
 #include <algorithm>
 #include <cctype>
 #include <sstream>
@@ -47,9 +49,22 @@ std::vector<Span> FindGaps(const QString& caption, const QFontMetrics& fm) {
 
 CaptionFlow::CaptionFlow(const QString& caption, const QFontMetrics& fm, std::vector<Room> rooms)
     : caption_(caption) {
-  advance_.reserve(static_cast<size_t>(caption.size()) + 1);
-  for (qsizetype k = 0; k <= caption.size(); ++k)
-    advance_.push_back(k == 0 ? 0 : fm.horizontalAdvance(caption, static_cast<int>(k)));
+  // Measuring every prefix shapes the caption once per character, and the same
+  // captions are laid out again at every step: the advances are kept per font and
+  // caption (the window's thread is the only one that lays out).
+  static QHash<QString, std::vector<int>> cache;
+  const QString key = QString::number(fm.height()) + QLatin1Char('/') +
+                      QString::number(fm.horizontalAdvance(QStringLiteral("M0 ㎡"))) +
+                      QLatin1Char('/') + caption;
+  auto hit = cache.constFind(key);
+  if (hit != cache.constEnd()) {
+    advance_ = *hit;
+  } else {
+    advance_.reserve(static_cast<size_t>(caption.size()) + 1);
+    for (qsizetype k = 0; k <= caption.size(); ++k)
+      advance_.push_back(k == 0 ? 0 : fm.horizontalAdvance(caption, static_cast<int>(k)));
+    if (cache.size() < 4096) cache.insert(key, advance_);
+  }
   std::sort(rooms.begin(), rooms.end(),
             [](const Room& a, const Room& b) { return a.index < b.index; });
   for (const Room& r : rooms) {
