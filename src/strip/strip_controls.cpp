@@ -13,7 +13,6 @@ constexpr Color kBand1 = Rgb(0, 128, 192);
 constexpr Color kYellow = Rgb(255, 255, 128);
 constexpr Color kCyan = Rgb(196, 255, 255);
 constexpr Color kOrange = Rgb(255, 128, 0);
-constexpr Color kSketch = Rgb(174, 253, 220);
 constexpr const char* kBars = "1-D10|1-D13|1-D16|2-D10|2-D13|2-D16|1-D19|2-D19";
 constexpr Color D = kDefaultTextColor;
 constexpr Color N = kNoColor;
