@@ -127,16 +127,48 @@ namespace text = strip_text;
 
 // ---- Line 90 ----
 
+bool IsCheckCaption(const std::string& s);
+bool IsSumCaption(const std::string& s);
+
+// A caption in the quoted form of a comma-text field, whatever it holds.
+std::string QuotedCaption(std::string_view text) {
+  std::string out = "\"";
+  for (char c : text) {
+    if (c == '"') out += '"';
+    out += c;
+  }
+  return out + '"';
+}
+
+// The captions of line 90 in the order they are written.
+std::vector<std::string> SavedCaptions(const Model& m, bool on) {
+  std::vector<std::string> out = {LineSafe(m.text("Label84")), LineSafe(m.text("Label89"))};
+  if (on) out.push_back(LineSafe(m.text("Label94")));
+  return out;
+}
+
+bool AllOwnCaptions(const std::vector<std::string>& c) {
+  return IsCheckCaption(c[0]) && IsSumCaption(c[1]) && (c.size() < 3 || IsCheckCaption(c[2]));
+}
+
+// The captions as line 90 carries them. The program's own captions go out as they
+// stand: their blanks are what the gap rule of the reader puts back, and that is the
+// form every reader of these files knows. A caption of any other text can only have
+// come from a hand-made line through the gap rule, and written as it stands it would
+// split into other fields next time; then all captions go out quoted, a form the
+// reader takes back word for word.
+std::string CaptionFields(const std::vector<std::string>& captions) {
+  const bool own = AllOwnCaptions(captions);
+  std::string out;
+  for (const std::string& c : captions) out += "," + (own ? c : QuotedCaption(c));
+  return out;
+}
+
 std::string TorsionLine(const Model& m, SaveCommand command) {
-  // The captions go out as they stand: their blanks are what the gap rule of the
-  // reader puts back.
   std::string out = GroupField(m.text("Panel66"));
-  if (m.controls["CheckBox5"].checked())
-    return out + ",true," + LineSafe(m.text("Label84")) + "," + LineSafe(m.text("Label89")) + "," +
-           LineSafe(m.text("Label94"));
-  out += ",false";
-  if (command == SaveCommand::Save)
-    out += "," + LineSafe(m.text("Label84")) + "," + LineSafe(m.text("Label89"));
+  const bool on = m.controls["CheckBox5"].checked();
+  out += on ? ",true" : ",false";
+  if (on || command == SaveCommand::Save) out += CaptionFields(SavedCaptions(m, on));
   return out;
 }
 
@@ -166,7 +198,7 @@ bool IsSumCaption(const std::string& s) {
 // would come back garbled, lose its final blank or stop the reading, so a line
 // whose captions are all the program's own is taken by its commas instead.
 // Captions hold no commas, and the line's head is split as usual.
-std::optional<std::vector<std::string>> WrittenCaptions(const std::string& line, bool on) {
+std::optional<std::vector<std::string>> OwnCaptions(const std::string& line, bool on) {
   const std::size_t count = on ? 3 : 2;
   std::vector<std::string> tail;
   std::size_t end = line.size();
@@ -179,9 +211,29 @@ std::optional<std::vector<std::string>> WrittenCaptions(const std::string& line,
   }
   const std::vector<std::string> head = SplitCommaText(line.substr(0, end));
   if (head.size() != 2 || head[1] != (on ? "true" : "false")) return std::nullopt;
-  if (!IsCheckCaption(tail[0]) || !IsSumCaption(tail[1])) return std::nullopt;
-  if (on && !IsCheckCaption(tail[2])) return std::nullopt;
+  if (!AllOwnCaptions(tail)) return std::nullopt;
   return tail;
+}
+
+// The quoted captions this program writes when one of them is not its own: the
+// line is taken by its fields only when it is exactly that form.
+std::optional<std::vector<std::string>> QuotedCaptions(const std::string& line, bool on) {
+  const std::size_t count = on ? 3 : 2;
+  const std::vector<std::string> f = SplitCommaText(line);
+  if (f.size() != 2 + count) return std::nullopt;
+  std::vector<std::string> captions(f.begin() + 2, f.end());
+  if (AllOwnCaptions(captions)) return std::nullopt;
+  const std::string tail = CaptionFields(captions);
+  if (line.size() <= tail.size() || line.compare(line.size() - tail.size(), tail.size(), tail) != 0)
+    return std::nullopt;
+  const std::vector<std::string> head = SplitCommaText(line.substr(0, line.size() - tail.size()));
+  if (head.size() != 2 || head[1] != (on ? "true" : "false")) return std::nullopt;
+  return captions;
+}
+
+std::optional<std::vector<std::string>> WrittenCaptions(const std::string& line, bool on) {
+  if (auto own = OwnCaptions(line, on)) return own;
+  return QuotedCaptions(line, on);
 }
 
 void ReadTorsionLine(Model& m, const std::string& line) {

@@ -251,6 +251,16 @@ INSTANTIATE_TEST_SUITE_P(
                       RoundTripCase{"eccentric_before_step3", true, false, false}),
     [](const auto& info) { return std::string(info.param.name); });
 
+TEST_F(StripFile, CaptionsOfOtherTextsAreWrittenQuoted) {
+  w.check("CheckBox5", true);
+  w.c("Panel66").setText("3.7");
+  w.c("Label84").setText(kCheckOk);
+  w.c("Label89").setText("+ \"0\"");
+  w.c("Label94").setText(kDesignCheck);
+  EXPECT_EQ(written()[89], std::string("3.7,true,\"") + kCheckOk + "\",\"+ \"\"0\"\"\",\"" +
+                               kDesignCheck + "\"");
+}
+
 TEST_F(StripFile, EccentricCaptionsAfterStep3UseTheGapRule) {
   w.stripSteps(true, true);
   const auto lines = written();
@@ -302,7 +312,14 @@ INSTANTIATE_TEST_SUITE_P(
                       CaptionCase{"design_sum_verdict_check", true, kCheckNg, "+", kCheckOk},
                       CaptionCase{"off_verdicts", false, kCheckOk, kSumOk, kCheckOk},
                       CaptionCase{"off_left_without_spans", false, kNeutralCheck, kSumNg, kCheckOk},
-                      CaptionCase{"off_verdict_design_sum", false, kCheckOk, "+", kCheckOk}),
+                      CaptionCase{"off_verdict_design_sum", false, kCheckOk, "+", kCheckOk},
+                      // Captions a hand-made line gave through the gap rule.
+                      CaptionCase{"gap_rule_sum", true, kCheckOk,
+                                  "+            0           =           ≦ 5", kDesignCheck},
+                      CaptionCase{"gap_rule_check_off", false, "(          /   → OK", kSumOk,
+                                  kCheckOk},
+                      CaptionCase{"commas_quotes_and_blanks", true, "a,b \"c\"", "", "  x  "},
+                      CaptionCase{"only_the_right_odd", true, kCheckOk, kSumOk, "x"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // Hand-made files: each row changes some lines of the fresh file and names what the
@@ -363,6 +380,20 @@ INSTANTIATE_TEST_SUITE_P(
                  {{"Label84", "a          b          c d e          f          g h i j"},
                   {"Label94", "A          B          C D E          F          G H I J"},
                   {"Label89", "k            l           m           n o"}},
+                 {}},
+        // Quoted captions are taken as they stand only in the form this program writes.
+        ReadCase{"quoted_own_captions",
+                 {{90, std::string("1,true,\"") + kCheckOk + "\",\"" + kSumOk + "\",\"" + kCheckOk +
+                           "\""}},
+                 {{"Label84", kNeutralCheck}, {"Label94", kNeutralCheck}, {"Label89", "+"}},
+                 {}},
+        ReadCase{"partly_quoted_captions",
+                 {{90, "1,true,\"a b\",c,\"d\""}},
+                 {{"Label84", kNeutralCheck}, {"Label94", kNeutralCheck}, {"Label89", "+"}},
+                 {}},
+        ReadCase{"quoted_captions",
+                 {{90, "1,true,\"a b\",\"c\",\"d\"\"\""}},
+                 {{"Label84", "a b"}, {"Label89", "c"}, {"Label94", "d\""}},
                  {}},
         ReadCase{"eleven_fields_keep_captions",
                  {{90, "1,true,a,b,c,d,e,f,g,h,i"}},
