@@ -2,6 +2,11 @@
 
 #include "files/utf8.h"
 
+#include <array>
+#include <mutex>
+#include <string>
+#include <unordered_map>
+
 #ifdef _WIN32
 #include <windows.h>
 #else
@@ -113,10 +118,73 @@ char32_t WindowsForm(char32_t cp) {
   }
 }
 
+// The platform's answers, asked once and then looked up: a batch run converts a few
+// hundred characters per file, and asking the platform for each was most of the
+// time a file took to read and write. Reading asks for a whole row of second bytes
+// the first time a lead byte comes (189 questions), writing for each character once
+// per thread.
+constexpr char32_t kNoChar = 0xFFFFFFFF;
+
+char32_t AskDecoded(const char* p, std::size_t len) {
+  char32_t cp;
+  return DecodeChar(p, len, cp) ? cp : kNoChar;
+}
+
+using DecodeRow = std::array<char32_t, 256>;
+
+struct DecodeTable {
+  std::array<char32_t, 128> single{};  // a byte from 0x80 on, alone
+  std::array<DecodeRow, 128> pair{};   // by lead byte, then second byte
+  std::array<std::once_flag, 128> made;
+};
+
+const DecodeTable& Decoding() {
+  static DecodeTable* const table = [] {
+    auto* t = new DecodeTable;  // lives as long as the program; readers on any thread
+    for (int b = 0x80; b <= 0xFF; ++b) {
+      const char c = static_cast<char>(b);
+      t->single[b - 0x80] = AskDecoded(&c, 1);
+    }
+    return t;
+  }();
+  return *table;
+}
+
+const DecodeRow& DecodeRowOf(unsigned char lead) {
+  DecodeTable& t = const_cast<DecodeTable&>(Decoding());
+  DecodeRow& row = t.pair[lead - 0x80];
+  std::call_once(t.made[lead - 0x80], [&] {
+    for (int second = 0; second <= 0xFF; ++second) {
+      const char two[2] = {static_cast<char>(lead), static_cast<char>(second)};
+      row[second] = AskDecoded(two, 2);
+    }
+  });
+  return row;
+}
+
+// The code point of one character of len bytes (1 or 2), or kNoChar.
+char32_t Decoded(const char* p, std::size_t len) {
+  const auto lead = static_cast<unsigned char>(p[0]);
+  if (lead < 0x80 || (len == 2 && !IsLeadByte(lead))) return AskDecoded(p, len);
+  if (len == 1) return Decoding().single[lead - 0x80];
+  return DecodeRowOf(lead)[static_cast<unsigned char>(p[1])];
+}
+
 // The bytes of cp, only when they read back as cp.
 bool EncodeExactly(char32_t cp, std::string& bytes) {
-  char32_t back;
-  return EncodeChar(cp, bytes) && DecodeChar(bytes.data(), bytes.size(), back) && back == cp;
+  thread_local std::unordered_map<char32_t, std::string> known;  // "" where none
+  const auto found = known.find(cp);
+  if (found != known.end()) {
+    bytes = found->second;
+    return !bytes.empty();
+  }
+  std::string got;
+  const bool ok = EncodeChar(cp, got) && !got.empty() && got.size() <= 2 &&
+                  Decoded(got.data(), got.size()) == cp;
+  if (!ok) got.clear();
+  known.emplace(cp, got);
+  bytes = got;
+  return ok;
 }
 
 }  // namespace
@@ -136,8 +204,9 @@ std::string Cp932ToUtf8(std::string_view bytes, std::size_t* invalid) {
       continue;
     }
     const std::size_t len = IsLeadByte(b) ? 2 : 1;
-    char32_t cp;
-    if (i + len <= bytes.size() && DecodeChar(bytes.data() + i, len, cp)) {
+    char32_t cp = kNoChar;
+    if (i + len <= bytes.size()) cp = Decoded(bytes.data() + i, len);
+    if (cp != kNoChar) {
       AppendUtf8(out, cp);
       i += len;
     } else {

@@ -12,7 +12,7 @@ namespace fs = std::filesystem;
 Form::Form(MessageSink& messages, Platform& platform)
     : strip(model), mat(model), platform_(platform) {
   model.messages = &messages;
-  model.controls.add(kFormControls, kFormControlCount);
+  model.controls.addProgramTable(kFormControls, kFormControlCount);
   model.onClick["Panel3"] = [this] { Panel3Click(); };
   model.onClick["Panel204"] = [this] { Panel3Click(); };
   model.onClick["Panel210"] = [this] { Panel210Click(); };

@@ -39,7 +39,7 @@ void SetUsable(Model& m, const char* const* names, size_t n, bool usable) {
 }  // namespace
 
 MatSheet::MatSheet(Model& m) : m_(m) {
-  m_.controls.add(kMatControls, kMatControlCount);
+  m_.controls.addProgramTable(kMatControls, kMatControlCount);
   // Slabs on both sides is the usual case: the box starts checked.
   m_["CheckBox4"].setChecked(true);
   m_.memory.declare(kMatMemory);

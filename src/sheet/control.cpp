@@ -3,7 +3,11 @@
 #include "sheet/name_hash.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <cstring>
+#include <map>
 #include <memory>
+#include <mutex>
 #include <stdexcept>
 
 namespace fundolo {
@@ -22,11 +26,90 @@ std::vector<std::string> SplitItems(const char* list, char sep) {
   return out;
 }
 
-Control::Control(ControlSet* owner, const ControlSpec& spec)
+// The shared part of one control table, made on its first use.
+struct ControlTable {
+  std::vector<std::string> names, texts;
+  std::vector<std::vector<std::string>> items;
+};
+
+// The index by name over a sequence of tables: an open-addressing table (a power
+// of two in size, at most half full) of positions in the order of declaration.
+struct ControlSet::Index {
+  struct Slot {
+    std::uint32_t position = kEmpty;
+    std::size_t hash = 0;
+  };
+  static constexpr std::uint32_t kEmpty = ~std::uint32_t{0};
+  std::vector<Slot> slots;
+  std::vector<const std::string*> names;  // by position
+};
+
+namespace {
+
+// Tables and indexes live as long as the program; windows are made from few of
+// them, on any thread.
+std::mutex gSharedMutex;
+
+std::unique_ptr<ControlTable> MakeTable(const ControlSpec* specs, size_t count) {
+  auto t = std::make_unique<ControlTable>();
+  t->names.reserve(count);
+  t->texts.reserve(count);
+  t->items.reserve(count);
+  for (size_t i = 0; i < count; ++i) {
+    t->names.emplace_back(specs[i].name);
+    t->texts.emplace_back(specs[i].text ? specs[i].text : "");
+    t->items.push_back(specs[i].kind == ControlKind::Selector ? SplitItems(specs[i].extra, '|')
+                                                               : std::vector<std::string>{});
+  }
+  return t;
+}
+
+const ControlTable& SharedTable(const ControlSpec* specs, size_t count) {
+  static std::map<std::pair<const ControlSpec*, size_t>, std::unique_ptr<ControlTable>> tables;
+  std::lock_guard lock(gSharedMutex);
+  auto& slot = tables[{specs, count}];
+  if (!slot) slot = MakeTable(specs, count);
+  return *slot;
+}
+
+using TableList = std::vector<std::pair<const ControlSpec*, size_t>>;
+
+std::unique_ptr<ControlSet::Index> BuildIndex(const std::vector<Control*>& order) {
+  auto index = std::make_unique<ControlSet::Index>();
+  size_t slots = 64;
+  while (slots < 2 * order.size()) slots *= 2;
+  index->slots.resize(slots);
+  const size_t mask = slots - 1;
+  for (size_t pos = 0; pos < order.size(); ++pos) {
+    const std::string& name = order[pos]->name();
+    index->names.push_back(&name);
+    const size_t hash = NameHash(name);
+    size_t at = hash & mask;
+    for (; index->slots[at].position != ControlSet::Index::kEmpty; at = (at + 1) & mask)
+      if (index->slots[at].hash == hash && *index->names[index->slots[at].position] == name)
+        throw std::logic_error("duplicate control " + name);
+    index->slots[at] = {static_cast<std::uint32_t>(pos), hash};
+  }
+  return index;
+}
+
+const ControlSet::Index& SharedIndex(const TableList& tables, const std::vector<Control*>& order) {
+  static std::map<TableList, std::unique_ptr<ControlSet::Index>> indexes;
+  std::lock_guard lock(gSharedMutex);
+  auto found = indexes.find(tables);
+  if (found != indexes.end()) return *found->second;
+  auto index = BuildIndex(order);  // throws on a name given twice
+  return *indexes.emplace(tables, std::move(index)).first->second;
+}
+
+}  // namespace
+
+Control::Control(ControlSet* owner, const ControlSpec& spec, const ControlTable& table, size_t row)
     : owner_(owner),
-      spec_(spec),
-      name_(spec.name),
-      text_(spec.text ? spec.text : ""),
+      spec_(&spec),
+      name_(&table.names[row]),
+      designText_(&table.texts[row]),
+      items_(&table.items[row]),
       font_(spec.font),
       background_(spec.background),
       visible_((spec.flags & kHidden) == 0),
@@ -34,8 +117,14 @@ Control::Control(ControlSet* owner, const ControlSpec& spec)
       left_(spec.x),
       top_(spec.y),
       width_(spec.w),
-      height_(spec.h) {
-  if (spec.kind == ControlKind::Selector) items_ = SplitItems(spec.extra, '|');
+      height_(spec.h) {}
+
+std::string& Control::ownText() {
+  if (!ownText_) {
+    text_ = *designText_;
+    ownText_ = true;
+  }
+  return text_;
 }
 
 void Control::changed() {
@@ -43,8 +132,9 @@ void Control::changed() {
 }
 
 void Control::setText(const std::string& t) {
-  if (t == text_) return;
+  if (t == text()) return;
   text_ = t;
+  ownText_ = true;
   changed();
 }
 void Control::setFontColor(Color c) {
@@ -93,67 +183,67 @@ void Control::setHeight(int h) {
   changed();
 }
 void Control::setIndex(int i) {
-  if (i < -1 || i >= static_cast<int>(items_.size())) i = -1;
+  if (i < -1 || i >= static_cast<int>(items_->size())) i = -1;
   bool wasSelected = index_ >= 0;
   index_ = i;
   // Choosing an item shows its text; dropping the selection of a chosen item
   // empties the text, as the toolkit's combo box does.
   if (i >= 0) {
-    text_ = items_[i];
+    ownText() = (*items_)[i];
   } else if (wasSelected) {
-    text_.clear();
+    ownText().clear();
   }
   changed();
 }
 
-void ControlSet::rehash(size_t slots) {
-  std::vector<Slot> old(slots);
-  old.swap(slots_);
-  const size_t mask = slots_.size() - 1;
-  for (const Slot& s : old)
-    if (s.control) {
-      size_t at = s.hash & mask;
-      while (slots_[at].control) at = (at + 1) & mask;
-      slots_[at] = s;
-    }
-}
-
-void ControlSet::index(Control& control) {
-  const size_t mask = slots_.size() - 1;
-  const size_t hash = NameHash(control.name());
-  size_t at = hash & mask;
-  for (; slots_[at].control; at = (at + 1) & mask)
-    if (slots_[at].hash == hash && slots_[at].control->name() == control.name())
-      throw std::logic_error("duplicate control " + control.name());
-  slots_[at] = Slot{&control, hash};
-}
+ControlSet::ControlSet() = default;
+ControlSet::~ControlSet() = default;
 
 void ControlSet::add(const ControlSpec* specs, size_t count) {
-  // Room made once for the whole table.
+  ownTables_.push_back(MakeTable(specs, count));
+  add(specs, count, *ownTables_.back(), false);
+}
+
+void ControlSet::addProgramTable(const ControlSpec* specs, size_t count) {
+  add(specs, count, SharedTable(specs, count), true);
+}
+
+void ControlSet::add(const ControlSpec* specs, size_t count, const ControlTable& table,
+                     bool shared) {
   order_.reserve(order_.size() + count);
-  size_t slots = slots_.empty() ? 64 : slots_.size();
-  while (slots < 2 * (order_.size() + count)) slots *= 2;
-  if (slots != slots_.size()) rehash(slots);
   std::vector<Control>& block = blocks_.emplace_back();
   block.reserve(count);  // never grown past this: pointers to the controls stay valid
-  for (size_t i = 0; i < count; ++i) {
-    Control& control = block.emplace_back(this, specs[i]);
-    try {
-      index(control);
-    } catch (...) {
-      block.pop_back();
-      throw;
+  for (size_t i = 0; i < count; ++i) order_.push_back(&block.emplace_back(this, specs[i], table, i));
+  tables_.emplace_back(specs, count);
+  // A name given twice leaves the set as it was before this table.
+  try {
+    if (allShared_ && shared) {
+      index_ = &SharedIndex(tables_, order_);
+    } else {
+      ownIndex_ = BuildIndex(order_);
+      index_ = ownIndex_.get();
+      allShared_ = false;
     }
-    order_.push_back(&control);
+  } catch (...) {
+    tables_.pop_back();
+    order_.resize(order_.size() - count);
+    blocks_.pop_back();
+    if (!shared) ownTables_.pop_back();
+    throw;
   }
 }
 
 Control* ControlSet::lookup(std::string_view name) const {
-  if (slots_.empty()) return nullptr;
-  const size_t mask = slots_.size() - 1;
+  if (!index_) return nullptr;
+  const auto& slots = index_->slots;
+  const size_t mask = slots.size() - 1;
   const size_t hash = NameHash(name);
-  for (size_t at = hash & mask; slots_[at].control; at = (at + 1) & mask)
-    if (slots_[at].hash == hash && slots_[at].control->name() == name) return slots_[at].control;
+  for (size_t at = hash & mask; slots[at].position != Index::kEmpty; at = (at + 1) & mask)
+    if (slots[at].hash == hash) {
+      const std::string& found = *index_->names[slots[at].position];
+      if (found.size() == name.size() && std::memcmp(found.data(), name.data(), name.size()) == 0)
+        return order_[slots[at].position];
+    }
   return nullptr;
 }
 

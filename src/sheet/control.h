@@ -77,17 +77,20 @@ enum ControlFlag : unsigned {
 };
 
 class ControlSet;
+struct ControlTable;
 
 // The live state of one control. Every change notifies the set, so a view can follow.
+// What every window shares (the name, the design text, a selector's items) is kept
+// once per table; a control holds a text of its own only once something set it.
 class Control {
  public:
-  Control(ControlSet* owner, const ControlSpec& spec);
+  Control(ControlSet* owner, const ControlSpec& spec, const ControlTable& table, size_t row);
 
-  const std::string& name() const { return name_; }
-  ControlKind kind() const { return spec_.kind; }
-  const ControlSpec& spec() const { return spec_; }
+  const std::string& name() const { return *name_; }
+  ControlKind kind() const { return spec_->kind; }
+  const ControlSpec& spec() const { return *spec_; }
 
-  const std::string& text() const { return text_; }
+  const std::string& text() const { return ownText_ ? text_ : *designText_; }
   Color fontColor() const { return font_; }
   Color background() const { return background_; }
   bool visible() const { return visible_; }
@@ -98,8 +101,8 @@ class Control {
   int top() const { return top_; }
   int width() const { return width_; }
   int height() const { return height_; }
-  const std::vector<std::string>& items() const { return items_; }
-  bool movable() const { return (spec_.flags & kMovable) != 0; }
+  const std::vector<std::string>& items() const { return *items_; }
+  bool movable() const { return (spec_->flags & kMovable) != 0; }
 
   void setText(const std::string& t);
   void setFontColor(Color c);
@@ -119,23 +122,27 @@ class Control {
 
  private:
   void changed();
+  std::string& ownText();
 
   ControlSet* owner_;
-  ControlSpec spec_;
-  std::string name_;
+  const ControlSpec* spec_;
+  const std::string* name_;
+  const std::string* designText_;
+  const std::vector<std::string>* items_;
   std::string text_;
+  bool ownText_ = false;
   Color font_, background_;
   bool visible_, enabled_;
   bool checked_ = false;
   int index_ = -1;
   int left_, top_, width_, height_;
-  std::vector<std::string> items_;
 };
 
 // All controls of the main window by name, in declaration order.
 class ControlSet {
  public:
-  ControlSet() = default;
+  ControlSet();
+  ~ControlSet();
   ControlSet(const ControlSet&) = delete;
   ControlSet& operator=(const ControlSet&) = delete;
 
@@ -144,6 +151,10 @@ class ControlSet {
   void add(const ControlSpec (&specs)[N]) {
     add(specs, N);
   }
+  // The same for a table that lives as long as the program (the sheets' own tables):
+  // what the controls share is made once for it, and the index once for each
+  // sequence of such tables, for every window made from them.
+  void addProgramTable(const ControlSpec* specs, size_t count);
 
   Control& operator[](const std::string& name);
   const Control& operator[](const std::string& name) const;
@@ -159,23 +170,25 @@ class ControlSet {
   // Called after every change of any control.
   std::function<void(const Control&)> onChanged;
 
+  struct Index;
+
  private:
   friend class Control;
-  // Every window builds its ~500 controls (a batch run one window per file): each
-  // table added gets one block, never grown, so the controls stay in place without
-  // an allocation each; the index is an open-addressing table of pointers (a power
-  // of two in size, at most half full) probed by the controls' own names.
-  void rehash(size_t slots);
-  void index(Control& control);
+  // Every window builds its ~500 controls (a batch run one window per file), always
+  // from the same tables in the same order: each table added gets one block, never
+  // grown, so the controls stay in place without an allocation each, and the index
+  // by name (positions in the order of declaration) of program tables is built once
+  // for each sequence of them and shared by every window built from it.
+  void add(const ControlSpec* specs, size_t count, const ControlTable& table, bool shared);
   Control* lookup(std::string_view name) const;
   Control& existing(std::string_view name) const;
   std::vector<std::vector<Control>> blocks_;
   std::vector<Control*> order_;
-  struct Slot {
-    Control* control = nullptr;
-    size_t hash = 0;
-  };
-  std::vector<Slot> slots_;
+  std::vector<std::pair<const ControlSpec*, size_t>> tables_;
+  bool allShared_ = true;
+  std::vector<std::unique_ptr<ControlTable>> ownTables_;
+  std::unique_ptr<Index> ownIndex_;
+  const Index* index_ = nullptr;
 };
 
 std::vector<std::string> SplitItems(const char* list, char sep);

@@ -38,10 +38,45 @@ TEST(ControlSetTable, FindsEveryControlAcrossTablesAndRefusesADuplicate) {
 
   const ControlSpec again[] = {{"Zero", ControlKind::Cell, "", ""}, {"Panel1", ControlKind::Cell, "", ""}};
   EXPECT_THROW(set.add(again), std::logic_error);
-  // What came before the duplicate stays, and the duplicate left nothing behind.
-  EXPECT_NE(set.find("Zero"), nullptr);
-  EXPECT_EQ(set.all().size(), names.size() + 1);
-  EXPECT_EQ(set.all().back()->name(), "Zero");
+  // The table with the duplicate left nothing behind; the set works as before.
+  EXPECT_EQ(set.find("Zero"), nullptr);
+  EXPECT_EQ(set.all().size(), names.size());
+  EXPECT_EQ(set.find("Panel1"), set.all()[1]);
+  const ControlSpec more[] = {{"Zero", ControlKind::Cell, "", "z"}};
+  set.add(more);
+  EXPECT_EQ(set["Zero"].text(), "z");
+}
+
+// Windows made from the same program tables share the design, never the state.
+const ControlSpec kProgramA[] = {{"Edit1", ControlKind::Edit, "", "a"},
+                                 {"Box1", ControlKind::Selector, "", "", 0, 0, 0, 0, "x|y"}};
+const ControlSpec kProgramB[] = {{"Edit2", ControlKind::Edit, "", "b"}};
+
+TEST(ControlSetTable, WindowsOfTheSameTablesKeepTheirOwnState) {
+  ControlSet one, two;
+  for (ControlSet* s : {&one, &two}) {
+    s->addProgramTable(kProgramA, 2);
+    s->addProgramTable(kProgramB, 1);
+  }
+  one["Edit1"].setText("changed");
+  one["Box1"].setIndex(1);
+  EXPECT_EQ(one["Edit1"].text(), "changed");
+  EXPECT_EQ(two["Edit1"].text(), "a");
+  EXPECT_EQ(one["Box1"].text(), "y");
+  EXPECT_EQ(two["Box1"].text(), "");
+  EXPECT_EQ(two["Box1"].items(), (std::vector<std::string>{"x", "y"}));
+  EXPECT_EQ(&two["Edit2"], two.all()[2]);
+  // Another sequence of the same tables is indexed on its own.
+  ControlSet other;
+  other.addProgramTable(kProgramB, 1);
+  other.addProgramTable(kProgramA, 2);
+  EXPECT_EQ(other.find("Edit1"), other.all()[1]);
+  EXPECT_EQ(other.find("Edit2"), other.all()[0]);
+  // A table of the test's own after program tables.
+  const ControlSpec local[] = {{"Edit3", ControlKind::Edit, "", "c"}};
+  other.add(local);
+  EXPECT_EQ(other["Edit3"].text(), "c");
+  EXPECT_EQ(other.find("Edit1"), other.all()[1]);
 }
 
 TEST(MemoryTable, DeclaredValuesStartAtZeroAndKeepTheirValueWhenDeclaredAgain) {
