@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
 # Runs the benchmarks of a build and holds them to their targets: the window shows
-# its start screen within 200 ms of the process start, and each step ①②③ of
-# either sheet, the view's update included, takes less than 2 ms.
-#   bash bench/run.sh BUILD_DIR        (BENCH_BATCH=1 also runs batch_bench)
+# its start screen within 200 ms of the process start; each step ①②③ of either
+# sheet, the view's update included, takes less than 2 ms; one data file is read,
+# recalculated and written in memory in less than 100 µs, and `check` goes through
+# 10,000 files on disk in less than 2 s with every core.
+#   bash bench/run.sh BUILD_DIR        (BENCH_BATCH=0 leaves the batch ones out)
 set -euo pipefail
 build=$(realpath "${1:?usage: run.sh BUILD_DIR}")
 here=$(cd "$(dirname "$0")" && pwd)
@@ -17,9 +19,14 @@ echo "== /usr/bin/time fundolo-cli script bench/open-both-sheets.txt"
   "$build/src/cli/fundolo-cli" script "$here/open-both-sheets.txt" >/dev/null
 echo "== steps"
 "$build/bench/step_bench" --benchmark_out="$out/steps.csv" --benchmark_out_format=csv
-if [ "${BENCH_BATCH:-0}" = 1 ]; then
+if [ "${BENCH_BATCH:-1}" = 1 ]; then
   echo "== batch"
-  "$build/bench/batch_bench"
+  # The CSV needs the same counters in every row: one file of each kind of row.
+  "$build/bench/batch_bench" --benchmark_filter=InMemory \
+    --benchmark_out="$out/batch-memory.csv" --benchmark_out_format=csv
+  "$build/bench/batch_bench" --benchmark_filter=CheckTenThousand \
+    --benchmark_out="$out/batch-check.csv" --benchmark_out_format=csv
+  "$build/bench/batch_bench" --benchmark_filter='-InMemory|CheckTenThousand'
 fi
 
 # name,iterations,real_time,cpu_time,time_unit,... ; the time in ms against a target.
@@ -39,4 +46,8 @@ echo "== targets"
 status=0
 check "$out/startup.csv" 'BM_WindowStartUp' 200 || status=1
 check "$out/steps.csv" 'BM_(Strip|Mat)[123]' 2 || status=1
+if [ "${BENCH_BATCH:-1}" = 1 ]; then
+  check "$out/batch-memory.csv" 'BM_Recalc(Strip|Mat)InMemory' 0.1 || status=1
+  check "$out/batch-check.csv" 'BM_CheckTenThousandFiles' 2000 || status=1
+fi
 exit $status

@@ -35,13 +35,26 @@ struct ControlTable {
 // The index by name over a sequence of tables: an open-addressing table (a power
 // of two in size, at most half full) of positions in the order of declaration.
 struct ControlSet::Index {
+  // A name of up to kHead bytes is kept in its slot, so that finding it reads
+  // nothing else.
+  static constexpr std::size_t kHead = 16;
   struct Slot {
-    std::uint32_t position = kEmpty;
     std::size_t hash = 0;
+    std::uint32_t position = kEmpty;
+    std::uint32_t length = 0;
+    char head[kHead] = {};
   };
   static constexpr std::uint32_t kEmpty = ~std::uint32_t{0};
   std::vector<Slot> slots;
   std::vector<const std::string*> names;  // by position
+
+  bool holds(const Slot& s, std::size_t hash, std::string_view name) const {
+    if (s.hash != hash || s.length != name.size()) return false;
+    if (name.size() > kHead) return *names[s.position] == name;
+    for (std::size_t i = 0; i < name.size(); ++i)
+      if (s.head[i] != name[i]) return false;
+    return true;
+  }
 };
 
 namespace {
@@ -86,9 +99,13 @@ std::unique_ptr<ControlSet::Index> BuildIndex(const std::vector<Control*>& order
     const size_t hash = NameHash(name);
     size_t at = hash & mask;
     for (; index->slots[at].position != ControlSet::Index::kEmpty; at = (at + 1) & mask)
-      if (index->slots[at].hash == hash && *index->names[index->slots[at].position] == name)
+      if (index->holds(index->slots[at], hash, name))
         throw std::logic_error("duplicate control " + name);
-    index->slots[at] = {static_cast<std::uint32_t>(pos), hash};
+    ControlSet::Index::Slot& slot = index->slots[at];
+    slot.hash = hash;
+    slot.position = static_cast<std::uint32_t>(pos);
+    slot.length = static_cast<std::uint32_t>(name.size());
+    name.copy(slot.head, std::min(name.size(), ControlSet::Index::kHead));
   }
   return index;
 }
@@ -239,11 +256,7 @@ Control* ControlSet::lookup(std::string_view name) const {
   const size_t mask = slots.size() - 1;
   const size_t hash = NameHash(name);
   for (size_t at = hash & mask; slots[at].position != Index::kEmpty; at = (at + 1) & mask)
-    if (slots[at].hash == hash) {
-      const std::string& found = *index_->names[slots[at].position];
-      if (found.size() == name.size() && std::memcmp(found.data(), name.data(), name.size()) == 0)
-        return order_[slots[at].position];
-    }
+    if (index_->holds(slots[at], hash, name)) return order_[slots[at].position];
   return nullptr;
 }
 

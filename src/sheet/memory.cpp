@@ -7,11 +7,12 @@
 namespace fundolo {
 
 void Memory::rehash(size_t slots) {
-  slots_.assign(slots, -1);
+  slots_.assign(slots, Slot{});
   for (size_t i = 0; i < values_.size(); ++i) {
-    size_t at = NameHash(values_[i].first) & (slots - 1);
-    while (slots_[at] >= 0) at = (at + 1) & (slots - 1);
-    slots_[at] = static_cast<int>(i);
+    const size_t hash = NameHash(values_[i].first);
+    size_t at = hash & (slots - 1);
+    while (slots_[at].position >= 0) at = (at + 1) & (slots - 1);
+    slots_[at] = Slot{static_cast<int>(i), static_cast<std::uint32_t>(hash)};
   }
 }
 
@@ -22,11 +23,14 @@ void Memory::declare(const std::vector<std::string>& names) {
   if (slots != slots_.size()) rehash(slots);
   const size_t mask = slots - 1;
   for (const std::string& n : names) {
-    size_t at = NameHash(n) & mask;
+    const size_t hash = NameHash(n);
+    size_t at = hash & mask;
     bool known = false;
-    for (; slots_[at] >= 0 && !known; at = (at + 1) & mask) known = values_[slots_[at]].first == n;
+    for (; slots_[at].position >= 0 && !known; at = (at + 1) & mask)
+      known = slots_[at].hash == static_cast<std::uint32_t>(hash) &&
+              values_[slots_[at].position].first == n;
     if (known) continue;  // a name declared again keeps its value
-    slots_[at] = static_cast<int>(values_.size());
+    slots_[at] = Slot{static_cast<int>(values_.size()), static_cast<std::uint32_t>(hash)};
     values_.emplace_back(n, 0.0);
   }
 }
@@ -34,8 +38,11 @@ void Memory::declare(const std::vector<std::string>& names) {
 const std::pair<std::string, double>* Memory::find(std::string_view name) const {
   if (slots_.empty()) return nullptr;
   const size_t mask = slots_.size() - 1;
-  for (size_t at = NameHash(name) & mask; slots_[at] >= 0; at = (at + 1) & mask)
-    if (values_[slots_[at]].first == name) return &values_[slots_[at]];
+  const size_t hash = NameHash(name);
+  for (size_t at = hash & mask; slots_[at].position >= 0; at = (at + 1) & mask)
+    if (slots_[at].hash == static_cast<std::uint32_t>(hash) &&
+        values_[slots_[at].position].first == name)
+      return &values_[slots_[at].position];
   return nullptr;
 }
 

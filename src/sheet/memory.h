@@ -1,6 +1,7 @@
 #pragma once
 // The remembered values: program-wide doubles that the steps write and the
 // listings, files and report read. All start at zero; resets never clear them.
+#include <cstdint>
 #include <map>
 #include <string>
 #include <string_view>
@@ -26,7 +27,11 @@ class Memory {
   // steps look values up all the time: an open-addressing table of positions in
   // values_ (a power of two in size, at most half full, -1 for empty) finds them.
   std::vector<std::pair<std::string, double>> values_;
-  std::vector<int> slots_;
+  struct Slot {
+    int position = -1;
+    std::uint32_t hash = 0;  // the low bits of the name's hash: most probes end here
+  };
+  std::vector<Slot> slots_;
 };
 
 }  // namespace fundolo
