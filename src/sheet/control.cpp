@@ -35,25 +35,20 @@ struct ControlTable {
 // The index by name over a sequence of tables: an open-addressing table (a power
 // of two in size, at most half full) of positions in the order of declaration.
 struct ControlSet::Index {
-  // A name of up to kHead bytes is kept in its slot, so that finding it reads
+  // A name's key is kept in its slot, so that finding a name of up to 16 bytes reads
   // nothing else.
-  static constexpr std::size_t kHead = 16;
   struct Slot {
     std::size_t hash = 0;
     std::uint32_t position = kEmpty;
-    std::uint32_t length = 0;
-    char head[kHead] = {};
+    NameKey key{std::string_view()};
   };
   static constexpr std::uint32_t kEmpty = ~std::uint32_t{0};
   std::vector<Slot> slots;
   std::vector<const std::string*> names;  // by position
 
-  bool holds(const Slot& s, std::size_t hash, std::string_view name) const {
-    if (s.hash != hash || s.length != name.size()) return false;
-    if (name.size() > kHead) return *names[s.position] == name;
-    for (std::size_t i = 0; i < name.size(); ++i)
-      if (s.head[i] != name[i]) return false;
-    return true;
+  bool holds(const Slot& s, std::size_t hash, const NameKey& key, std::string_view name) const {
+    if (s.hash != hash || !(s.key == key)) return false;
+    return key.whole() || *names[s.position] == name;
   }
 };
 
@@ -96,16 +91,13 @@ std::unique_ptr<ControlSet::Index> BuildIndex(const std::vector<Control*>& order
   for (size_t pos = 0; pos < order.size(); ++pos) {
     const std::string& name = order[pos]->name();
     index->names.push_back(&name);
-    const size_t hash = NameHash(name);
+    const NameKey key(name);
+    const size_t hash = NameHash(name, key);
     size_t at = hash & mask;
     for (; index->slots[at].position != ControlSet::Index::kEmpty; at = (at + 1) & mask)
-      if (index->holds(index->slots[at], hash, name))
+      if (index->holds(index->slots[at], hash, key, name))
         throw std::logic_error("duplicate control " + name);
-    ControlSet::Index::Slot& slot = index->slots[at];
-    slot.hash = hash;
-    slot.position = static_cast<std::uint32_t>(pos);
-    slot.length = static_cast<std::uint32_t>(name.size());
-    name.copy(slot.head, std::min(name.size(), ControlSet::Index::kHead));
+    index->slots[at] = {hash, static_cast<std::uint32_t>(pos), key};
   }
   return index;
 }
@@ -254,9 +246,10 @@ Control* ControlSet::lookup(std::string_view name) const {
   if (!index_) return nullptr;
   const auto& slots = index_->slots;
   const size_t mask = slots.size() - 1;
-  const size_t hash = NameHash(name);
+  const NameKey key(name);
+  const size_t hash = NameHash(name, key);
   for (size_t at = hash & mask; slots[at].position != Index::kEmpty; at = (at + 1) & mask)
-    if (index_->holds(slots[at], hash, name)) return order_[slots[at].position];
+    if (index_->holds(slots[at], hash, key, name)) return order_[slots[at].position];
   return nullptr;
 }
 

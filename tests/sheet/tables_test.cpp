@@ -47,6 +47,25 @@ TEST(ControlSetTable, FindsEveryControlAcrossTablesAndRefusesADuplicate) {
   EXPECT_EQ(set["Zero"].text(), "z");
 }
 
+// Names that agree in length and in their first and last eight bytes are still told
+// apart, and so are the short ones that share every byte the index keeps of them.
+TEST(ControlSetTable, TellsApartNamesThatLookAlike) {
+  const ControlSpec specs[] = {
+      {"Panel_long_A_name_end", ControlKind::Cell, "", "A"},
+      {"Panel_long_B_name_end", ControlKind::Cell, "", "B"},
+      {"abc", ControlKind::Cell, "", "abc"},
+      {"acc", ControlKind::Cell, "", "acc"},
+      {"Edit12", ControlKind::Cell, "", "12"},
+      {"Edit1X2", ControlKind::Cell, "", "1X2"},
+  };
+  ControlSet set;
+  set.add(specs);
+  for (const ControlSpec& s : specs) EXPECT_EQ(set[s.name].text(), s.text) << s.name;
+  EXPECT_EQ(set.find("Panel_long_C_name_end"), nullptr);
+  EXPECT_EQ(set.find("aac"), nullptr);
+  EXPECT_EQ(set.find("Edit1"), nullptr);
+}
+
 // Windows made from the same program tables share the design, never the state.
 const ControlSpec kProgramA[] = {{"Edit1", ControlKind::Edit, "", "a"},
                                  {"Box1", ControlKind::Selector, "", "", 0, 0, 0, 0, "x|y"}};
