@@ -259,24 +259,35 @@ std::string FormatNumber(Ext value) {
     }
   }
   while (n > 1 && digits[n - 1] == '0') --n;
-  const std::string sig(digits, digits + n);
-  // The value is 0.d1d2... x 10^e with e = exp10 + 1.
+  // The value is 0.d1d2... x 10^e with e = exp10 + 1. The text is built in place:
+  // at most a sign, 15 digits, a point and 3 leading zeros, or an exponent.
   const int e = exp10 + 1;
-  std::string out = negative ? "-" : "";
+  char buf[40];
+  char* p = buf;
+  if (negative) *p++ = '-';
   if (e > 15 || e < -3) {
-    out += sig[0];
-    if (n > 1) out += "." + sig.substr(1);
-    out += "E";
-    if (exp10 < 0) out += "-";
-    out += std::to_string(std::abs(exp10));
+    *p++ = digits[0];
+    if (n > 1) {
+      *p++ = '.';
+      for (int i = 1; i < n; ++i) *p++ = digits[i];
+    }
+    *p++ = 'E';
+    if (exp10 < 0) *p++ = '-';
+    p = std::to_chars(p, buf + sizeof buf, std::abs(exp10)).ptr;
   } else if (e <= 0) {
-    out += "0." + std::string(-e, '0') + sig;
+    *p++ = '0';
+    *p++ = '.';
+    for (int i = 0; i < -e; ++i) *p++ = '0';
+    for (int i = 0; i < n; ++i) *p++ = digits[i];
   } else if (n <= e) {
-    out += sig + std::string(e - n, '0');
+    for (int i = 0; i < n; ++i) *p++ = digits[i];
+    for (int i = n; i < e; ++i) *p++ = '0';
   } else {
-    out += sig.substr(0, e) + "." + sig.substr(e);
+    for (int i = 0; i < e; ++i) *p++ = digits[i];
+    *p++ = '.';
+    for (int i = e; i < n; ++i) *p++ = digits[i];
   }
-  return out;
+  return std::string(buf, p);
 }
 
 bool CoverGiven(std::string_view text) { return !text.empty() && text != "-"; }
