@@ -42,7 +42,7 @@ MatSheet::MatSheet(Model& m) : m_(m) {
   m_.controls.addProgramTable(kMatControls, kMatControlCount);
   // Slabs on both sides is the usual case: the box starts checked.
   m_["CheckBox4"].setChecked(true);
-  m_.memory.declare(kMatMemory);
+  m_.memory.declareProgramList(kMatMemory);
   m_.onClick["Button6"] = [this] { Button6Click(); };
   m_.onClick["Panel246"] = [this] { Panel246Click(); };
   m_.onClick["Button7"] = [this] { Button7Click(); };

@@ -2,54 +2,106 @@
 
 #include "sheet/name_hash.h"
 
+#include <mutex>
 #include <stdexcept>
 
 namespace fundolo {
 
-void Memory::rehash(size_t slots) {
-  slots_.assign(slots, Slot{});
-  for (size_t i = 0; i < values_.size(); ++i) {
-    const size_t hash = NameHash(values_[i].first);
-    size_t at = hash & (slots - 1);
-    while (slots_[at].position >= 0) at = (at + 1) & (slots - 1);
-    slots_[at] = Slot{static_cast<int>(i), static_cast<std::uint32_t>(hash)};
+// The names in declaration order, each once, and the table that finds them: a power
+// of two in size, at most half full.
+struct Memory::Index {
+  struct Slot {
+    std::size_t hash = 0;
+    int position = -1;
+    NameKey key{std::string_view()};
+  };
+  std::vector<const std::string*> names;  // by position
+  std::vector<Slot> slots;
+
+  int find(std::string_view name) const {
+    if (slots.empty()) return -1;
+    const NameKey key(name);
+    const std::size_t hash = NameHash(name, key);
+    const std::size_t mask = slots.size() - 1;
+    for (std::size_t at = hash & mask; slots[at].position >= 0; at = (at + 1) & mask) {
+      const Slot& s = slots[at];
+      if (s.hash == hash && s.key == key && (key.whole() || *names[s.position] == name))
+        return s.position;
+    }
+    return -1;
   }
+};
+
+namespace {
+
+using Lists = std::vector<const std::vector<std::string>*>;
+
+// A name declared again keeps its place, and so its value.
+std::unique_ptr<Memory::Index> BuildIndex(const Lists& lists) {
+  auto index = std::make_unique<Memory::Index>();
+  std::size_t count = 0;
+  for (const auto* l : lists) count += l->size();
+  std::size_t slots = 64;
+  while (slots < 2 * count) slots *= 2;
+  index->slots.resize(slots);
+  const std::size_t mask = slots - 1;
+  for (const auto* l : lists)
+    for (const std::string& n : *l) {
+      const NameKey key(n);
+      const std::size_t hash = NameHash(n, key);
+      std::size_t at = hash & mask;
+      bool known = false;
+      for (; index->slots[at].position >= 0 && !known; at = (at + 1) & mask) {
+        const Memory::Index::Slot& s = index->slots[at];
+        known = s.hash == hash && s.key == key && *index->names[s.position] == n;
+      }
+      if (known) continue;
+      index->slots[at] = {hash, static_cast<int>(index->names.size()), key};
+      index->names.push_back(&n);
+    }
+  return index;
 }
+
+const Memory::Index& SharedIndex(const Lists& lists) {
+  static std::mutex mutex;
+  static std::map<Lists, std::unique_ptr<Memory::Index>> indexes;
+  std::lock_guard lock(mutex);
+  auto& slot = indexes[lists];
+  if (!slot) slot = BuildIndex(lists);
+  return *slot;
+}
+
+}  // namespace
+
+Memory::Memory() = default;
+Memory::~Memory() = default;
 
 void Memory::declare(const std::vector<std::string>& names) {
-  values_.reserve(values_.size() + names.size());
-  size_t slots = slots_.empty() ? 64 : slots_.size();
-  while (slots < 2 * (values_.size() + names.size())) slots *= 2;
-  if (slots != slots_.size()) rehash(slots);
-  const size_t mask = slots - 1;
-  for (const std::string& n : names) {
-    const size_t hash = NameHash(n);
-    size_t at = hash & mask;
-    bool known = false;
-    for (; slots_[at].position >= 0 && !known; at = (at + 1) & mask)
-      known = slots_[at].hash == static_cast<std::uint32_t>(hash) &&
-              values_[slots_[at].position].first == n;
-    if (known) continue;  // a name declared again keeps its value
-    slots_[at] = Slot{static_cast<int>(values_.size()), static_cast<std::uint32_t>(hash)};
-    values_.emplace_back(n, 0.0);
-  }
+  ownLists_.push_back(std::make_unique<std::vector<std::string>>(names));
+  declare(*ownLists_.back(), false);
 }
 
-const std::pair<std::string, double>* Memory::find(std::string_view name) const {
-  if (slots_.empty()) return nullptr;
-  const size_t mask = slots_.size() - 1;
-  const size_t hash = NameHash(name);
-  for (size_t at = hash & mask; slots_[at].position >= 0; at = (at + 1) & mask)
-    if (slots_[at].hash == static_cast<std::uint32_t>(hash) &&
-        values_[slots_[at].position].first == name)
-      return &values_[slots_[at].position];
-  return nullptr;
+void Memory::declareProgramList(const std::vector<std::string>& names) { declare(names, true); }
+
+void Memory::declare(const std::vector<std::string>& names, bool shared) {
+  lists_.push_back(&names);
+  if (allShared_ && shared) {
+    index_ = &SharedIndex(lists_);
+  } else {
+    ownIndex_ = BuildIndex(lists_);
+    index_ = ownIndex_.get();
+    allShared_ = false;
+  }
+  // Values declared before keep theirs; the new names start at zero.
+  values_.resize(index_->names.size(), 0.0);
 }
+
+int Memory::find(std::string_view name) const { return index_ ? index_->find(name) : -1; }
 
 double& Memory::operator[](const std::string& name) {
-  auto* v = find(name);
-  if (!v) throw std::logic_error("no remembered value " + name);
-  return const_cast<std::pair<std::string, double>*>(v)->second;
+  const int at = find(name);
+  if (at < 0) throw std::logic_error("no remembered value " + name);
+  return values_[static_cast<std::size_t>(at)];
 }
 
 double Memory::operator[](const std::string& name) const {
@@ -57,7 +109,10 @@ double Memory::operator[](const std::string& name) const {
 }
 
 std::map<std::string, double> Memory::all() const {
-  return std::map<std::string, double>(values_.begin(), values_.end());
+  std::map<std::string, double> out;
+  if (!index_) return out;
+  for (std::size_t i = 0; i < values_.size(); ++i) out.emplace(*index_->names[i], values_[i]);
+  return out;
 }
 
 }  // namespace fundolo

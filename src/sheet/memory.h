@@ -3,6 +3,7 @@
 // listings, files and report read. All start at zero; resets never clear them.
 #include <cstdint>
 #include <map>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -12,26 +13,36 @@ namespace fundolo {
 
 class Memory {
  public:
+  Memory();
+  ~Memory();
+  Memory(const Memory&) = delete;
+  Memory& operator=(const Memory&) = delete;
+
   void declare(const std::vector<std::string>& names);
-  bool has(const std::string& name) const { return find(name) != nullptr; }
+  // The same for a list that lives as long as the program (the sheets' own lists):
+  // the index by name is made once for each sequence of such lists and shared by
+  // every window declaring them.
+  void declareProgramList(const std::vector<std::string>& names);
+  bool has(const std::string& name) const { return find(name) >= 0; }
   double& operator[](const std::string& name);
   double operator[](const std::string& name) const;
   // Every value by name.
   std::map<std::string, double> all() const;
 
+  struct Index;
+
  private:
-  const std::pair<std::string, double>* find(std::string_view name) const;
-  void rehash(size_t slots);
-  // In declaration order: every window declares its ~110 values, and one block for
-  // them all is far cheaper to build and to drop than a tree node per value. The
-  // steps look values up all the time: an open-addressing table of positions in
-  // values_ (a power of two in size, at most half full, -1 for empty) finds them.
-  std::vector<std::pair<std::string, double>> values_;
-  struct Slot {
-    int position = -1;
-    std::uint32_t hash = 0;  // the low bits of the name's hash: most probes end here
-  };
-  std::vector<Slot> slots_;
+  void declare(const std::vector<std::string>& names, bool shared);
+  int find(std::string_view name) const;
+  // In declaration order: every window declares its ~110 values, always from the
+  // same lists, so the names and the open-addressing table that finds them are
+  // kept apart from the values, and a window only makes its block of doubles.
+  std::vector<double> values_;
+  std::vector<const std::vector<std::string>*> lists_;
+  bool allShared_ = true;
+  std::vector<std::unique_ptr<std::vector<std::string>>> ownLists_;
+  std::unique_ptr<Index> ownIndex_;
+  const Index* index_ = nullptr;
 };
 
 }  // namespace fundolo

@@ -46,7 +46,7 @@ void DrawFootingSketch(Drawing& d, bool eccentric) {
 
 StripSheet::StripSheet(Model& m) : m_(m) {
   m_.controls.addProgramTable(kStripControls, kStripControlCount);
-  m_.memory.declare(kStripMemory);
+  m_.memory.declareProgramList(kStripMemory);
   m_.onClick["Button3"] = [this] { Button3Click(); };
   m_.onClick["Panel245"] = [this] { Panel245Click(); };
   m_.onClick["Button1"] = [this] { Button1Click(); };

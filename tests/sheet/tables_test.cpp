@@ -119,6 +119,32 @@ TEST(MemoryTable, DeclaredValuesStartAtZeroAndKeepTheirValueWhenDeclaredAgain) {
   EXPECT_FALSE(m.has("Value100"));
 }
 
+// Windows declaring the same program lists share the names, never the values.
+const std::vector<std::string> kListA = {"Alpha", "Shared", "A_rather_long_remembered_name"};
+const std::vector<std::string> kListB = {"Shared", "Beta"};
+
+TEST(MemoryTable, WindowsOfTheSameListsKeepTheirOwnValues) {
+  Memory one, two;
+  for (Memory* m : {&one, &two}) {
+    m->declareProgramList(kListA);
+    m->declareProgramList(kListB);
+  }
+  one["Shared"] = 4;
+  one["A_rather_long_remembered_name"] = 1.5;
+  two["Beta"] = -2;
+  EXPECT_EQ(two["Shared"], 0.0);
+  EXPECT_EQ(two["A_rather_long_remembered_name"], 0.0);
+  EXPECT_EQ(one["Beta"], 0.0);
+  EXPECT_EQ(one.all().size(), 4u);
+  EXPECT_EQ(two.all().at("Beta"), -2.0);
+  EXPECT_FALSE(one.has("A_rather_long_remembered_nam"));
+  // A list of one's own after them keeps what was declared.
+  one.declare({"Gamma", "Shared"});
+  EXPECT_EQ(one["Shared"], 4.0);
+  EXPECT_EQ(one["Gamma"], 0.0);
+  EXPECT_FALSE(two.has("Gamma"));
+}
+
 // The 16 leading digits of the 25-digit scientific form and its exponent, from the
 // C library, rounded to 15 digits half up as FormatNumber rounds: the reference.
 std::string LibraryForm(long double a) {
