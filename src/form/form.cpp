@@ -112,9 +112,9 @@ void Form::Image3Click() { platform_.copyPicture(model.drawings["Image1"]); }
 void Form::Image4Click() { platform_.copyPicture(model.drawings["Image1"]); }
 
 bool Form::runAction(const std::string& action) {
-  auto it = actions.find(action);
-  if (it == actions.end()) return false;
-  RunHandler(model, it->second);
+  const auto* handler = actions.find(action);
+  if (!handler) return false;
+  RunHandler(model, *handler);
   return true;
 }
 

@@ -78,7 +78,7 @@ class Form {
   // The menu commands by action name; false for a name that is no action.
   bool runAction(const std::string& action);
   // What each menu command runs, by action name.
-  std::map<std::string, std::function<void()>> actions;
+  Handlers actions;
   std::shared_ptr<struct FileState> fileState;  // CurrentFileName (form/file_state.h)
 
   // The load dialogs TOKBottomDlg1 (strip) and TOKBottomDlg2 (mat); "計算" and OK

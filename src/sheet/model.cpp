@@ -26,13 +26,11 @@ void Model::setChecked(const std::string& name, bool checked) {
 }
 
 void Model::runClick(const std::string& name) {
-  auto it = onClick.find(name);
-  if (it != onClick.end()) it->second();
+  if (const auto* h = onClick.find(name)) (*h)();
 }
 
 void Model::runChange(const std::string& name) {
-  auto it = onChange.find(name);
-  if (it != onChange.end()) it->second();
+  if (const auto* h = onChange.find(name)) (*h)();
 }
 
 void Model::setWindowSize(WindowScreen screen) {

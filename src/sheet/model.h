@@ -7,6 +7,7 @@
 
 #include "sheet/clock.h"
 #include "sheet/control.h"
+#include "sheet/handlers.h"
 #include "sheet/drawing.h"
 #include "sheet/memory.h"
 #include "sheet/messages.h"
@@ -29,8 +30,8 @@ struct Model {
   std::map<std::string, Drawing> drawings;
 
   // What a click, a change of selection or a check-box click runs, by control name.
-  std::map<std::string, std::function<void()>> onClick;
-  std::map<std::string, std::function<void()>> onChange;
+  Handlers onClick;
+  Handlers onChange;
 
   // A check box changed by the program runs its click handler, as the user's click does.
   void setChecked(const std::string& name, bool checked);
