@@ -1,10 +1,8 @@
 #include "sheet/control.h"
 
-#include "sheet/name_hash.h"
+#include "sheet/name_index.h"
 
 #include <algorithm>
-#include <cstdint>
-#include <cstring>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -30,26 +28,6 @@ std::vector<std::string> SplitItems(const char* list, char sep) {
 struct ControlTable {
   std::vector<std::string> names, texts;
   std::vector<std::vector<std::string>> items;
-};
-
-// The index by name over a sequence of tables: an open-addressing table (a power
-// of two in size, at most half full) of positions in the order of declaration.
-struct ControlSet::Index {
-  // A name's key is kept in its slot, so that finding a name of up to 16 bytes reads
-  // nothing else.
-  struct Slot {
-    std::size_t hash = 0;
-    std::uint32_t position = kEmpty;
-    NameKey key{std::string_view()};
-  };
-  static constexpr std::uint32_t kEmpty = ~std::uint32_t{0};
-  std::vector<Slot> slots;
-  std::vector<const std::string*> names;  // by position
-
-  bool holds(const Slot& s, std::size_t hash, const NameKey& key, std::string_view name) const {
-    if (s.hash != hash || !(s.key == key)) return false;
-    return key.whole() || *names[s.position] == name;
-  }
 };
 
 namespace {
@@ -82,28 +60,15 @@ const ControlTable& SharedTable(const ControlSpec* specs, size_t count) {
 
 using TableList = std::vector<std::pair<const ControlSpec*, size_t>>;
 
-std::unique_ptr<ControlSet::Index> BuildIndex(const std::vector<Control*>& order) {
-  auto index = std::make_unique<ControlSet::Index>();
-  size_t slots = 64;
-  while (slots < 2 * order.size()) slots *= 2;
-  index->slots.resize(slots);
-  const size_t mask = slots - 1;
-  for (size_t pos = 0; pos < order.size(); ++pos) {
-    const std::string& name = order[pos]->name();
-    index->names.push_back(&name);
-    const NameKey key(name);
-    const size_t hash = NameHash(name, key);
-    size_t at = hash & mask;
-    for (; index->slots[at].position != ControlSet::Index::kEmpty; at = (at + 1) & mask)
-      if (index->holds(index->slots[at], hash, key, name))
-        throw std::logic_error("duplicate control " + name);
-    index->slots[at] = {hash, static_cast<std::uint32_t>(pos), key};
-  }
+std::unique_ptr<NameIndex> BuildIndex(const std::vector<Control*>& order) {
+  auto index = std::make_unique<NameIndex>(order.size());
+  for (const Control* c : order)
+    if (!index->add(c->name()).second) throw std::logic_error("duplicate control " + c->name());
   return index;
 }
 
-const ControlSet::Index& SharedIndex(const TableList& tables, const std::vector<Control*>& order) {
-  static std::map<TableList, std::unique_ptr<ControlSet::Index>> indexes;
+const NameIndex& SharedIndex(const TableList& tables, const std::vector<Control*>& order) {
+  static std::map<TableList, std::unique_ptr<NameIndex>> indexes;
   std::lock_guard lock(gSharedMutex);
   auto found = indexes.find(tables);
   if (found != indexes.end()) return *found->second;
@@ -244,13 +209,8 @@ void ControlSet::add(const ControlSpec* specs, size_t count, const ControlTable&
 
 Control* ControlSet::lookup(std::string_view name) const {
   if (!index_) return nullptr;
-  const auto& slots = index_->slots;
-  const size_t mask = slots.size() - 1;
-  const NameKey key(name);
-  const size_t hash = NameHash(name, key);
-  for (size_t at = hash & mask; slots[at].position != Index::kEmpty; at = (at + 1) & mask)
-    if (index_->holds(slots[at], hash, key, name)) return order_[slots[at].position];
-  return nullptr;
+  const int at = index_->find(name);
+  return at < 0 ? nullptr : order_[static_cast<size_t>(at)];
 }
 
 Control& ControlSet::existing(std::string_view name) const {

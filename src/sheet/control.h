@@ -12,6 +12,8 @@
 
 namespace fundolo {
 
+class NameIndex;
+
 // Colours are kept as the data files write them: red + 256 green + 65536 blue.
 using Color = int;
 constexpr Color Rgb(int r, int g, int b) { return r + 256 * g + 65536 * b; }
@@ -170,7 +172,6 @@ class ControlSet {
   // Called after every change of any control.
   std::function<void(const Control&)> onChanged;
 
-  struct Index;
 
  private:
   friend class Control;
@@ -187,8 +188,8 @@ class ControlSet {
   std::vector<std::pair<const ControlSpec*, size_t>> tables_;
   bool allShared_ = true;
   std::vector<std::unique_ptr<ControlTable>> ownTables_;
-  std::unique_ptr<Index> ownIndex_;
-  const Index* index_ = nullptr;
+  std::unique_ptr<NameIndex> ownIndex_;
+  const NameIndex* index_ = nullptr;
 };
 
 std::vector<std::string> SplitItems(const char* list, char sep);

@@ -11,6 +11,8 @@
 
 namespace fundolo {
 
+class NameIndex;
+
 class Memory {
  public:
   Memory();
@@ -29,7 +31,6 @@ class Memory {
   // Every value by name.
   std::map<std::string, double> all() const;
 
-  struct Index;
 
  private:
   void declare(const std::vector<std::string>& names, bool shared);
@@ -41,8 +42,8 @@ class Memory {
   std::vector<const std::vector<std::string>*> lists_;
   bool allShared_ = true;
   std::vector<std::unique_ptr<std::vector<std::string>>> ownLists_;
-  std::unique_ptr<Index> ownIndex_;
-  const Index* index_ = nullptr;
+  std::unique_ptr<NameIndex> ownIndex_;
+  const NameIndex* index_ = nullptr;
 };
 
 }  // namespace fundolo
