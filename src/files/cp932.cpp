@@ -138,7 +138,7 @@ struct DecodeTable {
   std::array<std::once_flag, 128> made;
 };
 
-const DecodeTable& Decoding() {
+DecodeTable& Decoding() {
   static DecodeTable* const table = [] {
     auto* t = new DecodeTable;  // lives as long as the program; readers on any thread
     for (int b = 0x80; b <= 0xFF; ++b) {
@@ -151,7 +151,7 @@ const DecodeTable& Decoding() {
 }
 
 const DecodeRow& DecodeRowOf(unsigned char lead) {
-  DecodeTable& t = const_cast<DecodeTable&>(Decoding());
+  DecodeTable& t = Decoding();
   DecodeRow& row = t.pair[lead - 0x80];
   std::call_once(t.made[lead - 0x80], [&] {
     for (int second = 0; second <= 0xFF; ++second) {
