@@ -53,11 +53,7 @@ std::vector<std::string> SplitCommaText(std::string_view line) {
   return fields;
 }
 
-std::string QuoteCommaField(std::string_view field) {
-  bool needs = false;
-  for (char c : field)
-    if (c == ',' || c == '"' || IsSeparatorChar(c)) needs = true;
-  if (!needs) return std::string(field);
+std::string QuotedCommaField(std::string_view field) {
   std::string out = "\"";
   for (char c : field) {
     if (c == '"') out += '"';
@@ -65,6 +61,12 @@ std::string QuoteCommaField(std::string_view field) {
   }
   out += '"';
   return out;
+}
+
+std::string QuoteCommaField(std::string_view field) {
+  for (char c : field)
+    if (c == ',' || c == '"' || IsSeparatorChar(c)) return QuotedCommaField(field);
+  return std::string(field);
 }
 
 std::string JoinCommaText(const std::vector<std::string>& fields) {

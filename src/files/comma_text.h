@@ -26,4 +26,8 @@ std::string JoinCommaText(const std::vector<std::string>& fields);
 // The quoted form of one field when it needs it, else the field itself.
 std::string QuoteCommaField(std::string_view field);
 
+// The quoted form of one field, whatever it holds: a field that must read back as
+// a quoted one.
+std::string QuotedCommaField(std::string_view field);
+
 }  // namespace fundolo

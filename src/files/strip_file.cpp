@@ -127,17 +127,12 @@ namespace text = strip_text;
 
 // ---- Line 90 ----
 
-bool IsCheckCaption(const std::string& s);
-bool IsSumCaption(const std::string& s);
-
-// A caption in the quoted form of a comma-text field, whatever it holds.
-std::string QuotedCaption(std::string_view text) {
-  std::string out = "\"";
-  for (char c : text) {
-    if (c == '"') out += '"';
-    out += c;
-  }
-  return out + '"';
+bool IsCheckCaption(const std::string& s) {
+  return s == text::kTorsionCheckDesign || s == text::kTorsionCheckNeutral ||
+         s == text::kTorsionCheckOk || s == text::kTorsionCheckNg;
+}
+bool IsSumCaption(const std::string& s) {
+  return s == text::kTorsionSumDesign || s == text::kTorsionSumOk || s == text::kTorsionSumNg;
 }
 
 // The captions of line 90 in the order they are written.
@@ -160,7 +155,7 @@ bool AllOwnCaptions(const std::vector<std::string>& c) {
 std::string CaptionFields(const std::vector<std::string>& captions) {
   const bool own = AllOwnCaptions(captions);
   std::string out;
-  for (const std::string& c : captions) out += "," + (own ? c : QuotedCaption(c));
+  for (const std::string& c : captions) out += "," + (own ? c : QuotedCommaField(c));
   return out;
 }
 
@@ -184,12 +179,10 @@ std::string JoinWithGaps(const std::vector<std::string>& f, std::size_t first,
   return out;
 }
 
-bool IsCheckCaption(const std::string& s) {
-  return s == text::kTorsionCheckDesign || s == text::kTorsionCheckNeutral ||
-         s == text::kTorsionCheckOk || s == text::kTorsionCheckNg;
-}
-bool IsSumCaption(const std::string& s) {
-  return s == text::kTorsionSumDesign || s == text::kTorsionSumOk || s == text::kTorsionSumNg;
+// The part of a line 90 before its captions: 0.5ft(pw-0.002) and the switch.
+bool IsTorsionHead(const std::string& head, bool on) {
+  const std::vector<std::string> f = SplitCommaText(head);
+  return f.size() == 2 && f[1] == (on ? "true" : "false");
 }
 
 // The captions of a line 90 exactly as this program writes them (all three with
@@ -209,9 +202,7 @@ std::optional<std::vector<std::string>> OwnCaptions(const std::string& line, boo
     tail.insert(tail.begin(), line.substr(comma + 1, end - comma - 1));
     end = comma;
   }
-  const std::vector<std::string> head = SplitCommaText(line.substr(0, end));
-  if (head.size() != 2 || head[1] != (on ? "true" : "false")) return std::nullopt;
-  if (!AllOwnCaptions(tail)) return std::nullopt;
+  if (!IsTorsionHead(line.substr(0, end), on) || !AllOwnCaptions(tail)) return std::nullopt;
   return tail;
 }
 
@@ -226,8 +217,7 @@ std::optional<std::vector<std::string>> QuotedCaptions(const std::string& line, 
   const std::string tail = CaptionFields(captions);
   if (line.size() <= tail.size() || line.compare(line.size() - tail.size(), tail.size(), tail) != 0)
     return std::nullopt;
-  const std::vector<std::string> head = SplitCommaText(line.substr(0, line.size() - tail.size()));
-  if (head.size() != 2 || head[1] != (on ? "true" : "false")) return std::nullopt;
+  if (!IsTorsionHead(line.substr(0, line.size() - tail.size()), on)) return std::nullopt;
   return captions;
 }
 

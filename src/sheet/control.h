@@ -4,8 +4,6 @@
 // and forwards the user's events; the command-line tool reads them directly.
 #include <functional>
 #include <memory>
-#include <unordered_map>
-#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>

@@ -3,16 +3,79 @@
 // the order they came, each once, and an open-addressing table that finds them (a
 // power of two in size, at most half full). A slot keeps the name's key, so finding
 // a name of up to 16 bytes reads nothing else. Built once, then only read: windows
-// on any thread share one.
+// on any thread share one. The names are short ASCII words looked up all the time by
+// the steps, the readers and the writers, so they are hashed eight bytes at a time.
 #include <cstdint>
+#include <cstring>
 #include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
 
-#include "sheet/name_hash.h"
-
 namespace fundolo {
+
+namespace name_hash {
+inline std::uint64_t Load8(const char* p) {
+  std::uint64_t w;
+  std::memcpy(&w, p, 8);
+  return w;
+}
+inline std::uint64_t Load4(const char* p) {
+  std::uint32_t w;
+  std::memcpy(&w, p, 4);
+  return w;
+}
+inline std::uint64_t Mix(std::uint64_t h) {
+  h ^= h >> 33;
+  h *= 0xFF51AFD7ED558CCDull;
+  h ^= h >> 33;
+  h *= 0xC4CEB9FE1A85EC53ull;
+  h ^= h >> 33;
+  return h;
+}
+}  // namespace name_hash
+
+// A name of up to 16 bytes as two words that, with its length, stand for it exactly
+// (the words of a longer name stand for its first and last eight bytes only).
+struct NameKey {
+  std::uint64_t a = 0, b = 0;
+  std::size_t length = 0;
+
+  explicit NameKey(std::string_view name) : length(name.size()) {
+    using name_hash::Load4;
+    using name_hash::Load8;
+    const char* p = name.data();
+    const std::size_t n = name.size();
+    if (n >= 8) {
+      a = Load8(p);
+      b = Load8(p + n - 8);  // overlapping the first word when n < 16
+    } else if (n >= 4) {
+      a = (Load4(p) << 32) | Load4(p + n - 4);
+    } else if (n > 0) {
+      const auto byte = [&](std::size_t i) { return std::uint64_t{static_cast<unsigned char>(p[i])}; };
+      a = (byte(0) << 16) | (byte(n / 2) << 8) | byte(n - 1);
+    }
+  }
+  bool whole() const { return length <= 16; }
+  bool operator==(const NameKey& o) const { return a == o.a && b == o.b && length == o.length; }
+};
+
+// The hash of a name of up to 16 bytes from its key; a longer one takes in every
+// eight bytes.
+inline std::size_t NameHash(std::string_view name, const NameKey& key) {
+  std::uint64_t h = 0x9E3779B97F4A7C15ull ^ key.length;
+  if (!key.whole()) {
+    for (std::size_t i = 0; i + 8 < name.size(); i += 8) {
+      h = (h ^ name_hash::Load8(name.data() + i)) * 0xFF51AFD7ED558CCDull;
+      h ^= h >> 32;
+    }
+  }
+  h ^= key.a;
+  h = (h * 0xFF51AFD7ED558CCDull) ^ key.b;
+  // Every byte reaches the low bits, which pick the slot.
+  return static_cast<std::size_t>(name_hash::Mix(h));
+}
+
 
 class NameIndex {
  public:
