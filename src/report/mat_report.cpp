@@ -1,5 +1,6 @@
 #include "report/mat_report.h"
 
+#include "report/beam_lines.h"
 #include "sheet/numbers.h"
 
 namespace fundolo::report {
@@ -133,34 +134,21 @@ void MatBranch(const Model& m, ReportProject& p) {
                    "cm   pw=" + t("Panel73") + " " + t("Panel215") + " 0.002→" + t("Panel216"));
   set("b22", "主筋 上端筋:" + t("ComboBox8") + " at=" + t("Panel170") + "c㎡   下端筋:" +
                  t("ComboBox9") + " at=" + t("Panel171") + "c㎡   ft=" + t("Edit32") + "N/c㎡");
-  if (beamCovers) {
-    set("b23", "M中央=1/8×" + t("Panel132") + "×" + t("Panel133") + "×" + t("Panel134") +
-                   "^2=" + t("Panel135") + "Nm   ju=7/8×(" + t("Panel144") + "-" + t("Panel145") +
-                   "-" + t("Panel230") + "/2)=" + t("Panel146") + "cm");
-    set("b24", "M端部=1/12×" + t("Panel139") + "×" + t("Panel138") + "×" + t("Panel137") +
-                   "^2=" + t("Panel136") + "Nm   jd=7/8×(" + t("Panel149") + "-" + t("Panel148") +
-                   "-" + t("Panel231") + "/2)=" + t("Panel147") + "cm");
-  } else {
-    set("b23", "M中央=1/8×" + t("Panel132") + "×" + t("Panel133") + "×" + t("Panel134") + "^2=" +
-                   t("Panel135") + "Nm   ju=7/8×(" + t("Panel144") + "-7)=" + t("Panel146") + "cm");
-    set("b24", "M端部=1/12×" + t("Panel139") + "×" + t("Panel138") + "×" + t("Panel137") + "^2=" +
-                   t("Panel136") + "Nm   jd=7/8×(" + t("Panel149") + "-7)=" + t("Panel147") + "cm");
-  }
-  set("b25", "許容曲げﾓｰﾒﾝﾄ Ma中央=" + t("Panel150") + "×" + t("Panel151") + "×" + t("Panel152") +
-                 "/100=" + t("Panel153") + "Nm " + t("Panel155") + "M中央→" + t("Panel154"));
-  set("b26", "許容曲げﾓｰﾒﾝﾄ Ma端部=" + t("Panel161") + "×" + t("Panel160") + "×" + t("Panel159") +
-                 "/100=" + t("Panel158") + "Nm " + t("Panel157") + "M端部→" + t("Panel156"));
-  set("b27", "αfs=" + F("MatAlpha") + "×" + t("Edit40") + "=" + t("Panel164"));
-  if (shear)
-    set("b28",
-        "0.5ft(pw-0.002)=0.5×" + t("Edit32") + "×(" + t("Panel73") + "-0.002)=" + t("Panel165"));
-  else
-    set("b28", "0.5ft(pw-0.002)=0");
-  set("b29", "Q=1/2×" + t("Panel143") + "×" + t("Panel142") + "×" + t("Panel141") + "=" +
-                 t("Panel140") + "N");
-  set("b30", "許容せん断力 Qa=" + t("Panel162") + "×" + t("Panel163") + "×(" + t("Panel164") + "+" +
-                 t("Panel165") + ")=" + t("Panel166") + "N " + t("Panel167") + "Q→" +
-                 t("Panel168"));
+  static const BeamLines kBeam = {
+      {"b23", "b24", "b25", "b26", "b27", "b28", "b29", "b30"},
+      {"Panel132", "Panel133", "Panel134", "Panel135", "Panel144", "Panel145", "Panel230",
+       "Panel146"},
+      {"Panel139", "Panel138", "Panel137", "Panel136", "Panel149", "Panel148", "Panel231",
+       "Panel147"},
+      {"Panel150", "Panel151", "Panel152", "Panel153", "Panel155", "Panel154"},
+      {"Panel161", "Panel160", "Panel159", "Panel158", "Panel157", "Panel156"},
+      "MatAlpha",
+      "Edit40",
+      "Edit32",
+      "Panel73",
+      {"Panel143", "Panel142", "Panel141", "Panel140"},
+      {"Panel162", "Panel163", "Panel164", "Panel165", "Panel166", "Panel167", "Panel168"}};
+  SetBeamLines(m, p, kBeam, beamCovers, shear);
 }
 
 }  // namespace fundolo::report

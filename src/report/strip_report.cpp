@@ -1,5 +1,6 @@
 #include "report/strip_report.h"
 
+#include "report/beam_lines.h"
 #include "sheet/numbers.h"
 
 namespace fundolo::report {
@@ -77,33 +78,19 @@ void StripBranch(const Model& m, ReportProject& p) {
                  t("ComboBox3") + "  at=" + t("Panel72") + "c㎡   ft=" + t("Edit18") + "N/c㎡");
   // The lever arm of the top bars goes with the mid-span moment, that of the
   // bottom bars with the end moment, in both cover forms.
-  if (susd) {
-    set("n14", "M中央=1/8×" + t("Panel33") + "×" + t("Panel34") + "×" + t("Panel35") +
-                   "^2=" + t("Panel36") + "Nm   ju=7/8×(" + t("Panel45") + "-" + t("Panel46") +
-                   "-" + t("Panel228") + "/2)=" + t("Panel47") + "cm");
-    set("n15", "M端部=1/12×" + t("Panel40") + "×" + t("Panel39") + "×" + t("Panel38") +
-                   "^2=" + t("Panel37") + "Nm   jd=7/8×(" + t("Panel50") + "-" + t("Panel49") +
-                   "-" + t("Panel229") + "/2)=" + t("Panel48") + "cm");
-  } else {
-    set("n14", "M中央=1/8×" + t("Panel33") + "×" + t("Panel34") + "×" + t("Panel35") + "^2=" +
-                   t("Panel36") + "Nm   ju=7/8×(" + t("Panel45") + "-7)=" + t("Panel47") + "cm");
-    set("n15", "M端部=1/12×" + t("Panel40") + "×" + t("Panel39") + "×" + t("Panel38") + "^2=" +
-                   t("Panel37") + "Nm   jd=7/8×(" + t("Panel50") + "-7)=" + t("Panel48") + "cm");
-  }
-  set("n16", "許容曲げﾓｰﾒﾝﾄ Ma中央=" + t("Panel51") + "×" + t("Panel52") + "×" + t("Panel53") +
-                 "/100=" + t("Panel54") + "Nm " + t("Panel56") + "M中央→" + t("Panel55"));
-  set("n17", "許容曲げﾓｰﾒﾝﾄ Ma端部=" + t("Panel62") + "×" + t("Panel61") + "×" + t("Panel60") +
-                 "/100=" + t("Panel59") + "Nm " + t("Panel58") + "M端部→" + t("Panel57"));
-  set("n18", "αfs=" + F("StripAlpha") + "×" + t("Edit19") + "=" + t("Panel65"));
-  if (shear)
-    set("n19",
-        "0.5ft(pw-0.002)=0.5×" + t("Edit18") + "×(" + t("Panel74") + "-0.002)=" + t("Panel66"));
-  else
-    set("n19", "0.5ft(pw-0.002)=0");
-  set("n20",
-      "Q=1/2×" + t("Panel44") + "×" + t("Panel43") + "×" + t("Panel42") + "=" + t("Panel41") + "N");
-  set("n21", "許容せん断力 Qa=" + t("Panel63") + "×" + t("Panel64") + "×(" + t("Panel65") + "+" +
-                 t("Panel66") + ")=" + t("Panel67") + "N " + t("Panel68") + "Q→" + t("Panel69"));
+  static const BeamLines kBeam = {
+      {"n14", "n15", "n16", "n17", "n18", "n19", "n20", "n21"},
+      {"Panel33", "Panel34", "Panel35", "Panel36", "Panel45", "Panel46", "Panel228", "Panel47"},
+      {"Panel40", "Panel39", "Panel38", "Panel37", "Panel50", "Panel49", "Panel229", "Panel48"},
+      {"Panel51", "Panel52", "Panel53", "Panel54", "Panel56", "Panel55"},
+      {"Panel62", "Panel61", "Panel60", "Panel59", "Panel58", "Panel57"},
+      "StripAlpha",
+      "Edit19",
+      "Edit18",
+      "Panel74",
+      {"Panel44", "Panel43", "Panel42", "Panel41"},
+      {"Panel63", "Panel64", "Panel65", "Panel66", "Panel67", "Panel68", "Panel69"}};
+  SetBeamLines(m, p, kBeam, susd, shear);
 
   if (ordinary) return;
 
