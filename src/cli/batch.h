@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "checks/sheet_checks.h"
 #include "cli/batch_file.h"
 #include "form/form.h"
 
@@ -30,24 +31,10 @@ int RunCheckCommand(std::vector<std::string> args, std::ostream& out, std::ostre
 // bytes with --cp932). 0, or 1 when a file could not be opened; 2 without files.
 int RunListingCommand(std::vector<std::string> args, std::ostream& out, std::ostream& err);
 
-// One judgement of a sheet as the sheet shows it after the steps.
-struct CheckResult {
-  int step = 0;          // the step that makes it: 1, 2, 3
-  std::string name;      // as the sheet names it: "接地圧σe", "Ma中", "Lx方向：Ma2"
-  std::string left;      // the value left of the relation
-  std::string relation;  // "≧", "＜", "≦", "＞"
-  std::string right;     // the value right of it
-  std::string verdict;  // "OK", "NG", "Bを広げる", "atを増す"; "未計算" when its step failed
-  bool computed = true;
-  bool ok() const { return computed && verdict == "OK"; }
-};
-
-// The verdict of a check whose step did not run to its end.
-inline constexpr const char* kNotComputed = "未計算";
-
-// The checks of the sheet shown, in the order of the sheet: those of steps from
-// failedStep on (0: none failed) are listed as not computed.
-std::vector<CheckResult> SheetChecks(const Model& m, Screen sheet, int failedStep);
+// The judgements of a sheet (checks/sheet_checks.h), by their batch names.
+using fundolo::CheckResult;
+using fundolo::kNotComputed;
+using fundolo::SheetChecks;
 
 // One file of recalc: opened, its steps pressed, saved to output unless a step
 // failed (or with force anyway).

@@ -1,79 +1,19 @@
 #pragma once
-// One data file of a batch command in a main window of its own: its desktop keeps
-// the message boxes instead of showing them, answers the open dialog with the
-// file, and takes the report instead of producing it. Nothing is shared with the
-// windows of other files, so each can live on a thread of its own.
-#include <memory>
-#include <optional>
-#include <string>
-#include <vector>
-
-#include "form/form.h"
-#include "report/print_job.h"
+// One data file of a batch command in a main window of its own, without a screen
+// (checks/headless.h): nothing is shared with the windows of other files, so each
+// can live on a thread of its own.
+#include "checks/headless.h"
 
 namespace fundolo::batch {
 
-class FileDesk : public MessageSink, public Platform {
- public:
-  explicit FileDesk(std::string path) : path_(std::move(path)) {}
-
-  std::vector<Message> boxes;  // every box shown, in order
-  std::optional<ReportJob> job;
-  bool saveDialogAsked = false;
-
-  void show(const Message& m) override { boxes.push_back(m); }
-  bool confirm(const Message& m) override {
-    boxes.push_back(m);
-    return false;
-  }
-  std::string askOpenFile(const FileDialogRequest&) override { return path_; }
-  // Nobody answers a save dialog: a command that asks for a name is cancelled.
-  std::string askSaveFile(const FileDialogRequest&) override {
-    saveDialogAsked = true;
-    return {};
-  }
-  void openDocument(const std::string&) override {}
-  void copyPicture(const Drawing&) override {}
-  void closeWindow() override {}
-  void runReport(const ReportJob& j) override { job = j; }
-
- private:
-  std::string path_;
-};
-
-// The window and its desktop, the desktop first so that it outlives the form.
-struct FileWindow {
-  explicit FileWindow(const std::string& path);
-  FileDesk desk;
-  Form form;
-};
-
-// Opens the file as the Open command does, in a fresh window. The error when it
-// could not be read: the error boxes of Open, or a sheet that did not open.
-std::optional<std::string> OpenFile(FileWindow& w);
-
-// A step of a sheet: its button, pressed as the user presses it.
-struct Step {
-  const char* button;
-  int number;  // 1, 2, 3
-};
-// Strip: Button3, Button1, Button5; mat: Button6, Button7, Button10.
-const std::vector<Step>& StepsOf(Screen sheet);
-
-// What happened when the steps were pressed in order.
-struct StepsRun {
-  int failedStep = 0;          // the first step that showed a message, 0 when none did
-  std::string failedCaption;   // its button caption ("② 計算")
-  std::vector<Message> boxes;  // what it showed
-};
-// Presses the steps of the sheet shown in order and stops at the first one that
-// shows a message: the steps after it would work on what it left unfinished.
-StepsRun RunSteps(FileWindow& w);
-
-// "布基礎" or "べた基礎".
-const char* SheetName(Screen sheet);
-
-// The texts of the boxes, joined by " / ".
-std::string BoxTexts(const std::vector<Message>& boxes);
+using FileDesk = HeadlessDesk;
+using FileWindow = HeadlessForm;
+using fundolo::BoxTexts;
+using fundolo::OpenFile;
+using fundolo::RunSteps;
+using fundolo::SheetName;
+using fundolo::Step;
+using fundolo::StepsOf;
+using fundolo::StepsRun;
 
 }  // namespace fundolo::batch

@@ -98,6 +98,12 @@ class Form {
   // it is gone.
   bool enterStartDirectory();
 
+  // Makes this window show exactly what another window shows: every control, the
+  // remembered values, the eccentric mode, the figures and the screen. No handler
+  // runs; the start directory, the file name and the load dialogs stay this
+  // window's own. A copy to try things on (form/form_copy.cpp).
+  void adoptSheetOf(const Form& other);
+
  private:
   void showScreen(Screen s);
 

@@ -170,6 +170,27 @@ void Control::setIndex(int i) {
   changed();
 }
 
+void Control::assignState(const Control& from) {
+  if (from.ownText_) {
+    text_ = from.text_;
+    ownText_ = true;
+  } else if (ownText_) {
+    text_.clear();
+    ownText_ = false;
+  }
+  font_ = from.font_;
+  background_ = from.background_;
+  visible_ = from.visible_;
+  enabled_ = from.enabled_;
+  checked_ = from.checked_;
+  index_ = from.index_;
+  left_ = from.left_;
+  top_ = from.top_;
+  width_ = from.width_;
+  height_ = from.height_;
+  changed();
+}
+
 ControlSet::ControlSet() = default;
 ControlSet::~ControlSet() = default;
 

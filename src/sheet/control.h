@@ -120,6 +120,10 @@ class Control {
   // The number a selector stands for counts "no item" as its first item.
   int effectiveIndex() const { return index_ < 0 ? 0 : index_; }
 
+  // Takes every state of the same control of another window (text, colours,
+  // flags, selection, position), as one change; no handler runs.
+  void assignState(const Control& from);
+
  private:
   void changed();
   std::string& ownText();

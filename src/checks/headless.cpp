@@ -1,10 +1,16 @@
-#include "cli/batch_file.h"
+#include "checks/headless.h"
 
-namespace fundolo::batch {
+namespace fundolo {
 
-FileWindow::FileWindow(const std::string& path) : desk(path), form(desk, desk) {}
+HeadlessForm::HeadlessForm(const std::string& path) : desk(path), form(desk, desk) {}
 
-std::optional<std::string> OpenFile(FileWindow& w) {
+std::unique_ptr<HeadlessForm> CopyOf(const Form& original) {
+  auto w = std::make_unique<HeadlessForm>();
+  w->form.adoptSheetOf(original);
+  return w;
+}
+
+std::optional<std::string> OpenFile(HeadlessForm& w) {
   w.form.FormCreate();
   // A load file that cannot be read is reported by the window's creation; it is
   // no matter of the data file.
@@ -22,9 +28,10 @@ const std::vector<Step>& StepsOf(Screen sheet) {
   return sheet == Screen::Strip ? strip : sheet == Screen::Mat ? mat : none;
 }
 
-StepsRun RunSteps(FileWindow& w) {
+StepsRun RunSteps(HeadlessForm& w, int last) {
   StepsRun run;
   for (const Step& s : StepsOf(w.form.screen())) {
+    if (s.number > last) break;
     const std::size_t before = w.desk.boxes.size();
     w.form.click(s.button);
     if (w.desk.boxes.size() > before) {
@@ -51,4 +58,4 @@ std::string BoxTexts(const std::vector<Message>& boxes) {
   return out;
 }
 
-}  // namespace fundolo::batch
+}  // namespace fundolo

@@ -1,0 +1,48 @@
+#pragma once
+// Every judgement of a sheet as the sheet shows it, with its utilisation ratio:
+// what `fundolo-cli check` lists, the design assist works on and the calculation
+// document sums up.
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "form/form.h"
+#include "sheet/model.h"
+
+namespace fundolo {
+
+// One judgement of a sheet as the sheet shows it after the steps.
+struct CheckResult {
+  int step = 0;          // the step that makes it: 1, 2, 3
+  std::string name;      // as the sheet names it: "接地圧σe", "Ma中", "Lx方向：Ma2"
+  std::string left;      // the value left of the relation
+  std::string relation;  // "≧", "＜", "≦", "＞"
+  std::string right;     // the value right of it
+  std::string verdict;  // "OK", "NG", "Bを広げる", "atを増す"; "未計算" when its step failed
+  bool computed = true;
+  // Demand ÷ capacity of the values shown (検定比); none when the check was not
+  // computed or its capacity is not positive.
+  std::optional<double> ratio;
+  bool ok() const { return computed && verdict == "OK"; }
+};
+
+// The verdict of a check whose step did not run to its end.
+inline constexpr const char* kNotComputed = "未計算";
+
+// The checks of the sheet shown, in the order of the sheet: those of steps from
+// failedStep on (0: none failed) are listed as not computed.
+std::vector<CheckResult> SheetChecks(const Model& m, Screen sheet, int failedStep);
+
+// The ratio of two shown values: which side is the demand follows from the
+// relation ("≦" and "＞" put the demand on the left, "≧" and "＜" on the right).
+std::optional<double> UtilisationRatio(const std::string& left, const std::string& relation,
+                                       const std::string& right);
+
+// The ratio to two decimals, rounded up so that "1.00" never hides a demand
+// above the capacity: above "1.00" exactly when the demand exceeds it. Computed
+// from the decimal texts exactly; "-" without a ratio.
+std::string FormatRatio(const CheckResult& c);
+std::string FormatRatio(const std::string& left, const std::string& relation,
+                        const std::string& right);
+
+}  // namespace fundolo
