@@ -123,6 +123,9 @@ class MatSheetGui : public SheetGuiTest {
 
 TEST_F(MatSheetGui, TheWorkedMatThroughTheThreeSteps) {
   expectCleanLayout("Panel2");
+  // The caption of the slab thickness, with one voiced mark.
+  expectShown({{"~m5", "ｽﾗﾌﾞ厚d"}});
+  EXPECT_TRUE(onScreen("~m5"));
   stepOne();
   slabBars();
   stepTwo();

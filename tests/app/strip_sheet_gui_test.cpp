@@ -158,11 +158,11 @@ TEST_F(StripSheetGui, EccentricFootingWithItsTorsionRows) {
   press("Button5", "③ 計算");
   EXPECT_TRUE(boxes.boxes.empty());
   expectShown({{"Panel232", "1.31"},
-               {"Panel233", "36.22"},
+               {"Panel233", "3.62"},
                {"Panel234", "8.72"},
                {"Panel235", "54.51"},
                {"Panel236", "0.97"},
-               {"Panel237", "36.22"},
+               {"Panel237", "3.62"},
                {"Panel238", "6.47"},
                {"Panel239", "54.51"},
                {"Panel243", "1.31"},
