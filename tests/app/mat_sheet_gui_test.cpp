@@ -147,6 +147,23 @@ TEST_F(MatSheetGui, TheWorkedMatThroughTheThreeSteps) {
   expectCleanLayout("Panel2");
 }
 
+TEST_F(MatSheetGui, ConcreteStrengthGivesTheBeamsFs) {
+  stepOne();
+  const struct {
+    int item;
+    const char* fs;
+  } items[] = {{2, "73"}, {0, "60"}, {1, "70"}};
+  for (const auto& k : items) {
+    chooseItem("ComboBox14", k.item);
+    press("Button6", "① 計算");
+    EXPECT_TRUE(boxes.boxes.empty());
+    expectShown({{"Edit40", k.fs}});
+  }
+  typeAll({{"ComboBox14", "20"}});
+  press("Button6", "① 計算");
+  expectShown({{"Edit40", "66.6666666666667"}});
+}
+
 TEST_F(MatSheetGui, EachSupportConditionShowsItsOwnMomentBlock) {
   struct Case {
     int item;  // -1: a condition typed into the selector, which reads as the first
