@@ -3,9 +3,9 @@
 namespace fundolo {
 
 Ext ConcreteShearStress(Ext fc) {
-  const Ext third = fc / 3 * 10;
+  const Ext fcOver30 = fc / 3 * 10;
   const Ext capped = fc + 49;
-  return capped < third ? capped : third;
+  return capped < fcOver30 ? capped : fcOver30;
 }
 
 }  // namespace fundolo
