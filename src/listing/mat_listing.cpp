@@ -40,7 +40,7 @@ const std::vector<Line> kLines = {
     /* 3.2 */ {DoubleWithoutCovers, {" 根入深さDf=", Text("Edit26"), "cm"}},
     /* 3.1 */ {Single, {" 短辺Lx=", Text("Edit21"), "cm  長辺Ly=", Text("Edit22"), "cm  ｽﾗﾌﾞ厚d=", Text("Edit25"), "cm  根入深さDf=", Text("Edit26"), "cm"}},
     /* 3.2 */ {Single, {"    ｼﾝｸﾞﾙ配筋  ｶﾌﾞﾘsd=", Text("Edit27"), "cm"}},
-    /* 3.3 */ {nullptr, {" 鉛直荷重W=", Text("Edit20"), "kN  許容地耐力fe=", Text("Edit23"), "kN/㎡  ｺﾝｸﾘｰﾄFc=", Text("ComboBox14"), "kN/m㎡"}},
+    /* 3.3 */ {nullptr, {" 鉛直荷重W=", Text("Edit20"), "kN  許容地耐力fe=", Text("Edit23"), "kN/㎡  ｺﾝｸﾘｰﾄFc=", Text("ComboBox14"), "N/m㎡"}},
     /* 4 */ {nullptr, {}},
 
     // Step ①.
@@ -50,7 +50,7 @@ const std::vector<Line> kLines = {
     /* 8 */ {nullptr, {}},
 
     // Step ②.
-    /* 9 */ {nullptr, {"ﾌｰﾁﾝｸﾞの検討"}},
+    /* 9 */ {nullptr, {"ｽﾗﾌﾞの検討"}},
     /* 10 */ {nullptr, {" ｽﾗﾌﾞの支持条件：", Text("ComboBox6"), "     ft=", Text("Edit29"), "N/c㎡"}},
     /* 11.1 */ {Double, {" 上端筋：Lx ", Text("ComboBox5"), "-@", Text("Edit28"), "cm  1m当りのau=", Text("Panel87"), "c㎡"}},
     /* 11.2 */ {Double, {" \u3000\u3000\u3000\u3000Ly ", Text("ComboBox11"), "-@", Text("Edit31"), "cm  1m当りのau'=", Text("Panel213"), "c㎡"}},

@@ -22,7 +22,7 @@ const std::vector<Line> kMain = {
     /* 1 */ {nullptr, {" 基礎長さL=", Text("Edit2"), "cm  ﾌｰﾁﾝｸﾞ幅B=", Text("Edit3"), "cm  ﾌｰﾁﾝｸﾞ厚d=", Text("Edit6"), "cm"}},
     /* 2a */ {CoverS, {" 根入深さDf=", Text("Edit5"), "cm  立上り幅b=", Text("Edit15"), "cm  ｶﾌﾞﾘs=", Text("Edit7"), "cm"}},
     /* 2b */ {NoCoverS, {" 根入深さDf=", Text("Edit5"), "cm  立上り幅b=", Text("Edit15"), "cm"}},
-    /* 3 */ {nullptr, {" 鉛直荷重W=", Text("Edit1"), "kN  許容地耐力fe=", Text("Edit4"), "kN/㎡  ｺﾝｸﾘｰﾄFc=", Text("ComboBox13"), "kN/m㎡"}},
+    /* 3 */ {nullptr, {" 鉛直荷重W=", Text("Edit1"), "kN  許容地耐力fe=", Text("Edit4"), "kN/㎡  ｺﾝｸﾘｰﾄFc=", Text("ComboBox13"), "N/m㎡"}},
     /* 4 */ {nullptr, {}},
     /* 5 */ {nullptr, {"接地圧σeの検討"}},
     /* 6 */ {nullptr, {"  接地圧σe=", Text("Panel7"), "/(", Text("Panel8"), "×", Text("Panel9"), ")=", Text("Panel10"), "kN/㎡"}},
@@ -81,7 +81,7 @@ const Line kRightSpans{nullptr, {"  右側スパン：", Text("Edit46"), "cm、�
 const Line S{nullptr, {"     ねじりモーメントMe左=1/2×", Text("Panel10"), "×", Value("StripBeamB"), "×", Value("StripEcc"), "×", Value("StripLeftClear"), "=", Text("Panel232"), "kNm"}};
 const Line T{nullptr, {"     ねじりモーメントMe右=1/2×", Text("Panel10"), "×", Value("StripBeamB"), "×", Value("StripEcc"), "×", Value("StripRightClear"), "=", Text("Panel236"), "kNm"}};
 const Line E{nullptr, {"    e=(", Text("Edit11"), "-", Text("Edit12"), ")/2=", Value("StripEcc"), "m"}};
-const Line LMea{nullptr, {"     長期許容ねじりモーメントLMea=1.15/3×", Value("StripBeamWidth"), "^2×", Text("Edit13"), "×", Value("StripFs"), "=", Text("Panel233"), "kNm"}};
+const Line LMea{nullptr, {"     長期許容ねじりモーメントLMea=1.15/3×", Value("StripBeamWidth"), "^2×", Text("Edit13"), "×", Value("StripFs"), "/10=", Text("Panel233"), "kNm"}};
 const Line LQL{nullptr, {"     長期せん断力LQ左=1/2×", Text("Panel10"), "×", Value("StripBeamB"), "×", Value("StripLeftClear"), "=", Text("Panel234"), "kN"}};
 const Line LQR{nullptr, {"     長期せん断力LQ右=1/2×", Text("Panel10"), "×", Value("StripBeamB"), "×", Value("StripRightClear"), "=", Text("Panel238"), "kN"}};
 const Line RL{nullptr, {"     (", Text("Panel232"), "/", Text("Panel233"), ")^2+(", Text("Panel234"), "/", Text("Panel235"), ")^2=", Value("StripTorsionLeft")}, LeftVerdict};

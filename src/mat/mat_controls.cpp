@@ -41,7 +41,7 @@ const ControlSpec kMatControls[] = {
     {"~m3", K::Label, "GroupBox3", "長辺Ly", 122, 20},
     {"Edit22", K::Edit, "GroupBox3", "", 162, 16, 46, 21},
     {"~m4", K::Label, "GroupBox3", "cm", 210, 20},
-    {"~m5", K::Label, "GroupBox3", "ｽﾗﾌﾞﾞ厚d", 236, 20},
+    {"~m5", K::Label, "GroupBox3", "ｽﾗﾌﾞ厚d", 236, 20},
     {"Edit25", K::Edit, "GroupBox3", "", 288, 16, 46, 21},
     {"~m6", K::Label, "GroupBox3", "cm", 336, 20},
     {"~m7", K::Label, "GroupBox3", "根入深さDf", 362, 20},

@@ -2,6 +2,7 @@
 // allowable bearing stress less the slab's own weight.
 #include "mat/mat_controls.h"
 #include "mat/mat_sheet.h"
+#include "sheet/concrete.h"
 #include "sheet/numbers.h"
 
 namespace fundolo {
@@ -27,8 +28,8 @@ void MatSheet::Button6Click() {
 
   m["Panel79"].setText(m.text("Edit23"));
 
-  // fs for the beam: Fc / 3 x 10 in N/cm², shown but not kept.
-  const Ext fs = ParseNumber(m.text("ComboBox14")) / 3 * 10;
+  // fs for the beam from Fc, shown but not kept.
+  const Ext fs = ConcreteShearStress(ParseNumber(m.text("ComboBox14")));
   m["Edit40"].setText(FormatNumber(Checked(fs)));
 
   mem["MatD"] = Store(ParseNumber(m.text("Edit25")));

@@ -24,9 +24,9 @@ void MatBranch(const Model& m, ReportProject& p) {
                 "kN  許容地耐力fe=" + t("Edit23") + "kN/㎡");
   if (single || slabCovers)
     set("b31", "上端ｶﾌﾞﾘsu=" + t("Edit24") + "cm  下端ｶﾌﾞﾘsd=" + t("Edit27") +
-                   "cm  ｺﾝｸﾘｰﾄFc=" + t("ComboBox14") + "kN/m㎡");
+                   "cm  ｺﾝｸﾘｰﾄFc=" + t("ComboBox14") + "N/m㎡");
   else
-    set("b31", "ｺﾝｸﾘｰﾄFc=" + t("ComboBox14") + "kN/m㎡");
+    set("b31", "ｺﾝｸﾘｰﾄFc=" + t("ComboBox14") + "N/m㎡");
   set("b32", t("Edit26") + "cm");
   set("b33", t("Edit25") + "cm");
   set("b4", "接地圧σe=" + t("Panel75") + "/(" + t("Panel76") + "×" + t("Panel77") +

@@ -36,15 +36,15 @@ void StripBranch(const Model& m, ReportProject& p) {
                 "kN  許容地耐力fe=" + t("Edit4") + "kN/㎡");
   if (s)
     set("n22", "立上り幅b=" + t("Edit15") + "cm  ｶﾌﾞﾘs=" + t("Edit7") +
-                   "cm  ｺﾝｸﾘｰﾄFc=" + t("ComboBox13") + "kN/m㎡");
+                   "cm  ｺﾝｸﾘｰﾄFc=" + t("ComboBox13") + "N/m㎡");
   else
-    set("n22", "立上り幅b=" + t("Edit15") + "cm  ｺﾝｸﾘｰﾄFc=" + t("ComboBox13") + "kN/m㎡");
+    set("n22", "立上り幅b=" + t("Edit15") + "cm  ｺﾝｸﾘｰﾄFc=" + t("ComboBox13") + "N/m㎡");
   set("n23", t("Edit15") + "cm");
   set("n24", t("Edit5") + "cm");
   set("n25", t("Edit6") + "cm");
   set("n26", t("Edit3") + "cm");
   set("n4", "接地圧σe=" + t("Panel7") + "/(" + t("Panel8") + "×" + t("Panel9") +
-                "')=" + t("Panel10") + "kN/㎡");
+                ")=" + t("Panel10") + "kN/㎡");
   set("n5", "有効地耐力fe’=" + t("Panel11") + "-20×" + t("Panel12") + "=" + t("Panel13") +
                 "kN/㎡ " + t("Panel14") + "σe→" + t("Panel15"));
   set("n6", "主筋 " + t("ComboBox1") + "-@" + t("Edit8") + "cm   ﾌｰﾁﾝｸﾞ1m当りのat=" + t("Panel16") +
@@ -119,7 +119,7 @@ void StripBranch(const Model& m, ReportProject& p) {
   };
   auto mae = [&](const char* cell) {
     return "長期許容ねじりモーメントLMea=1.15/3×" + F("StripBeamWidth") + "^2×" + t("Edit13") +
-           "×" + F("StripFs") + "=" + t(cell) + "kNm";
+           "×" + F("StripFs") + "/10=" + t(cell) + "kNm";
   };
   auto q = [&](const char* side, const char* clear, const char* cell) {
     return std::string("長期せん断力LQ") + side + "=1/2×" + t("Panel10") + "×" + F("StripBeamB") +

@@ -1,5 +1,6 @@
 #include "strip/strip_sheet.h"
 
+#include "sheet/concrete.h"
 #include "sheet/numbers.h"
 #include "strip/strip_controls.h"
 
@@ -112,8 +113,8 @@ void StripSheet::Button3Click() {
   m["Panel11"].setText(m.text("Edit4"));
   m["Panel12"].setText(FormatNumber(Df));
 
-  // fs for the beam: Fc / 3 x 10 in N/cm², shown but not kept.
-  const Ext fs = ParseNumber(m.text("ComboBox13")) / 3 * 10;
+  // fs for the beam from Fc, shown but not kept.
+  const Ext fs = ConcreteShearStress(ParseNumber(m.text("ComboBox13")));
   m["Edit19"].setText(FormatNumber(Checked(fs)));
 
   const double feEff = Round2(static_cast<Ext>(fe) - 20 * static_cast<Ext>(Df));

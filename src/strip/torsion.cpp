@@ -54,8 +54,9 @@ void StripSheet::Torsion() {
   const Ext e = mem["StripEcc"];
 
   for (const Side& s : sides) mem[s.meMemory] = Round2(0.5L * sigmaE * B * e * mem[s.clearMemory]);
-  // b in m, h in cm, fs in N/cm².
-  mem["StripMae"] = Round2(b * b * (1.15L / 3) * mem["StripBeamH"] * mem["StripFs"]);
+  // b in m, h in cm, fs in N/cm²: m² · cm · N/cm² is 100 N·m, so the product over
+  // 10 is in kN·m, the unit of Me that the ratios divide by it.
+  mem["StripMae"] = Round2(b * b * (1.15L / 3) * mem["StripBeamH"] * mem["StripFs"] / 10);
   for (const Side& s : sides) mem[s.qMemory] = Round2(0.5L * sigmaE * B * mem[s.clearMemory]);
   mem["StripQaKn"] = Round2(static_cast<Ext>(mem["StripQa"]) / 1000);
   const double mae = mem["StripMae"], qa = mem["StripQaKn"];

@@ -123,6 +123,9 @@ class MatSheetGui : public SheetGuiTest {
 
 TEST_F(MatSheetGui, TheWorkedMatThroughTheThreeSteps) {
   expectCleanLayout("Panel2");
+  // The caption of the slab thickness, with one voiced mark.
+  expectShown({{"~m5", "ｽﾗﾌﾞ厚d"}});
+  EXPECT_TRUE(onScreen("~m5"));
   stepOne();
   slabBars();
   stepTwo();
@@ -142,6 +145,23 @@ TEST_F(MatSheetGui, TheWorkedMatThroughTheThreeSteps) {
   expectSketch("Image4", {77, 60}, QColor(170, 213, 213));
   expectWindow({576, 711}, {560, 675});
   expectCleanLayout("Panel2");
+}
+
+TEST_F(MatSheetGui, ConcreteStrengthGivesTheBeamsFs) {
+  stepOne();
+  const struct {
+    int item;
+    const char* fs;
+  } items[] = {{2, "73"}, {0, "60"}, {1, "70"}};
+  for (const auto& k : items) {
+    chooseItem("ComboBox14", k.item);
+    press("Button6", "① 計算");
+    EXPECT_TRUE(boxes.boxes.empty());
+    expectShown({{"Edit40", k.fs}});
+  }
+  typeAll({{"ComboBox14", "20"}});
+  press("Button6", "① 計算");
+  expectShown({{"Edit40", "66.6666666666667"}});
 }
 
 TEST_F(MatSheetGui, EachSupportConditionShowsItsOwnMomentBlock) {

@@ -158,11 +158,11 @@ TEST_F(StripSheetGui, EccentricFootingWithItsTorsionRows) {
   press("Button5", "③ 計算");
   EXPECT_TRUE(boxes.boxes.empty());
   expectShown({{"Panel232", "1.31"},
-               {"Panel233", "36.22"},
+               {"Panel233", "3.62"},
                {"Panel234", "8.72"},
                {"Panel235", "54.51"},
                {"Panel236", "0.97"},
-               {"Panel237", "36.22"},
+               {"Panel237", "3.62"},
                {"Panel238", "6.47"},
                {"Panel239", "54.51"},
                {"Panel243", "1.31"},
@@ -191,6 +191,27 @@ TEST_F(StripSheetGui, EccentricFootingWithItsTorsionRows) {
 
 // Long values widen their gaps and the rest of the line moves on; the cells keep
 // their order and every exponent stays clear of the characters after it.
+// Each Fc item gives its fs in the beam group, capped at Fc + 49; a typed fs stays
+// until ① is pressed again.
+TEST_F(StripSheetGui, ConcreteStrengthGivesTheBeamsFs) {
+  stepOne();
+  const struct {
+    int item;
+    const char* fs;
+  } items[] = {{2, "73"}, {0, "60"}, {1, "70"}};
+  for (const auto& k : items) {
+    chooseItem("ComboBox13", k.item);
+    press("Button3", "① 計算");
+    EXPECT_TRUE(boxes.boxes.empty());
+    expectShown({{"Edit19", k.fs}});
+  }
+  typeAll({{"Edit19", "80"}});
+  expectShown({{"Edit19", "80"}});
+  typeAll({{"ComboBox13", "22"}});
+  press("Button3", "① 計算");
+  expectShown({{"Edit19", "71"}});
+}
+
 TEST_F(StripSheetGui, LongValuesPushTheRestOfTheirLineInOrder) {
   auto* label16 = widget<CaptionLabel>("Label16");
   ASSERT_NE(label16, nullptr);

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <filesystem>
@@ -15,6 +16,7 @@
 #include "cli/batch_runner.h"
 #include "cli/script.h"
 #include "cli/script_report.h"
+#include "files/cp932.h"
 #include "files/temp_dir.h"
 
 namespace fundolo::test {
@@ -242,8 +244,9 @@ TEST(Check, ListsEveryJudgementOfTheSheetInSheetOrder) {
       s + "Ma中\t12524\t≧\t8280\tOK",
       s + "Ma端\t11857\t≧\t5520\tOK",
       s + "Qa\t54508\t≧\t9099\tOK",
-      s + "左側ｽﾊﾟﾝ\t0.03\t≦\t1\tOK",
-      s + "右側ｽﾊﾟﾝ\t0.01\t≦\t1\tOK",
+      // Mae 3.62 kN·m: (1.31 / 3.62)² + (8.72 / 54.51)², (0.97 / 3.62)² + (6.47 / 54.51)²
+      s + "左側ｽﾊﾟﾝ\t0.16\t≦\t1\tOK",
+      s + "右側ｽﾊﾟﾝ\t0.09\t≦\t1\tOK",
       s + "直交基礎梁主筋\t2.28\t≦\t12.5\tOK",
       m + "接地圧σe\t16.4\t≧\t6.67\tOK",
       // Pinned on all four sides: no end moments.
@@ -263,6 +266,50 @@ TEST(Check, ListsEveryJudgementOfTheSheetInSheetOrder) {
             "合計: ファイル 2 件 (読めないもの 0 件、計算が終わらなかったもの 0 件)、検定 18 件: "
             "OK 15 件、NG 3 件、未計算 0 件");
   EXPECT_EQ(r.err, "");
+}
+
+// Files saved before Mae was taken in kN·m and fs capped (tests/data/older-files):
+// check recalculates them, so it reports today's verdicts, not the saved ones
+// (the file said 0.32, 0.21 and Qa 37853 ≧ 36396, all OK).
+TEST(Check, OlderFilesAreJudgedAsRecalculatedToday) {
+  const fs::path older = fs::path(FUNDOLO_TESTDATA) / "older-files";
+  const std::string torsion = (older / "strip-torsion.nuk").string();
+  const std::string fc24 = (older / "strip-fc24.nuk").string();
+  const Outcome r = Check({torsion, fc24});
+  EXPECT_EQ(r.status, 1) << r.err;
+  const auto lines = Lines(r.out);
+  ASSERT_EQ(lines.size(), 14u) << r.out;
+  const std::string s = torsion + "\t布基礎\t";
+  EXPECT_EQ(lines[5], s + "左側ｽﾊﾟﾝ\t2.74\t＞\t1\tNG");
+  EXPECT_EQ(lines[6], s + "右側ｽﾊﾟﾝ\t1.75\t＞\t1\tNG");
+  EXPECT_EQ(lines[7], s + "直交基礎梁主筋\t3.71\t≦\t12.6\tOK");
+  EXPECT_EQ(lines[12], fc24 + "\t布基礎\tQa\t34541\t＜\t36396\tatを増す");
+}
+
+// recalc writes the results of today's steps into the file.
+TEST(Recalc, OlderFilesAreWrittenWithTodaysResults) {
+  TempDir dir;
+  const fs::path older = fs::path(FUNDOLO_TESTDATA) / "older-files";
+  std::vector<std::string> files;
+  for (const char* name : {"strip-torsion.nuk", "strip-fc24.nuk", "mat-fc24.bek"}) {
+    fs::copy_file(older / name, dir / name);
+    files.push_back((dir / name).string());
+  }
+  files.push_back("--in-place");
+  const Outcome r = Recalc(files);
+  ASSERT_EQ(r.status, 0) << r.err;
+  auto fileLines = [&](const char* name) { return Lines(Cp932ToUtf8(ReadBytes(dir / name))); };
+  const auto torsion = fileLines("strip-torsion.nuk");
+  ASSERT_GE(torsion.size(), 92u);
+  // Line 92: Me左, Mae, Q左, Qa, Me右, Mae of the torsion rows (13.25 before).
+  EXPECT_NE(torsion[91].find(",2.06,1.32,12.5,22.81,1.65,1.32"), std::string::npos) << torsion[91];
+  EXPECT_NE(torsion[89].find("＞1 → NG"), std::string::npos) << torsion[89];
+  const auto fc24 = fileLines("strip-fc24.nuk");
+  ASSERT_GE(fc24.size(), 43u);
+  EXPECT_EQ(fc24[42], "73\r");  // fs, 80 before
+  const auto mat = fileLines("mat-fc24.bek");
+  EXPECT_NE(std::find(mat.begin(), mat.end(), "107406\r"), mat.end());  // Qa, 117706 before
+  EXPECT_EQ(std::find(mat.begin(), mat.end(), "117706\r"), mat.end());
 }
 
 TEST(Check, ExitStatusOfOkNgAndUnreadableSets) {

@@ -71,12 +71,25 @@ TEST_F(StripStep1, VerdictAtTheTieAndJustAbove) {
   }
 }
 
+// fs = Fc / 3 x 10 N/cm², but not more than Fc + 49 (0.49 + Fc/100 N/mm²): the cap
+// bites above Fc 21 only, where both are 70.
 TEST_F(StripStep1, FcGivesFs) {
   struct Case {
     const char* fc;
     int index;
     const char* fs;
-  } cases[] = {{"18", 0, "60"}, {"21", 1, "70"}, {"24", 2, "80"}, {"20", -1, "66.6666666666667"}};
+  } cases[] = {
+      {"18", 0, "60"},
+      {"21", 1, "70"},
+      {"24", 2, "73"},                 // 80 capped at 24 + 49
+      {"20", -1, "66.6666666666667"},  // below 21: unchanged, not rounded
+      {"15", -1, "50"},
+      {"21", -1, "70"},                // the tie: 70 both ways
+      {"21.3", -1, "70.3"},            // 71 capped at 70.3
+      {"22", -1, "71"},
+      {"27", -1, "76"},
+      {"36", -1, "85"},
+  };
   inputs("50", "1000", "45", "30", "24");
   for (const auto& c : cases) {
     if (c.index >= 0) {

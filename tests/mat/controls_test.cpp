@@ -127,7 +127,7 @@ TEST_F(MatControls, DesignState) {
                {"ComboBox10", "1-D10"},   {"ComboBox8", "1-D10"}, {"Edit32", "20000"},
                {"Panel170", "0.71"},      {"Panel83", "判　定"},  {"Panel75", "W"},
                {"Panel76", "Lx"},         {"Panel77", "Ly"},      {"Panel78", ""},
-               {"Panel110", "du"},        {"Edit41", ""}});
+               {"Panel110", "du"},        {"Edit41", ""},         {"~m5", "ｽﾗﾌﾞ厚d"}});
   EXPECT_EQ(c("ComboBox6").items().size(), 4u);
   EXPECT_EQ(c("ComboBox5").items()[1], "D10,D13");
   EXPECT_EQ(c("ComboBox8").items().size(), 12u);

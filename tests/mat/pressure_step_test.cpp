@@ -102,12 +102,23 @@ TEST_F(MatStep1, EmbedmentDepthEntersNoResult) {
   EXPECT_EQ(mem("MatDf"), 5);
 }
 
+// fs is Fc / 3 x 10 N/cm² capped at Fc + 49; the cap bites above Fc 21 only.
 TEST_F(MatStep1, ConcreteStrengthGivesFs) {
   struct Case {
     int index;  // -1: typed
     const char* fc;
     const char* fs;
-  } cases[] = {{0, "18", "60"}, {1, "21", "70"}, {2, "24", "80"}, {-1, "20", "66.6666666666667"}};
+  } cases[] = {
+      {0, "18", "60"},
+      {1, "21", "70"},
+      {2, "24", "73"},                 // 80 capped at Fc + 49
+      {-1, "20", "66.6666666666667"},  // below 21: Fc / 3 x 10, not rounded
+      {-1, "12", "40"},
+      {-1, "21", "70"},                // the tie
+      {-1, "21.6", "70.6"},            // 72 capped
+      {-1, "22", "71"},
+      {-1, "30", "79"},
+  };
   step1();
   for (const auto& k : cases) {
     if (k.index >= 0)

@@ -62,7 +62,7 @@ TEST_F(MatResets, SlabResetRestoresStepTwoAndTheBasicData) {
   const Texts step1Cells = {{"Panel75", "100"},  {"Panel76", "3"},  {"Panel77", "5"},
                             {"Panel78", "6.67"}, {"Panel79", "20"}, {"Panel80", "0.15"},
                             {"Panel81", "16.4"}, {"Panel82", "≧"},  {"Panel83", "OK"},
-                            {"Edit40", "80"}};
+                            {"Edit40", "73"}};
   expectTexts(step1Cells);
 
   click("Button8");

@@ -36,7 +36,7 @@ const MatCase kCases[] = {
        SlabValues(m);
        m["Edit24"].setText("3");
      },
-     {{"b31", "上端ｶﾌﾞﾘsu=3cm  下端ｶﾌﾞﾘsd=6cm  ｺﾝｸﾘｰﾄFc=21kN/m㎡"},
+     {{"b31", "上端ｶﾌﾞﾘsu=3cm  下端ｶﾌﾞﾘsd=6cm  ｺﾝｸﾘｰﾄFc=21N/m㎡"},
       {"b10", "ju=7/8×(20-3-1/2)=14.438cm  jd=7/8×(20-6-1.3/2)=11.681cm"},
       {"b11", "ju'=7/8×(20-3-1-1/2)=13.563cm  jd'=7/8×(20-6-1.3-1.3/2)=10.544cm"}}},
     {"TwoMeshesBars",
@@ -51,7 +51,7 @@ const MatCase kCases[] = {
      },
      {{"b7", "主筋 Lx D10-@cm   1m当りのat=c㎡   Ly D10-@cm   1m当りのat'=c㎡"},
       {"b8", std::nullopt},
-      {"b31", "上端ｶﾌﾞﾘsu=3cm  下端ｶﾌﾞﾘsd=6cm  ｺﾝｸﾘｰﾄFc=21kN/m㎡"},
+      {"b31", "上端ｶﾌﾞﾘsu=3cm  下端ｶﾌﾞﾘsd=6cm  ｺﾝｸﾘｰﾄFc=21N/m㎡"},
       {"b10", "ju=7/8×(20-3-1/2)=14.438cm  jd=7/8×(20-6-1/2)=11.681cm"},
       {"b11", "ju'=7/8×(20-3+1/2)=13.563cm  jd'=7/8×(20-6-1-1/2)=10.544cm"}}},
     // With one mesh the covers print whatever the top cover holds.
@@ -60,7 +60,7 @@ const MatCase kCases[] = {
        m["CheckBox3"].setChecked(true);
        m["Edit24"].setText("-");
      },
-     {{"b31", "上端ｶﾌﾞﾘsu=-cm  下端ｶﾌﾞﾘsd=6cm  ｺﾝｸﾘｰﾄFc=21kN/m㎡"},
+     {{"b31", "上端ｶﾌﾞﾘsu=-cm  下端ｶﾌﾞﾘsd=6cm  ｺﾝｸﾘｰﾄFc=21N/m㎡"},
       {"b10", "j=7/8×(-7)=cm"},
       {"b11", ""}}},
     {"SlabCoverOmitted",
@@ -69,10 +69,10 @@ const MatCase kCases[] = {
        m["Edit24"].setText("-");
        m["Panel112"].setText("11.375");
      },
-     {{"b31", "ｺﾝｸﾘｰﾄFc=21kN/m㎡"}, {"b10", "j=7/8×(20-7)=11.375cm"}, {"b11", ""}}},
+     {{"b31", "ｺﾝｸﾘｰﾄFc=21N/m㎡"}, {"b10", "j=7/8×(20-7)=11.375cm"}, {"b11", ""}}},
     {"SlabCoverEmpty",
      [](Model& m) { m["Edit27"].setText(""); },
-     {{"b31", "ｺﾝｸﾘｰﾄFc=21kN/m㎡"}, {"b11", ""}}},
+     {{"b31", "ｺﾝｸﾘｰﾄFc=21N/m㎡"}, {"b11", ""}}},
     {"BothSideSlabs",
      [](Model& m) { m["Edit44"].setText("182"); },
      {{"b19", "両側スラブ　負担幅B'=182cm"}}},

@@ -152,7 +152,7 @@ TEST_F(PdfTest, StripReportIsOnePageWithItsLines) {
   const std::string text = PdfText(pdf);
   for (const char* line :
        {"布基礎計算 ： 山田邸", "根入深さDf=cm  鉛直荷重W=50kN  許容地耐力fe=kN/㎡",
-        "接地圧σe=W/(L×B')=kN/㎡", "0.5ft(pw-0.002)=0", "概要", "接地圧σeの検討",
+        "接地圧σe=W/(L×B)=kN/㎡", "0.5ft(pw-0.002)=0", "概要", "接地圧σeの検討",
         "フーチングの検討", "基礎梁の検討", "Fundolo07l　　   2016/04/05 9:30:00"})
     EXPECT_NE(text.find(NoBlanks(line)), std::string::npos) << line;
   // n23 to n28 are set but printed by no item.

@@ -44,13 +44,13 @@ void TorsionCells(Model& m) {
   m.memory["StripBeamWidth"] = 0.15;
   m.memory["StripFs"] = 70;
   m.memory["StripEcc"] = 0.15;
-  const char* cells[][2] = {{"Panel232", "1.31"},  {"Panel233", "30.19"}, {"Panel234", "8.72"},
-                            {"Panel235", "54.51"}, {"Panel236", "0.97"},  {"Panel237", "30.18"},
+  const char* cells[][2] = {{"Panel232", "1.31"},  {"Panel233", "3.02"}, {"Panel234", "8.72"},
+                            {"Panel235", "54.51"}, {"Panel236", "0.97"},  {"Panel237", "3.01"},
                             {"Panel238", "6.47"},  {"Panel239", "54.5"},  {"Panel243", "1.31"},
                             {"Panel242", "0.97"},  {"Panel244", "2.28"},  {"Panel240", "12.5"}};
   for (const auto& c : cells) m[c[0]].setText(c[1]);
-  m.memory["StripTorsionLeft"] = 0.03;
-  m.memory["StripTorsionRight"] = 0.02;
+  m.memory["StripTorsionLeft"] = 0.21;
+  m.memory["StripTorsionRight"] = 0.12;
   m.memory["StripMe"] = 2.28;
   m.memory["StripMaKn"] = 12.5;
 }
@@ -59,8 +59,8 @@ const char* kMeLeft = "ねじりモーメントMe左=1/2×11.11×0.45×0.15×3.4
 const char* kMeRight = "ねじりモーメントMe右=1/2×11.11×0.45×0.15×2.59=0.97kNm";
 const char* kQLeft = "長期せん断力LQ左=1/2×11.11×0.45×3.49=8.72kN";
 const char* kQRight = "長期せん断力LQ右=1/2×11.11×0.45×2.59=6.47kN";
-const char* kRatioLeft = "(1.31/30.19)^2+(8.72/54.51)^2=0.03 ≦1 → OK";
-const char* kRatioRight = "(0.97/30.18)^2+(6.47/54.5)^2=0.02 ≦1 → OK";
+const char* kRatioLeft = "(1.31/3.02)^2+(8.72/54.51)^2=0.21 ≦1 → OK";
+const char* kRatioRight = "(0.97/3.01)^2+(6.47/54.5)^2=0.12 ≦1 → OK";
 const char* kCombined = "ねじりモーメントとせん断力の複合応力に対する検定";
 const char* kCross = "ねじりモーメントによる直交基礎梁主筋の検定";
 
@@ -71,8 +71,8 @@ const StripCase kCases[] = {
      {{"n1", "布基礎計算 ： "},
       {"n2", "基礎長さL=cm  ﾌｰﾁﾝｸﾞ幅B=cm  ﾌｰﾁﾝｸﾞ厚d=cm"},
       {"n3", "根入深さDf=cm  鉛直荷重W=kN  許容地耐力fe=kN/㎡"},
-      {"n22", "立上り幅b=cm  ｶﾌﾞﾘs=6cm  ｺﾝｸﾘｰﾄFc=21kN/m㎡"},
-      {"n4", "接地圧σe=W/(L×B')=kN/㎡"},
+      {"n22", "立上り幅b=cm  ｶﾌﾞﾘs=6cm  ｺﾝｸﾘｰﾄFc=21N/m㎡"},
+      {"n4", "接地圧σe=W/(L×B)=kN/㎡"},
       {"n5", "有効地耐力fe’=fe-20×Df=kN/㎡ σe→判　定"},
       {"n6", "主筋 D10-@cm   ﾌｰﾁﾝｸﾞ1m当りのat=c㎡   ft=20000N/c㎡"},
       {"n7", "M={(B-b)/2}^2×σe/2×1000=Nm"},
@@ -90,16 +90,16 @@ const StripCase kCases[] = {
     {"CoverSOmitted",
      [](Model& m) { m["Edit7"].setText("-"); },
      "reportn",
-     {{"n22", "立上り幅b=cm  ｺﾝｸﾘｰﾄFc=21kN/m㎡"}, {"n8", "j=7/8×(d-7)=cm"}}},
+     {{"n22", "立上り幅b=cm  ｺﾝｸﾘｰﾄFc=21N/m㎡"}, {"n8", "j=7/8×(d-7)=cm"}}},
     {"CoverSEmpty",
      [](Model& m) { m["Edit7"].setText(""); },
      "reportn",
-     {{"n22", "立上り幅b=cm  ｺﾝｸﾘｰﾄFc=21kN/m㎡"}, {"n8", "j=7/8×(d-7)=cm"}}},
+     {{"n22", "立上り幅b=cm  ｺﾝｸﾘｰﾄFc=21N/m㎡"}, {"n8", "j=7/8×(d-7)=cm"}}},
     // A blank before the "-" is not the omitted cover.
     {"CoverSBlankDash",
      [](Model& m) { m["Edit7"].setText(" -"); },
      "reportn",
-     {{"n22", "立上り幅b=cm  ｶﾌﾞﾘs= -cm  ｺﾝｸﾘｰﾄFc=21kN/m㎡"}, {"n8", "j=7/8×(d-s-φ/2)=cm"}}},
+     {{"n22", "立上り幅b=cm  ｶﾌﾞﾘs= -cm  ｺﾝｸﾘｰﾄFc=21N/m㎡"}, {"n8", "j=7/8×(d-s-φ/2)=cm"}}},
     {"CoverSGiven",
      [](Model& m) {
        m["Edit15"].setText("15");
@@ -109,7 +109,7 @@ const StripCase kCases[] = {
        m["Panel22"].setText("7.875");
      },
      "reportn",
-     {{"n22", "立上り幅b=15cm  ｶﾌﾞﾘs=6cm  ｺﾝｸﾘｰﾄFc=21kN/m㎡"},
+     {{"n22", "立上り幅b=15cm  ｶﾌﾞﾘs=6cm  ｺﾝｸﾘｰﾄFc=21N/m㎡"},
       {"n8", "j=7/8×(15-6-1/2)=7.875cm"},
       {"n23", "15cm"}}},
     // Only the bottom cover omitted: not both given, so the short beam forms.
@@ -171,7 +171,7 @@ const StripCase kCases[] = {
       {"n31", "e=(45-15)/2=0.15m"},
       {"n32", kMeLeft},
       {"n33", kMeRight},
-      {"n34", "長期許容ねじりモーメントLMea=1.15/3×0.15^2×50×70=30.19kNm"},
+      {"n34", "長期許容ねじりモーメントLMea=1.15/3×0.15^2×50×70/10=3.02kNm"},
       {"n35", kQLeft},
       {"n36", kQRight},
       {"n37", kCombined},
@@ -189,7 +189,7 @@ const StripCase kCases[] = {
       {"n31", "e=(45-15)/2=0.15m"},
       {"n32", kMeLeft},
       {"n33", ""},
-      {"n34", "長期許容ねじりモーメントLMea=1.15/3×0.15^2×50×70=30.19kNm"},
+      {"n34", "長期許容ねじりモーメントLMea=1.15/3×0.15^2×50×70/10=3.02kNm"},
       {"n35", kQLeft},
       {"n36", ""},
       {"n37", kCombined},
@@ -206,7 +206,7 @@ const StripCase kCases[] = {
      {{"n30", "右側スパン：273cm、内法：259cm"},
       {"n32", kMeRight},
       {"n33", ""},
-      {"n34", "長期許容ねじりモーメントLMea=1.15/3×0.15^2×50×70=30.18kNm"},
+      {"n34", "長期許容ねじりモーメントLMea=1.15/3×0.15^2×50×70/10=3.01kNm"},
       {"n35", kQRight},
       {"n36", ""},
       {"n38", kRatioRight},
@@ -240,8 +240,8 @@ const StripCase kCases[] = {
        m.memory["StripTorsionRight"] = 1.01;
      },
      "report_hn",
-     {{"n38", "(1.31/30.19)^2+(8.72/54.51)^2=1 ≦1 → OK"},
-      {"n39", "(0.97/30.18)^2+(6.47/54.5)^2=1.01 ＞1 → NG"}}},
+     {{"n38", "(1.31/3.02)^2+(8.72/54.51)^2=1 ≦1 → OK"},
+      {"n39", "(0.97/3.01)^2+(6.47/54.5)^2=1.01 ＞1 → NG"}}},
     {"CrossBeamTiePasses",
      [](Model& m) {
        Spans(m, 3.64, 3.49, 2.73, 2.59);

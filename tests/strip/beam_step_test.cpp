@@ -354,6 +354,52 @@ TEST_F(Beam, TiesPass) {
   }
 }
 
+// Fc 24 gives fs = min(24 / 3 x 10, 24 + 49) = 73, not 80, and a beam that passed
+// in shear with 80 fails with 73. W 200 kN: σe = 200 / 4.5 = 44.44;
+// Q = 44.44 x 0.5 x 1000 x 0.45 x 3.64 = 36396.4; h 40 with 2-D19:
+// ju = 7/8 (40 - 3 - 0.95) = 31.544, α held at 1, Qa = 15 x 31.544 x fs.
+TEST_F(Beam, ShearOfABeamWithFc24) {
+  type("Edit1", "200");
+  type("Edit2", "1000");
+  type("Edit3", "45");
+  type("Edit4", "50");
+  type("Edit5", "24");
+  type("Edit6", "15");
+  type("Edit15", "15");
+  choose("ComboBox13", 2);
+  click("Button3");
+  ASSERT_EQ(text("Panel10"), "44.44");
+  EXPECT_EQ(text("Edit19"), "73");
+  step2();
+  type("Edit10", "364");
+  type("Edit13", "40");
+  choose("ComboBox2", 7);
+  choose("ComboBox3", 7);
+  struct Case {
+    const char *fs, *qa, *relation, *verdict;
+    Color color;
+  } cases[] = {
+      {nullptr, "34541", "＜", "atを増す", kRed},  // as step ① gives it: 34540.7 < 36396
+      {"80", "37853", "≧", "OK", kBlue},           // Fc / 30 uncapped: 37852.8
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.fs ? k.fs : "73");
+    if (k.fs) type("Edit19", k.fs);
+    click("Button5");
+    EXPECT_TRUE(takeBoxes().empty());
+    EXPECT_EQ(text("Panel41"), "36396");
+    EXPECT_EQ(text("Panel47"), "31.544");
+    EXPECT_EQ(text("Panel65"), k.fs ? k.fs : "73");
+    EXPECT_EQ(text("Panel67"), k.qa);
+    EXPECT_EQ(text("Panel68"), k.relation);
+    EXPECT_EQ(text("Panel69"), k.verdict);
+    EXPECT_EQ(c("Panel69").fontColor(), k.color);
+    // Bending passes either way: 36213 ≧ 33121, 33199 ≧ 22080.
+    EXPECT_EQ(text("Panel55"), "OK");
+    EXPECT_EQ(text("Panel57"), "OK");
+  }
+}
+
 TEST_F(Beam, WithoutSigmaNothingRunsNotEvenTheFigures) {
   type("Edit10", "364");
   type("Edit11", "45");

@@ -93,7 +93,7 @@ TEST_F(Resets, FootingReset) {
   // Untouched: Fc, the title, fs, step ③ with its torsion rows, remembered values.
   expectTexts({{"ComboBox13", "24"},
                {"Edit34", "title"},
-               {"Edit19", "80"},
+               {"Edit19", "73"},
                {"Panel36", "8280"},
                {"Edit10", "364"},
                {"Panel232", "1.31"},

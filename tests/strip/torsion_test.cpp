@@ -1,6 +1,6 @@
 // The eccentric footing: the switch CheckBox5 and the torsion part of step ③.
 // Worked by hand: σe 11.11, B 0.45 m, b 0.15 m, so e = 0.15 m; h 60 cm, fs 70;
-// with stirrups D10 @20, Qa = 54508 N; Ma中 = 12524 Nm.
+// with stirrups D10 @20, Qa = 54508 N; Ma中 = 12524 Nm; Mae = 3.62 kN·m.
 #include <cmath>
 #include <set>
 
@@ -48,10 +48,9 @@ TEST_F(Torsion, BothSides) {
       // 0.5 x 11.11 x 0.45 x 0.15 x 3.49 = 1.3085; x 2.59: 0.9711
       {"Panel232", "1.31"},
       {"Panel236", "0.97"},
-      // 0.0225 x 1.15 / 3 x 60 x 70 = 36.225 in decimals; the binary 0.15 lies just
-      // below 0.15, so the product lies just below the tie and rounds down.
-      {"Panel233", "36.22"},
-      {"Panel237", "36.22"},
+      // 0.0225 x 1.15 / 3 x 60 x 70 / 10 = 3.6225 kN·m (m² · cm · N/cm² is 0.1 kN·m)
+      {"Panel233", "3.62"},
+      {"Panel237", "3.62"},
       // 0.5 x 11.11 x 0.45 x 3.49 = 8.7238; x 2.59: 6.4742
       {"Panel234", "8.72"},
       {"Panel238", "6.47"},
@@ -64,9 +63,10 @@ TEST_F(Torsion, BothSides) {
       // 12524 / 1000 = 12.524
       {"Panel240", "12.5"},
   });
-  // (1.31 / 36.22)² + (8.72 / 54.51)² = 0.0269; (0.97 / 36.22)² + (6.47 / 54.51)² = 0.0148
-  EXPECT_EQ(mem("StripTorsionLeft"), 0.03);
-  EXPECT_EQ(mem("StripTorsionRight"), 0.01);
+  // (1.31 / 3.62)² + (8.72 / 54.51)² = 0.1310 + 0.0256 = 0.1565;
+  // (0.97 / 3.62)² + (6.47 / 54.51)² = 0.0718 + 0.0141 = 0.0859
+  EXPECT_EQ(mem("StripTorsionLeft"), 0.16);
+  EXPECT_EQ(mem("StripTorsionRight"), 0.09);
   EXPECT_EQ(text("Label84"), kCheckOk);
   EXPECT_EQ(text("Label94"), kCheckOk);
   EXPECT_EQ(text("Label89"), kSumOk);
@@ -79,7 +79,7 @@ TEST_F(Torsion, BothSides) {
   EXPECT_NEAR(mem("StripEcc"), 0.15, 1e-16);
   EXPECT_EQ(mem("StripMeLeft"), 1.31);
   EXPECT_EQ(mem("StripMeRight"), 0.97);
-  EXPECT_EQ(mem("StripMae"), 36.22);
+  EXPECT_EQ(mem("StripMae"), 3.62);
   EXPECT_EQ(mem("StripQLeft"), 8.72);
   EXPECT_EQ(mem("StripQRight"), 6.47);
   EXPECT_EQ(mem("StripQaKn"), 54.51);
@@ -90,25 +90,102 @@ TEST_F(Torsion, BothSides) {
   EXPECT_EQ(text("Edit47"), "259");
 }
 
-TEST_F(Torsion, AllowableTorsionalMoment) {
-  // h 50: 0.0225 x 1.15 / 3 x 50 x 70 = 30.1875 -> 30.19
-  prepare();
+// Mae = b² x 1.15/3 x h x fs / 10 in kN·m (b in m, h in cm, fs in N/cm²) and the
+// left ratio (Me左 / Mae)² + (Q左 / Qa')², without stirrups, left clear span 349 cm:
+// σe 11.11, B 0.45 m, e = (0.45 - b) / 2, Me左 = 0.5 x 11.11 x 0.45 x e x 3.49,
+// Q左 = 0.5 x 11.11 x 0.45 x 3.49 = 8.72; α is held at 1, so
+// Qa = b x 7/8 (h - 3 - 1.3/2) x fs.
+TEST_F(Torsion, AllowableTorsionalMomentAndRatio) {
+  struct Case {
+    const char *b, *h, *fs;
+    const char *me, *mae, *qa;
+    double ratio;
+    const char* label;
+  } cases[] = {
+      // 0.0225 x 0.38333 x 50 x 70 / 10 = 3.01875; ju 40.556, Qa 42584;
+      // (1.31 / 3.02)² + (8.72 / 42.58)² = 0.1882 + 0.0419
+      {"15", "50", "70", "1.31", "3.02", "42.58", 0.23, kCheckOk},
+      // the worked beam: 3.6225; ju 49.306, Qa 51771; 0.1310 + 0.0284
+      {"15", "60", "70", "1.31", "3.62", "51.77", 0.16, kCheckOk},
+      // 2.415 in decimals, a tie: with 1.15/3 in extended precision the product
+      // stays on the tie and rounds up (a binary64 1.15/3 would give 2.41);
+      // ju 31.806, Qa 33396; (1.31 / 2.42)² + (8.72 / 33.4)² = 0.2930 + 0.0682
+      {"15", "40", "70", "1.31", "2.42", "33.4", 0.36, kCheckOk},
+      // 0.0225 x 0.38333 x 62 x 60 / 10 = 3.2085; ju 51.056, Qa 45950;
+      // (1.31 / 3.21)² + (8.72 / 45.95)² = 0.1665 + 0.0360
+      {"15", "62", "60", "1.31", "3.21", "45.95", 0.2, kCheckOk},
+      // b 20: e 0.125, Me 1.0905; 0.04 x 0.38333 x 45 x 73 / 10 = 5.037;
+      // ju 36.181, Qa 52824; (1.09 / 5.04)² + (8.72 / 52.82)² = 0.0468 + 0.0273
+      {"20", "45", "73", "1.09", "5.04", "52.82", 0.07, kCheckOk},
+      // b 12: e 0.165, Me 1.4394; 0.0144 x 0.38333 x 40 x 60 / 10 = 1.3248;
+      // ju 31.806, Qa 22900; (1.44 / 1.32)² + (8.72 / 22.9)² = 1.1901 + 0.1450
+      {"12", "40", "60", "1.44", "1.32", "22.9", 1.34, kCheckNg},
+      // b 10: e 0.175, Me 1.5267; 0.01 x 0.38333 x 30 x 60 / 10 = 0.69;
+      // ju 23.056, Qa 13834; (1.53 / 0.69)² + (8.72 / 13.83)² = 4.9168 + 0.3976
+      {"10", "30", "60", "1.53", "0.69", "13.83", 5.31, kCheckNg},
+  };
+  check("CheckBox5", true);
+  step1();
+  step2();
   spans("364", "349", "", "");
   type("Edit10", "364");
-  type("Edit13", "50");
-  click("Button5");
-  EXPECT_TRUE(takeBoxes().empty());
-  EXPECT_EQ(text("Panel233"), "30.19");
-  EXPECT_EQ(mem("StripMae"), 30.19);
+  choose("ComboBox2", 1);
+  choose("ComboBox3", 1);
+  for (const Case& k : cases) {
+    SCOPED_TRACE(std::string(k.b) + " " + k.h + " " + k.fs);
+    type("Edit12", k.b);
+    type("Edit13", k.h);
+    type("Edit19", k.fs);
+    spans("364", "349", "", "");
+    click("Button5");
+    EXPECT_TRUE(takeBoxes().empty());
+    expectCells({{"Panel232", k.me}, {"Panel233", k.mae}, {"Panel234", "8.72"}, {"Panel235", k.qa}});
+    EXPECT_EQ(FormatNumber(mem("StripMae")), k.mae);
+    EXPECT_EQ(mem("StripTorsionLeft"), k.ratio);
+    EXPECT_EQ(text("Label84"), k.label);
+  }
+}
 
-  // h 62, fs 60: 0.0225 x 1.15 / 3 x 62 x 60 = 32.085 in decimals; b² is 7.4e-17
-  // (relative) low, which with 1.15/3 in extended precision still rounds up. A
-  // binary64 1.15/3 would add 7.7e-17 more and give 32.08.
-  type("Edit13", "62");
+// A narrow, shallow beam under a long clear span: b 12 cm, h 40 cm, fs 60, top bars
+// 1-D16, bottom 1-D13, clear spans 500 and 400 cm. Bending and shear pass:
+// ju = 7/8 (40 - 3 - 0.8) = 31.675, Ma中 = 1.99 x 20000 x 31.675 / 100 = 12607 ≧ 8280;
+// jd = 7/8 (40 - 6 - 0.65) = 29.181, Ma端 = 7412 ≧ 5520; Qa = 12 x 31.675 x 60 = 22806
+// ≧ 9099. e = (0.45 - 0.12) / 2 = 0.165;
+// Me左 = 0.5 x 11.11 x 0.45 x 0.165 x 5 = 2.0624 -> 2.06, Q左 = 12.4988 -> 12.5;
+// Me右 = 1.6499 -> 1.65, Q右 = 9.999 -> 10;
+// Mae = 0.0144 x 1.15/3 x 40 x 60 / 10 = 1.3248 -> 1.32 kN·m.
+// Left: (2.06 / 1.32)² + (12.5 / 22.81)² = 2.4355 + 0.3003 = 2.7358 -> 2.74 > 1;
+// right: (1.65 / 1.32)² + (10 / 22.81)² = 1.5625 + 0.1922 -> 1.75 > 1.
+// Taken as 13.25 "kNm" (ten times too large), the same beam read 0.32 and 0.21, OK.
+TEST_F(Torsion, NarrowShallowBeamUnderALongSpanFailsInTorsion) {
+  check("CheckBox5", true);
+  step1();
+  step2();
+  type("Edit12", "12");
+  type("Edit13", "40");
   type("Edit19", "60");
+  type("Edit10", "364");
+  choose("ComboBox2", 2);
+  choose("ComboBox3", 1);
+  spans("530", "500", "430", "400");
   click("Button5");
   EXPECT_TRUE(takeBoxes().empty());
-  EXPECT_EQ(text("Panel233"), "32.09");
+  expectCells({{"Panel55", "OK"}, {"Panel57", "OK"}, {"Panel69", "OK"}, {"Panel67", "22806"}});
+  expectCells({{"Panel232", "2.06"},
+               {"Panel233", "1.32"},
+               {"Panel234", "12.5"},
+               {"Panel235", "22.81"},
+               {"Panel236", "1.65"},
+               {"Panel237", "1.32"},
+               {"Panel238", "10"},
+               {"Panel239", "22.81"}});
+  EXPECT_EQ(mem("StripTorsionLeft"), 2.74);
+  EXPECT_EQ(mem("StripTorsionRight"), 1.75);
+  EXPECT_EQ(text("Label84"), kCheckNg);
+  EXPECT_EQ(text("Label94"), kCheckNg);
+  // The orthogonal beam is not touched by the mend: 2.06 + 1.65 = 3.71 ≦ 12.6.
+  expectCells({{"Panel244", "3.71"}, {"Panel240", "12.6"}});
+  EXPECT_EQ(text("Label89"), kSumOk);
 }
 
 TEST_F(Torsion, MissingSides) {
@@ -158,7 +235,7 @@ TEST_F(Torsion, MissingSides) {
     for (const auto& s : sides) {
       if (s.given) {
         EXPECT_EQ(text(s.cells[0]), s.me);
-        EXPECT_EQ(text(s.cells[1]), "36.22");
+        EXPECT_EQ(text(s.cells[1]), "3.62");
         EXPECT_EQ(text(s.label), kCheckOk);
         EXPECT_EQ(text(s.fields[0]), s.typed[0]);
         EXPECT_EQ(text(s.fields[1]), s.typed[1]);
@@ -182,7 +259,7 @@ TEST_F(Torsion, MissingSides) {
 TEST_F(Torsion, OverstressedSides) {
   prepare();
   // A clear span of 100 m on the left: Me左 = 0.5 x 11.11 x 0.45 x 0.15 x 100 = 37.49625 -> 37.5;
-  // (37.5 / 36.22)² alone exceeds 1. Me = 37.5 + 0.97 = 38.47 > 12.5.
+  // (37.5 / 3.62)² alone exceeds 1. Me = 37.5 + 0.97 = 38.47 > 12.5.
   spans("10000", "10000", "273", "259");
   step3();
   EXPECT_EQ(text("Panel232"), "37.5");
