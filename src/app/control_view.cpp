@@ -73,6 +73,7 @@ struct ControlView::Item {
   std::vector<GapMember> members;       // a formula label's controls
   AnchorList anchors;                   // a small label's anchors
   std::vector<std::string> dependents;  // small labels anchored to this control
+  Item* screen = nullptr;                // the screen it lies on; null beside the screens
   Color appliedFont = 0, appliedBackground = 0;
   bool colorsApplied = false;
   int minLeft = 0;  // a formula line before it on its row has grown up to here
@@ -92,7 +93,11 @@ ControlView::Item* ControlView::item(const std::string& name) {
 
 QWidget* ControlView::widget(const std::string& name) const {
   auto it = byName_.find(name);
-  return it == byName_.end() ? nullptr : it->second->widget;
+  if (it == byName_.end()) return nullptr;
+  Item* i = it->second;
+  // Asked for before its screen was shown: made now, as it would have been then.
+  if (!i->widget) const_cast<ControlView*>(this)->realizeScreen(i->screen);
+  return i->widget;
 }
 
 void ControlView::build() {
@@ -102,14 +107,15 @@ void ControlView::build() {
     byName_[c->name()] = it.get();
     items_.push_back(std::move(it));
   }
-  for (auto& it : items_) create(*it);
-  // Parents first come from the tables' parent column; a parent declared after its
-  // child still works because every widget is reparented once all exist.
+  // The screen of each control, through the parent column of the tables.
   for (auto& it : items_) {
-    if (it->control->kind() == ControlKind::Window) continue;
-    const ControlSpec& s = it->control->spec();
-    Item* parent = item(s.parent ? s.parent : "");
-    it->widget->setParent(parent && parent->widget ? parent->widget : client_);
+    Item* at = it.get();
+    for (int depth = 0; at && depth < 16; ++depth) {
+      if (at->control->kind() == ControlKind::Screen) break;
+      const char* p = at->control->spec().parent;
+      at = item(p ? p : "");
+    }
+    if (at && at->control->kind() == ControlKind::Screen) it->screen = at;
   }
   // Which label places which controls, and which small labels follow what.
   for (auto& it : items_) {
@@ -128,19 +134,45 @@ void ControlView::build() {
         if (Item* mi = item(m.name); mi && mi->holder.empty()) mi->holder = it->control->name();
     }
   }
-  // Controls of the window itself that lie beside the screens stay above them.
+  // What lies beside the screens, and the screens shown now; the others wait.
+  std::vector<Item*> now;
+  for (auto& it : items_)
+    if (!it->screen || it->screen->control->visible()) now.push_back(it.get());
+  realize(now);
+}
+
+void ControlView::realizeScreen(Item* screen) {
+  std::vector<Item*> part;
+  for (auto& it : items_)
+    if (!it->widget && (it->screen == screen || !it->screen)) part.push_back(it.get());
+  if (!part.empty()) realize(part);
+}
+
+void ControlView::realize(const std::vector<Item*>& part) {
+  for (Item* it : part) create(*it);
+  // Parents first come from the tables' parent column; a parent declared after its
+  // child still works because every widget is reparented once all exist.
+  for (Item* it : part) {
+    if (it->control->kind() == ControlKind::Window) continue;
+    const ControlSpec& s = it->control->spec();
+    Item* parent = item(s.parent ? s.parent : "");
+    it->widget->setParent(parent && parent->widget ? parent->widget : client_);
+  }
+  // Controls of the window itself that lie beside the screens stay above them,
+  // a screen made later too.
   for (auto& it : items_) {
+    if (!it->widget) continue;
     const ControlSpec& s = it->control->spec();
     if (it->widget->parentWidget() == client_ && s.kind != ControlKind::Screen &&
         s.kind != ControlKind::Window)
       it->widget->raise();
     if (it->small) it->widget->raise();
   }
-  for (auto& it : items_) {
+  for (Item* it : part) {
     apply(*it);
     place(*it);
   }
-  for (auto& it : items_)
+  for (Item* it : part)
     if (it->formula) layoutFormula(*it);
   updateTabOrder();
 }
@@ -421,7 +453,8 @@ void ControlView::pushRow(Item& label) {
   for (auto& it : items_) {
     Item* s = it.get();
     const ControlKind k = s->control->kind();
-    if (s == &label || s->small || !s->holder.empty() || s->widget->parentWidget() != parent)
+    if (s == &label || s->small || !s->holder.empty() || !s->widget ||
+        s->widget->parentWidget() != parent)
       continue;
     if (k != ControlKind::Label && k != ControlKind::Edit && k != ControlKind::Selector &&
         k != ControlKind::CheckBox && k != ControlKind::Cell && k != ControlKind::Panel)
@@ -481,8 +514,8 @@ ControlView::Anchor ControlView::resolveAnchor(const Item& small) {
     const std::string target = ControlAnchor(a);
     if (!target.empty()) {
       Item* t = item(target);
-      if (t && t->control->visible()) found.control = t;
-    } else if (label && label->control->kind() == ControlKind::Label) {
+      if (t && t->widget && t->control->visible()) found.control = t;
+    } else if (label && label->widget && label->control->kind() == ControlKind::Label) {
       auto* lw = static_cast<CaptionLabel*>(label->widget);
       if (auto index = TextAnchorIndex(lw->text(), a)) {
         found.label = label;
@@ -503,7 +536,7 @@ void ControlView::layoutFormula(Item& label) {
   std::vector<bool> visible;
   for (const GapMember& m : label.members) {
     Item* mi = item(m.name);
-    if (mi && mi->holder != label.control->name()) mi = nullptr;
+    if (mi && (mi->holder != label.control->name() || !mi->widget)) mi = nullptr;
     members.push_back(mi);
     visible.push_back(mi && mi->control->visible());
   }
@@ -515,7 +548,7 @@ void ControlView::layoutFormula(Item& label) {
   std::map<const Item*, int> exponentAfter;
   for (const std::string& d : label.dependents) {
     Item* s = item(d);
-    if (!s || !s->small || !s->control->visible()) continue;
+    if (!s || !s->small || !s->widget || !s->control->visible()) continue;
     const Anchor a = resolveAnchor(*s);
     const int w = exponentWidth(*s);
     if (a.control)
@@ -653,12 +686,17 @@ void ControlView::placeAnchored(Item& small) {
 
 void ControlView::afterLayout(Item& it) {
   for (const std::string& d : it.dependents)
-    if (Item* s = item(d)) placeAnchored(*s);
+    if (Item* s = item(d); s && s->widget) placeAnchored(*s);
 }
 
 void ControlView::controlChanged(const Control& c) {
   Item* it = item(c.name());
   if (!it || c.kind() == ControlKind::Window) return;
+  if (!it->widget) {
+    // A screen not made yet takes the model as it is when it is first shown.
+    if (c.kind() == ControlKind::Screen && c.visible()) realizeScreen(it);
+    return;
+  }
   apply(*it);
   place(*it);
   Item* line = it->formula ? it : (it->holder.empty() ? nullptr : item(it->holder));
@@ -692,7 +730,7 @@ void ControlView::flushLayout() {
 
 void ControlView::clientResized(QSize) {
   for (auto& it : items_)
-    if (it->control->kind() == ControlKind::Screen) place(*it);
+    if (it->control->kind() == ControlKind::Screen && it->widget) place(*it);
 }
 
 void ControlView::typed(const std::string& name, const QString& text) {
@@ -729,7 +767,7 @@ void ControlView::updateTabOrder() {
   };
   std::map<Item*, std::vector<Item*>> inputs;
   for (auto& it : items_)
-    if (IsInput(it->control->kind()))
+    if (IsInput(it->control->kind()) && it->widget)
       if (Item* s = screenOf(it.get())) inputs[s].push_back(it.get());
   for (auto& [screen, list] : inputs) {
     struct Place {

@@ -48,11 +48,11 @@ std::vector<Span> FindGaps(const QString& caption, const QFontMetrics& fm) {
 }
 
 CaptionFlow::CaptionFlow(const QString& caption, const QFontMetrics& fm, std::vector<Room> rooms)
-    : caption_(caption) {
-  // Measuring every prefix shapes the caption once per character, and the same
-  // captions are laid out again at every step: the advances are kept per font and
-  // caption (the window's thread is the only one that lays out).
-  static QHash<QString, std::vector<int>> cache;
+    : caption_(caption), fm_(fm) {
+  // Measuring a prefix shapes the whole caption, and the same captions are laid
+  // out again at every step: the advances are kept per font and caption (the
+  // window's thread is the only one that lays out).
+  static QHash<QString, std::shared_ptr<std::vector<int>>> cache;
   const QString key = QString::number(fm.height()) + QLatin1Char('/') +
                       QString::number(fm.horizontalAdvance(QStringLiteral("M0 ㎡"))) +
                       QLatin1Char('/') + caption;
@@ -60,9 +60,8 @@ CaptionFlow::CaptionFlow(const QString& caption, const QFontMetrics& fm, std::ve
   if (hit != cache.constEnd()) {
     advance_ = *hit;
   } else {
-    advance_.reserve(static_cast<size_t>(caption.size()) + 1);
-    for (qsizetype k = 0; k <= caption.size(); ++k)
-      advance_.push_back(k == 0 ? 0 : fm.horizontalAdvance(caption, static_cast<int>(k)));
+    advance_ = std::make_shared<std::vector<int>>(static_cast<size_t>(caption.size()) + 1, -1);
+    (*advance_)[0] = 0;
     if (cache.size() < 4096) cache.insert(key, advance_);
   }
   std::sort(rooms.begin(), rooms.end(),
@@ -76,10 +75,16 @@ CaptionFlow::CaptionFlow(const QString& caption, const QFontMetrics& fm, std::ve
   }
 }
 
+int CaptionFlow::advance(qsizetype k) const {
+  int& w = (*advance_)[static_cast<size_t>(k)];
+  if (w < 0) w = fm_->horizontalAdvance(caption_, static_cast<int>(k));
+  return w;
+}
+
 int CaptionFlow::x(qsizetype index, bool behindRoom) const {
-  if (advance_.empty()) return 0;
+  if (!advance_) return 0;
   index = std::clamp<qsizetype>(index, 0, caption_.size());
-  int x = advance_[static_cast<size_t>(index)];
+  int x = advance(index);
   for (const Room& r : rooms_) {
     if (r.index < index || (behindRoom && r.index == index))
       x += r.pixels;

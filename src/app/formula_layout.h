@@ -7,6 +7,7 @@
 // caption or just after a control.
 #include <QFontMetrics>
 #include <QString>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -58,7 +59,9 @@ struct Room {
   int pixels = 0;
 };
 
-// Where the characters of a caption stand once its rooms are opened.
+// Where the characters of a caption stand once its rooms are opened. A place is
+// measured when it is first asked for, not before: most captions are only ever
+// asked for their width, a formula line for the ends of its gaps.
 class CaptionFlow {
  public:
   CaptionFlow() = default;
@@ -80,8 +83,14 @@ class CaptionFlow {
   std::vector<Run> runs() const;
 
  private:
+  // The width of the first k characters.
+  int advance(qsizetype k) const;
+
   QString caption_;
-  std::vector<int> advance_;  // advance_[k]: the width of the first k characters
+  std::optional<QFontMetrics> fm_;
+  // advance_[k]: the width of the first k characters, -1 until measured; shared
+  // by the flows of one font and caption.
+  std::shared_ptr<std::vector<int>> advance_;
   std::vector<Room> rooms_;
 };
 
