@@ -414,7 +414,11 @@ void ControlView::place(Item& it) {
       break;
     case ControlKind::Label: {
       const QFontMetrics fm(w->font());
-      r.setWidth(std::max(r.width(), CaptionWidth(QString::fromStdString(c.text()), fm) + 1));
+      // The caption's own flow has it measured already, or measures it in one go.
+      const QString text = QString::fromStdString(c.text());
+      const CaptionFlow& flow = static_cast<CaptionLabel*>(w)->flow();
+      const int width = flow.caption() == text ? flow.plainWidth() : CaptionWidth(text, fm);
+      r.setWidth(std::max(r.width(), width + 1));
       r.setHeight(std::max(r.height(), fm.height()));
       break;
     }
@@ -577,7 +581,7 @@ void ControlView::layoutFormula(Item& label) {
   };
   std::vector<std::vector<Entry>> inGap;
   std::vector<Room> gapRooms;
-  const CaptionFlow plain(caption, fm);
+  const CaptionFlow plain(caption, lw->font());
   auto plan = [&](bool fitSelectors) {
     inGap.assign(gaps.size(), {});
     gapRooms.clear();
@@ -599,7 +603,7 @@ void ControlView::layoutFormula(Item& label) {
     // Where the line ends, with what follows its caption.
     std::vector<Room> all = rooms;
     all.insert(all.end(), gapRooms.begin(), gapRooms.end());
-    int end = lw->x() + CaptionFlow(caption, fm, all).width();
+    int end = lw->x() + CaptionFlow(caption, lw->font(), all).width();
     for (size_t i = 0; i < members.size(); ++i)
       if (gap[i] == kAfterCaption) {
         const Slot slot = slotOf(members[i], fitSelectors);
