@@ -73,7 +73,7 @@ struct ControlView::Item {
   std::vector<GapMember> members;       // a formula label's controls
   AnchorList anchors;                   // a small label's anchors
   std::vector<std::string> dependents;  // small labels anchored to this control
-  Item* screen = nullptr;                // the screen it lies on; null beside the screens
+  Item* screen = nullptr;  // the screen it lies on, or the control of the window it lies in
   Color appliedFont = 0, appliedBackground = 0;
   bool colorsApplied = false;
   int minLeft = 0;  // a formula line before it on its row has grown up to here
@@ -107,15 +107,20 @@ void ControlView::build() {
     byName_[c->name()] = it.get();
     items_.push_back(std::move(it));
   }
-  // The screen of each control, through the parent column of the tables.
+  // The screen of each control, through the parent column of the tables; beside
+  // the screens, the outermost control below the window.
   for (auto& it : items_) {
+    if (it->control->kind() == ControlKind::Window) continue;
     Item* at = it.get();
-    for (int depth = 0; at && depth < 16; ++depth) {
-      if (at->control->kind() == ControlKind::Screen) break;
+    for (int depth = 0; depth < 16; ++depth) {
       const char* p = at->control->spec().parent;
-      at = item(p ? p : "");
+      Item* up = item(p ? p : "");
+      if (at->control->kind() == ControlKind::Screen || !up ||
+          up->control->kind() == ControlKind::Window)
+        break;
+      at = up;
     }
-    if (at && at->control->kind() == ControlKind::Screen) it->screen = at;
+    it->screen = at;
   }
   // Which label places which controls, and which small labels follow what.
   for (auto& it : items_) {
@@ -134,7 +139,8 @@ void ControlView::build() {
         if (Item* mi = item(m.name); mi && mi->holder.empty()) mi->holder = it->control->name();
     }
   }
-  // What lies beside the screens, and the screens shown now; the others wait.
+  // The screens shown now and what is shown beside them; the others wait (the
+  // text view until it is first opened).
   std::vector<Item*> now;
   for (auto& it : items_)
     if (!it->screen || it->screen->control->visible()) now.push_back(it.get());
@@ -698,7 +704,7 @@ void ControlView::controlChanged(const Control& c) {
   if (!it || c.kind() == ControlKind::Window) return;
   if (!it->widget) {
     // A screen not made yet takes the model as it is when it is first shown.
-    if (c.kind() == ControlKind::Screen && c.visible()) realizeScreen(it);
+    if (it->screen == it && c.visible()) realizeScreen(it);
     return;
   }
   apply(*it);

@@ -4,6 +4,7 @@
 // each, to the same pixels as measuring every prefix.
 #include <QFontMetrics>
 #include <QImage>
+#include <QPlainTextEdit>
 #include <functional>
 #include <string>
 
@@ -26,11 +27,13 @@ QWidget* Made(MainWindow& w, const char* name) {
 TEST_F(WindowTest, TheSheetsAreMadeWhenFirstShown) {
   EXPECT_NE(Made(*window, "Panel205"), nullptr);
   EXPECT_NE(Made(*window, "Panel3"), nullptr);
-  // Beside the screens: made with the window.
-  EXPECT_NE(Made(*window, "Memo1"), nullptr);
+  // Beside the screens and shown: made with the window.
+  EXPECT_NE(Made(*window, "Panel241"), nullptr);
   EXPECT_NE(Made(*window, "Image4"), nullptr);
-  for (const char* sheet : {"Panel1", "Edit1", "Label8", "Panel2", "Edit20"})
-    EXPECT_EQ(Made(*window, sheet), nullptr) << sheet;
+  EXPECT_NE(Made(*window, "Image3"), nullptr);  // hidden, but its band is shown
+  // The sheets, and the text view until it is opened.
+  for (const char* later : {"Panel1", "Edit1", "Label8", "Panel2", "Edit20", "Memo1"})
+    EXPECT_EQ(Made(*window, later), nullptr) << later;
 
   clickWidget("Panel3");
   ASSERT_NE(Made(*window, "Panel1"), nullptr);
@@ -42,6 +45,15 @@ TEST_F(WindowTest, TheSheetsAreMadeWhenFirstShown) {
   ASSERT_NE(Made(*window, "Panel2"), nullptr);
   EXPECT_TRUE(Made(*window, "Edit20")->isVisible());
   EXPECT_FALSE(Made(*window, "Panel1")->isVisible());
+
+  // The text view, with what the model holds for it by then.
+  EXPECT_EQ(Made(*window, "Memo1"), nullptr);
+  model()["Memo1"].setText("1行目\r\n2行目");
+  model()["Memo1"].setVisible(true);
+  auto* memo = qobject_cast<QPlainTextEdit*>(Made(*window, "Memo1"));
+  ASSERT_NE(memo, nullptr);
+  EXPECT_TRUE(memo->isVisible());
+  EXPECT_EQ(memo->toPlainText(), QStringLiteral("1行目\n2行目"));
 }
 
 TEST_F(WindowTest, TheTextViewStaysAboveASheetMadeLater) {
