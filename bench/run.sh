@@ -1,10 +1,16 @@
 #!/usr/bin/env bash
-# Runs the benchmarks of a build and holds them to their targets: the window shows
-# its start screen within 200 ms of the process start; each step ①②③ of either
-# sheet, the view's update included, takes less than 2 ms; one data file is read,
-# recalculated and written in memory in less than 100 µs, and `check` goes through
-# 10,000 files on disk in less than 2 s with every core.
-#   bash bench/run.sh BUILD_DIR        (BENCH_BATCH=0 leaves the batch ones out)
+# Runs the benchmarks of a build and holds them to their targets. Start-up is held
+# as a ratio to a bare Qt window with one label in the sheets' font, started in
+# turn with the program (startup_ratio): the start screen painted within 1.5 times
+# the bare window's time, a data file given on the command line painted on its
+# sheet within 2 times, the first switch to either sheet painted within 1.5 times
+# (about 50 ms here), and no more peak memory than before the sheets were made
+# lazily. Each step ①②③ of either sheet, the view's update included, takes less
+# than 2 ms; one data file is read, recalculated and written in memory in less
+# than 100 µs, and `check` goes through 10,000 files on disk in less than 2 s
+# with every core.
+#   bash bench/run.sh BUILD_DIR        (BENCH_BATCH=0 leaves the batch ones out;
+#                                       STARTUP_PAIRS=N sets the pairs of start-ups, 15)
 set -euo pipefail
 build=$(realpath "${1:?usage: run.sh BUILD_DIR}")
 here=$(cd "$(dirname "$0")" && pwd)
@@ -12,6 +18,11 @@ out=$(mktemp -d)
 trap 'rm -rf "$out"' EXIT
 export QT_QPA_PLATFORM=offscreen
 
+echo "== start-up against a bare window, in turn"
+status=0
+"$build/bench/startup_ratio" "$build/bench/startup_harness" "$build/bench/bare_window_probe" \
+  "$here/../tests/data/batch/strip-ok.nuk" "$here/../tests/data/batch/mat-ok.bek" \
+  "${STARTUP_PAIRS:-15}" || status=1
 echo "== start-up"
 "$build/bench/startup_bench" --benchmark_out="$out/startup.csv" --benchmark_out_format=csv
 echo "== /usr/bin/time fundolo-cli script bench/open-both-sheets.txt"
@@ -43,8 +54,6 @@ check() {
     END { exit missed }' "$1"
 }
 echo "== targets"
-status=0
-check "$out/startup.csv" 'BM_WindowStartUp' 200 || status=1
 check "$out/steps.csv" 'BM_(Strip|Mat)[123]' 2 || status=1
 if [ "${BENCH_BATCH:-1}" = 1 ]; then
   check "$out/batch-memory.csv" 'BM_Recalc(Strip|Mat)InMemory' 0.1 || status=1

@@ -73,6 +73,7 @@ struct ControlView::Item {
   std::vector<GapMember> members;       // a formula label's controls
   AnchorList anchors;                   // a small label's anchors
   std::vector<std::string> dependents;  // small labels anchored to this control
+  Item* screen = nullptr;  // the screen it lies on, or the control of the window it lies in
   Color appliedFont = 0, appliedBackground = 0;
   bool colorsApplied = false;
   int minLeft = 0;  // a formula line before it on its row has grown up to here
@@ -92,7 +93,11 @@ ControlView::Item* ControlView::item(const std::string& name) {
 
 QWidget* ControlView::widget(const std::string& name) const {
   auto it = byName_.find(name);
-  return it == byName_.end() ? nullptr : it->second->widget;
+  if (it == byName_.end()) return nullptr;
+  Item* i = it->second;
+  // Asked for before its screen was shown: made now, as it would have been then.
+  if (!i->widget) const_cast<ControlView*>(this)->realizeScreen(i->screen);
+  return i->widget;
 }
 
 void ControlView::build() {
@@ -102,14 +107,20 @@ void ControlView::build() {
     byName_[c->name()] = it.get();
     items_.push_back(std::move(it));
   }
-  for (auto& it : items_) create(*it);
-  // Parents first come from the tables' parent column; a parent declared after its
-  // child still works because every widget is reparented once all exist.
+  // The screen of each control, through the parent column of the tables; beside
+  // the screens, the outermost control below the window.
   for (auto& it : items_) {
     if (it->control->kind() == ControlKind::Window) continue;
-    const ControlSpec& s = it->control->spec();
-    Item* parent = item(s.parent ? s.parent : "");
-    it->widget->setParent(parent && parent->widget ? parent->widget : client_);
+    Item* at = it.get();
+    for (int depth = 0; depth < 16; ++depth) {
+      const char* p = at->control->spec().parent;
+      Item* up = item(p ? p : "");
+      if (at->control->kind() == ControlKind::Screen || !up ||
+          up->control->kind() == ControlKind::Window)
+        break;
+      at = up;
+    }
+    it->screen = at;
   }
   // Which label places which controls, and which small labels follow what.
   for (auto& it : items_) {
@@ -128,19 +139,46 @@ void ControlView::build() {
         if (Item* mi = item(m.name); mi && mi->holder.empty()) mi->holder = it->control->name();
     }
   }
-  // Controls of the window itself that lie beside the screens stay above them.
+  // The screens shown now and what is shown beside them; the others wait (the
+  // text view until it is first opened).
+  std::vector<Item*> now;
+  for (auto& it : items_)
+    if (!it->screen || it->screen->control->visible()) now.push_back(it.get());
+  realize(now);
+}
+
+void ControlView::realizeScreen(Item* screen) {
+  std::vector<Item*> part;
+  for (auto& it : items_)
+    if (!it->widget && (it->screen == screen || !it->screen)) part.push_back(it.get());
+  if (!part.empty()) realize(part);
+}
+
+void ControlView::realize(const std::vector<Item*>& part) {
+  for (Item* it : part) create(*it);
+  // Parents first come from the tables' parent column; a parent declared after its
+  // child still works because every widget is reparented once all exist.
+  for (Item* it : part) {
+    if (it->control->kind() == ControlKind::Window) continue;
+    const ControlSpec& s = it->control->spec();
+    Item* parent = item(s.parent ? s.parent : "");
+    it->widget->setParent(parent && parent->widget ? parent->widget : client_);
+  }
+  // Controls of the window itself that lie beside the screens stay above them,
+  // a screen made later too.
   for (auto& it : items_) {
+    if (!it->widget) continue;
     const ControlSpec& s = it->control->spec();
     if (it->widget->parentWidget() == client_ && s.kind != ControlKind::Screen &&
         s.kind != ControlKind::Window)
       it->widget->raise();
     if (it->small) it->widget->raise();
   }
-  for (auto& it : items_) {
+  for (Item* it : part) {
     apply(*it);
     place(*it);
   }
-  for (auto& it : items_)
+  for (Item* it : part)
     if (it->formula) layoutFormula(*it);
   updateTabOrder();
 }
@@ -382,7 +420,11 @@ void ControlView::place(Item& it) {
       break;
     case ControlKind::Label: {
       const QFontMetrics fm(w->font());
-      r.setWidth(std::max(r.width(), CaptionWidth(QString::fromStdString(c.text()), fm) + 1));
+      // The caption's own flow has it measured already, or measures it in one go.
+      const QString text = QString::fromStdString(c.text());
+      const CaptionFlow& flow = static_cast<CaptionLabel*>(w)->flow();
+      const int width = flow.caption() == text ? flow.plainWidth() : CaptionWidth(text, fm);
+      r.setWidth(std::max(r.width(), width + 1));
       r.setHeight(std::max(r.height(), fm.height()));
       break;
     }
@@ -421,7 +463,8 @@ void ControlView::pushRow(Item& label) {
   for (auto& it : items_) {
     Item* s = it.get();
     const ControlKind k = s->control->kind();
-    if (s == &label || s->small || !s->holder.empty() || s->widget->parentWidget() != parent)
+    if (s == &label || s->small || !s->holder.empty() || !s->widget ||
+        s->widget->parentWidget() != parent)
       continue;
     if (k != ControlKind::Label && k != ControlKind::Edit && k != ControlKind::Selector &&
         k != ControlKind::CheckBox && k != ControlKind::Cell && k != ControlKind::Panel)
@@ -481,8 +524,8 @@ ControlView::Anchor ControlView::resolveAnchor(const Item& small) {
     const std::string target = ControlAnchor(a);
     if (!target.empty()) {
       Item* t = item(target);
-      if (t && t->control->visible()) found.control = t;
-    } else if (label && label->control->kind() == ControlKind::Label) {
+      if (t && t->widget && t->control->visible()) found.control = t;
+    } else if (label && label->widget && label->control->kind() == ControlKind::Label) {
       auto* lw = static_cast<CaptionLabel*>(label->widget);
       if (auto index = TextAnchorIndex(lw->text(), a)) {
         found.label = label;
@@ -503,7 +546,7 @@ void ControlView::layoutFormula(Item& label) {
   std::vector<bool> visible;
   for (const GapMember& m : label.members) {
     Item* mi = item(m.name);
-    if (mi && mi->holder != label.control->name()) mi = nullptr;
+    if (mi && (mi->holder != label.control->name() || !mi->widget)) mi = nullptr;
     members.push_back(mi);
     visible.push_back(mi && mi->control->visible());
   }
@@ -515,7 +558,7 @@ void ControlView::layoutFormula(Item& label) {
   std::map<const Item*, int> exponentAfter;
   for (const std::string& d : label.dependents) {
     Item* s = item(d);
-    if (!s || !s->small || !s->control->visible()) continue;
+    if (!s || !s->small || !s->widget || !s->control->visible()) continue;
     const Anchor a = resolveAnchor(*s);
     const int w = exponentWidth(*s);
     if (a.control)
@@ -544,7 +587,7 @@ void ControlView::layoutFormula(Item& label) {
   };
   std::vector<std::vector<Entry>> inGap;
   std::vector<Room> gapRooms;
-  const CaptionFlow plain(caption, fm);
+  const CaptionFlow plain(caption, lw->font());
   auto plan = [&](bool fitSelectors) {
     inGap.assign(gaps.size(), {});
     gapRooms.clear();
@@ -566,7 +609,7 @@ void ControlView::layoutFormula(Item& label) {
     // Where the line ends, with what follows its caption.
     std::vector<Room> all = rooms;
     all.insert(all.end(), gapRooms.begin(), gapRooms.end());
-    int end = lw->x() + CaptionFlow(caption, fm, all).width();
+    int end = lw->x() + CaptionFlow(caption, lw->font(), all).width();
     for (size_t i = 0; i < members.size(); ++i)
       if (gap[i] == kAfterCaption) {
         const Slot slot = slotOf(members[i], fitSelectors);
@@ -653,12 +696,17 @@ void ControlView::placeAnchored(Item& small) {
 
 void ControlView::afterLayout(Item& it) {
   for (const std::string& d : it.dependents)
-    if (Item* s = item(d)) placeAnchored(*s);
+    if (Item* s = item(d); s && s->widget) placeAnchored(*s);
 }
 
 void ControlView::controlChanged(const Control& c) {
   Item* it = item(c.name());
   if (!it || c.kind() == ControlKind::Window) return;
+  if (!it->widget) {
+    // A screen not made yet takes the model as it is when it is first shown.
+    if (it->screen == it && c.visible()) realizeScreen(it);
+    return;
+  }
   apply(*it);
   place(*it);
   Item* line = it->formula ? it : (it->holder.empty() ? nullptr : item(it->holder));
@@ -692,7 +740,7 @@ void ControlView::flushLayout() {
 
 void ControlView::clientResized(QSize) {
   for (auto& it : items_)
-    if (it->control->kind() == ControlKind::Screen) place(*it);
+    if (it->control->kind() == ControlKind::Screen && it->widget) place(*it);
 }
 
 void ControlView::typed(const std::string& name, const QString& text) {
@@ -729,7 +777,7 @@ void ControlView::updateTabOrder() {
   };
   std::map<Item*, std::vector<Item*>> inputs;
   for (auto& it : items_)
-    if (IsInput(it->control->kind()))
+    if (IsInput(it->control->kind()) && it->widget)
       if (Item* s = screenOf(it.get())) inputs[s].push_back(it.get());
   for (auto& [screen, list] : inputs) {
     struct Place {

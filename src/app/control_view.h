@@ -38,6 +38,11 @@ class ControlView : public QObject {
   struct Item;
 
   void build();
+  // A screen's widgets are made when it is first shown or asked for, so that the
+  // window shows its start screen without first making (and measuring the
+  // captions of) the sheets nobody has opened yet.
+  void realize(const std::vector<Item*>& part);
+  void realizeScreen(Item* screen);
   void create(Item& item);
   void apply(Item& item);
   void place(Item& item);

@@ -31,18 +31,18 @@ CaptionLabel::CaptionLabel(QWidget* parent) : QWidget(parent) {}
 void CaptionLabel::setText(const QString& text) {
   if (text == text_ && flow_.caption() == text) return;
   text_ = text;
-  flow_ = CaptionFlow(text_, fontMetrics());
+  flow_ = CaptionFlow(text_, font());
   update();
 }
 
 void CaptionLabel::setRooms(const std::vector<Room>& rooms) {
-  flow_ = CaptionFlow(text_, fontMetrics(), rooms);
+  flow_ = CaptionFlow(text_, font(), rooms);
   update();
 }
 
 void CaptionLabel::changeEvent(QEvent* e) {
   // The pieces stand where this font puts them.
-  if (e->type() == QEvent::FontChange) flow_ = CaptionFlow(text_, fontMetrics(), flow_.rooms());
+  if (e->type() == QEvent::FontChange) flow_ = CaptionFlow(text_, font(), flow_.rooms());
   QWidget::changeEvent(e);
 }
 

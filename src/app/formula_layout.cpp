@@ -1,6 +1,7 @@
 #include "app/formula_layout.h"
 
 #include <QHash>
+#include <QTextLayout>
 
 #include <algorithm>
 #include <cctype>
@@ -47,24 +48,13 @@ std::vector<Span> FindGaps(const QString& caption, const QFontMetrics& fm) {
   return gaps;
 }
 
+CaptionFlow::CaptionFlow(const QString& caption, const QFont& font, std::vector<Room> rooms)
+    : CaptionFlow(caption, QFontMetrics(font), std::move(rooms)) {
+  font_ = font;
+}
+
 CaptionFlow::CaptionFlow(const QString& caption, const QFontMetrics& fm, std::vector<Room> rooms)
-    : caption_(caption) {
-  // Measuring every prefix shapes the caption once per character, and the same
-  // captions are laid out again at every step: the advances are kept per font and
-  // caption (the window's thread is the only one that lays out).
-  static QHash<QString, std::vector<int>> cache;
-  const QString key = QString::number(fm.height()) + QLatin1Char('/') +
-                      QString::number(fm.horizontalAdvance(QStringLiteral("M0 ㎡"))) +
-                      QLatin1Char('/') + caption;
-  auto hit = cache.constFind(key);
-  if (hit != cache.constEnd()) {
-    advance_ = *hit;
-  } else {
-    advance_.reserve(static_cast<size_t>(caption.size()) + 1);
-    for (qsizetype k = 0; k <= caption.size(); ++k)
-      advance_.push_back(k == 0 ? 0 : fm.horizontalAdvance(caption, static_cast<int>(k)));
-    if (cache.size() < 4096) cache.insert(key, advance_);
-  }
+    : caption_(caption), fm_(fm) {
   std::sort(rooms.begin(), rooms.end(),
             [](const Room& a, const Room& b) { return a.index < b.index; });
   for (const Room& r : rooms) {
@@ -76,10 +66,45 @@ CaptionFlow::CaptionFlow(const QString& caption, const QFontMetrics& fm, std::ve
   }
 }
 
+int CaptionFlow::advance(qsizetype k) const {
+  if (k == 0 || !fm_) return 0;
+  if (!advance_) {
+    // Measuring a prefix shapes the whole caption, and the same captions are laid
+    // out again at every step: the advances are kept per font and caption (the
+    // window's thread is the only one that lays out).
+    static QHash<QString, std::shared_ptr<std::vector<int>>> cache;
+    const QString key = QString::number(fm_->height()) + QLatin1Char('/') +
+                        QString::number(fm_->horizontalAdvance(QStringLiteral("M0 ㎡"))) +
+                        QLatin1Char('/') + caption_;
+    auto hit = cache.constFind(key);
+    if (hit != cache.constEnd()) {
+      advance_ = *hit;
+    } else {
+      advance_ = std::make_shared<std::vector<int>>(static_cast<size_t>(caption_.size()) + 1, -1);
+      if (cache.size() < 4096) cache.insert(key, advance_);
+    }
+  }
+  std::vector<int>& advance = *advance_;
+  if (advance[static_cast<size_t>(k)] >= 0) return advance[static_cast<size_t>(k)];
+  if (!font_) return advance[static_cast<size_t>(k)] =
+                  fm_->horizontalAdvance(caption_, static_cast<int>(k));
+  // The caption shaped once, as the font's metrics shape it for each prefix, and
+  // every prefix read from that one line.
+  QTextLayout layout(caption_, *font_);
+  QTextOption option;
+  option.setWrapMode(QTextOption::NoWrap);
+  layout.setTextOption(option);
+  layout.beginLayout();
+  QTextLine line = layout.createLine();
+  layout.endLayout();
+  for (qsizetype i = 1; i <= caption_.size(); ++i)
+    advance[static_cast<size_t>(i)] = qRound(line.cursorToX(static_cast<int>(i)));
+  return advance[static_cast<size_t>(k)];
+}
+
 int CaptionFlow::x(qsizetype index, bool behindRoom) const {
-  if (advance_.empty()) return 0;
   index = std::clamp<qsizetype>(index, 0, caption_.size());
-  int x = advance_[static_cast<size_t>(index)];
+  int x = advance(index);
   for (const Room& r : rooms_) {
     if (r.index < index || (behindRoom && r.index == index))
       x += r.pixels;

@@ -7,6 +7,7 @@
 // caption or just after a control.
 #include <QFontMetrics>
 #include <QString>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -58,17 +59,23 @@ struct Room {
   int pixels = 0;
 };
 
-// Where the characters of a caption stand once its rooms are opened.
+// Where the characters of a caption stand once its rooms are opened. A place is
+// measured when it is first asked for, not before: most captions are only ever
+// asked for their width, a formula line for the ends of its gaps.
 class CaptionFlow {
  public:
   CaptionFlow() = default;
   CaptionFlow(const QString& caption, const QFontMetrics& fm, std::vector<Room> rooms = {});
+  // The same places, measured all at once in one layout of the caption in `font`.
+  CaptionFlow(const QString& caption, const QFont& font, std::vector<Room> rooms = {});
 
   const QString& caption() const { return caption_; }
   const std::vector<Room>& rooms() const { return rooms_; }  // by index, merged
   // The x just before caption[index]: ahead of the room opened there, or behind it.
   int x(qsizetype index, bool behindRoom = false) const;
   int width() const { return x(caption_.size(), true); }
+  // The caption's own width, without the rooms: CaptionWidth of it.
+  int plainWidth() const { return advance(caption_.size()); }
   // A gap as drawn: from its first blank to its end, with the room opened there.
   Span gap(const GapRange& g) const { return {x(g.from, true), x(g.to, true)}; }
 
@@ -80,8 +87,15 @@ class CaptionFlow {
   std::vector<Run> runs() const;
 
  private:
+  // The width of the first k characters.
+  int advance(qsizetype k) const;
+
   QString caption_;
-  std::vector<int> advance_;  // advance_[k]: the width of the first k characters
+  std::optional<QFontMetrics> fm_;
+  std::optional<QFont> font_;  // when known, every place is measured in one go
+  // advance_[k]: the width of the first k characters, -1 until measured; shared
+  // by the flows of one font and caption, and looked up when first needed.
+  mutable std::shared_ptr<std::vector<int>> advance_;
   std::vector<Room> rooms_;
 };
 
