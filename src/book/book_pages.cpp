@@ -374,7 +374,19 @@ void PaintBookPage(QPainter& p, const Book& book, const BookLayout& layout, int 
       PaintLoads(p, mm, book.files[bp.file], bp.index);
       break;
   }
-  Centred(p, mm, kPageNumberTop, PageNumberText(page + 1, layout.pageCount()), Font(9));
+  // "n / N" in three pieces with clear gaps, so that a text extraction keeps the
+  // blanks of the proportional font.
+  const QFont font = Font(9);
+  const QString parts[3] = {QString::number(page + 1), QStringLiteral("/"),
+                            QString::number(layout.pageCount())};
+  constexpr double kGap = 1.6;
+  double width = 2 * kGap;
+  for (const QString& part : parts) width += TextWidthMm(part, font);
+  double x = (kPageWidth - width) / 2;
+  for (const QString& part : parts) {
+    Text(p, mm, x, kPageNumberTop, part, font);
+    x += TextWidthMm(part, font) + kGap;
+  }
   p.restore();
 }
 
