@@ -38,6 +38,7 @@ pdftotext -f 1 -l 1 "$dir/ok.pdf" - | grep -q "山田邸 基礎計算書" || fai
 pdftotext -f 1 -l 1 "$dir/ok.pdf" - | grep -q "ファイル数" || fail "cover count"
 # Each report as the print command makes it: the same texts as fundolo-cli report.
 "$cli" report --no-progress "$f/strip-eccentric.nuk" -o "$dir/single.pdf" > /dev/null
+pdfinfo "$dir/single.pdf" | grep -q "^Title: *偏心の家$" || fail "a report's PDF is titled as its sheet"
 pdftotext -f 5 -l 6 "$dir/ok.pdf" - | grep -v ' / \|^Fundolo07l' > "$dir/in-book.txt"
 pdftotext "$dir/single.pdf" - | grep -v '^Fundolo07l' > "$dir/alone.txt"
 grep -q "布基礎計算 ： 偏心の家" "$dir/in-book.txt" || fail "the eccentric report in the book"
