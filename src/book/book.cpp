@@ -69,8 +69,23 @@ BookFile PrepareBookFile(const std::string& path) {
   } else {
     f.needsRecalculation = !ShowsSame(m, copy->form.model);
   }
-  f.checks = f.needsRecalculation ? SheetChecks(m, f.sheet, 0)
-                                  : SheetChecks(copy->form.model, f.sheet, 0);
+  if (f.needsRecalculation) {
+    f.checks = SheetChecks(m, f.sheet, 0);
+    // A value that a step keeps only in memory is not in the file: such a check
+    // shows no value and no ratio rather than the zero of a fresh window.
+    std::unique_ptr<HeadlessForm> probe = CopyOf(w.form);
+    for (const auto& [name, value] : probe->form.model.memory.all())
+      probe->form.model.memory[name] = value + 7654321.0;
+    const std::vector<CheckResult> probed = SheetChecks(probe->form.model, f.sheet, 0);
+    for (std::size_t i = 0; i < f.checks.size() && i < probed.size(); ++i) {
+      if (probed[i].left != f.checks[i].left) {
+        f.checks[i].left.clear();
+        f.checks[i].ratio.reset();
+      }
+    }
+  } else {
+    f.checks = SheetChecks(copy->form.model, f.sheet, 0);
+  }
 
   w.desk.boxes.clear();
   w.form.runAction("PrintAction");

@@ -39,8 +39,10 @@ pdftotext -f 1 -l 1 "$dir/ok.pdf" - | grep -q "ファイル数" || fail "cover c
 # Each report as the print command makes it: the same texts as fundolo-cli report.
 "$cli" report --no-progress "$f/strip-eccentric.nuk" -o "$dir/single.pdf" > /dev/null
 pdfinfo "$dir/single.pdf" | grep -q "^Title: *偏心の家$" || fail "a report's PDF is titled as its sheet"
-pdftotext -f 5 -l 6 "$dir/ok.pdf" - | grep -v ' / \|^Fundolo07l' > "$dir/in-book.txt"
-pdftotext "$dir/single.pdf" - | grep -v '^Fundolo07l' > "$dir/alone.txt"
+# (the footer's time and the page numbers aside)
+footer='^Fundolo07l\|^20[0-9][0-9]/[0-9][0-9]/[0-9][0-9] [0-9:]*$'
+pdftotext -f 5 -l 6 "$dir/ok.pdf" - | grep -v " / \|$footer" > "$dir/in-book.txt"
+pdftotext "$dir/single.pdf" - | grep -v "$footer" > "$dir/alone.txt"
 grep -q "布基礎計算 ： 偏心の家" "$dir/in-book.txt" || fail "the eccentric report in the book"
 diff "$dir/alone.txt" "$dir/in-book.txt" > /dev/null || fail "the report pages differ from the report's"
 for p in 1 2 3 4 5 6; do
@@ -56,6 +58,15 @@ done
 grep -q "再計算が必要" "$dir/err" || fail "stale warning"
 pdftotext -f 2 -l 2 "$dir/stale.pdf" - | grep -q "再計算が必要" || fail "stale row"
 [ "$(pdftotext -f 2 -l 2 "$dir/stale.pdf" - | grep -c "再計算が必要")" = 1 ] || fail "only the stale file is marked"
+# An eccentric footing edited after its steps: the torsion ratios, which the file
+# does not hold, show no ratio rather than zero.
+printf 'open %s\nset Edit1 80\nsaveas %s\n' "$f/strip-eccentric.nuk" "$dir/edited.nuk" \
+  | (cd "$dir" && "$cli" script -) > /dev/null
+[ "$(status "$cli" book --no-progress "$dir/edited.nuk" -o "$dir/edited.pdf")" = 1 ] || fail "edited set"
+pdftotext -layout -f 2 -l 2 "$dir/edited.pdf" - > "$dir/edited.txt"
+grep -q "再計算が必要" "$dir/edited.txt" || fail "edited row"
+grep "左側ｽﾊﾟﾝ" "$dir/edited.txt" | grep -q "OK *- *$" || fail "torsion ratio of an edited file"
+
 # A file that cannot be read: 2, a row with the reason, no pages, the document still made.
 printf 'not a data file\r\n' > "$dir/broken.bek"
 [ "$(status "$cli" book --no-progress "$f/strip-ok.nuk" "$dir/none.nuk" "$dir/broken.bek" -o "$dir/bad.pdf")" = 2 ] \
@@ -120,6 +131,16 @@ for l in lines:
                            d + "/thirty.pdf", "-"], capture_output=True, text=True).stdout
     assert ("布基礎計算" if l["sheet"] == "布基礎" else "べた基礎計算") in text, l
 PY
+
+# A progress line on a terminal, as the other batch commands show; none otherwise.
+if command -v script > /dev/null 2>&1; then
+  set +e
+  script -qec "$cli book -j 2 $(ls "$dir"/X*.* | tr '\n' ' ') -o $dir/tty.pdf" /dev/null > "$dir/tty" 2>&1
+  set -e
+  grep -q "処理中 .*/30 ファイル" "$dir/tty" || fail "no progress line on a terminal"
+  status "$cli" book "$dir/X1.nuk" -o "$dir/quiet.pdf" > /dev/null
+  if grep -q "処理中" "$dir/err"; then fail "progress text in redirected output"; fi
+fi
 
 # The summary's check lines against check --csv (verdict and ratio of every
 # check, in order), and the CSV against check --json.
