@@ -9,6 +9,7 @@
 #include <QDir>
 #include <QRegularExpression>
 #include <QListWidget>
+#include <QPrintPreviewWidget>
 #include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
@@ -138,6 +139,35 @@ TEST_F(BookDialogTest, NothingListedWithoutAFileAndNothingMadeWithoutFiles) {
   window->action("BookAction")->trigger();
   EXPECT_TRUE(ran);
   EXPECT_FALSE(fs::exists(dir.path() / "基礎計算書.pdf"));
+}
+
+TEST_F(BookDialogTest, ThePreviewShowsEveryPageOfTheDocument) {
+  window->openFile((dir.path() / "C.nuk").string());
+  int pages = -1;
+  bool ran = false;
+  window->bookDialogShown = [&](BookDialog& d) {
+    QTimer::singleShot(0, &d, [&] {
+      ran = true;
+      d.addFiles({Q(dir.path() / "A.nuk")});
+      ASSERT_EQ(d.output(), ReportOutput::Preview);  // as the print command offers first
+      QTimer::singleShot(0, &d, [&] {
+        QWidget* preview = QApplication::activeModalWidget();
+        ASSERT_NE(preview, nullptr);
+        EXPECT_EQ(preview->windowTitle(), QStringLiteral("レポートプレビュー"));
+        auto* view = preview->findChild<QPrintPreviewWidget*>();
+        ASSERT_NE(view, nullptr);
+        view->updatePreview();
+        pages = view->pageCount();
+        qobject_cast<QDialog*>(preview)->accept();
+      });
+      Click(d.makeButton());
+    });
+  };
+  window->action("BookAction")->trigger();
+  ASSERT_TRUE(ran);
+  // Cover, summary, C (2 pages), A (1 page).
+  EXPECT_EQ(pages, 5);
+  EXPECT_TRUE(boxes.boxes.empty());
 }
 
 TEST(PdfNaming, TheDataFilesNameAndTheSheetsTitle) {
