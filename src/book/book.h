@@ -53,8 +53,7 @@ struct BookFile {
 BookFile PrepareBookFile(const std::string& path);
 
 // Prepares every file on up to `threads` threads (0: one per core), in order.
-std::vector<BookFile> PrepareBookFiles(const std::vector<std::string>& paths,
-                                       unsigned threads = 0);
+std::vector<BookFile> PrepareBookFiles(const std::vector<std::string>& paths, unsigned threads = 0);
 
 struct Book {
   std::string title;  // empty gives kDefaultTitle

@@ -23,7 +23,7 @@ constexpr int kMeasureDpi = 1200;
 
 // The summary table: columns in mm from the left margin.
 constexpr double kTableLeft = 12.0;
-constexpr double kTableTop = 24.0;     // the header row's top
+constexpr double kTableTop = 24.0;      // the header row's top
 constexpr double kTableBottom = 278.0;  // no row goes below this
 constexpr double kTablePoints = 7.5;
 constexpr double kCellPad = 1.0;  // above and below the lines of a row, left of a text
@@ -133,7 +133,8 @@ Row RowOf(const BookFile& f, int number, int firstPage) {
   if (!f.title.empty()) Put(r.cells[kTitle], U(f.title), kTitle);
   if (f.needsRecalculation) {
     Put(r.cells[kTitle], U(kNeedsRecalculation), kTitle, Tone::Bad);
-    if (!f.recalculationNote.empty()) Put(r.cells[kTitle], U(f.recalculationNote), kTitle, Tone::Bad);
+    if (!f.recalculationNote.empty())
+      Put(r.cells[kTitle], U(f.recalculationNote), kTitle, Tone::Bad);
   }
   for (const CheckResult& c : f.checks) {
     // One line per check: a long name is cut rather than wrapped, so that its
@@ -182,7 +183,9 @@ struct Mm {
 void Text(QPainter& p, const Mm& mm, double left, double top, const QString& text,
           const QFont& font, Tone tone = Tone::Normal) {
   p.setFont(font);
-  p.setPen(tone == Tone::Good ? QColor(0, 0, 255) : tone == Tone::Bad ? QColor(255, 0, 0) : Qt::black);
+  p.setPen(tone == Tone::Good  ? QColor(0, 0, 255)
+           : tone == Tone::Bad ? QColor(255, 0, 0)
+                               : Qt::black);
   const QFontMetricsF fm(font, p.device());
   const QPointF at = mm.at(left, top);
   p.drawText(QPointF(at.x(), at.y() + fm.ascent()), text);
@@ -262,7 +265,7 @@ void PaintLoads(QPainter& p, const Mm& mm, const BookFile& f, int index) {
   const double right = kLoadLeft + kLoadWidth[0] + kLoadWidth[1] + kLoadWidth[2] + kLoadWidth[3];
   double top = kLoadTop;
   p.fillRect(mm.box(kLoadLeft, top, right - kLoadLeft, kLoadRow), QColor(230, 230, 230));
-  auto cells = [&](const QString (&texts)[4], const QFont& f, double y) {
+  auto cells = [&](const QString(&texts)[4], const QFont& f, double y) {
     double x = kLoadLeft;
     for (int c = 0; c < 4; ++c) {
       const double inset = c == 0 ? 1.5 : kLoadWidth[c] - 1.5 - TextWidthMm(texts[c], f);
@@ -271,7 +274,8 @@ void PaintLoads(QPainter& p, const Mm& mm, const BookFile& f, int index) {
     }
   };
   {
-    const QString titles[4] = {U(kLoadTitle[0]), U(kLoadTitle[1]), U(kLoadTitle[2]), U(kLoadTitle[3])};
+    const QString titles[4] = {U(kLoadTitle[0]), U(kLoadTitle[1]), U(kLoadTitle[2]),
+                               U(kLoadTitle[3])};
     double x = kLoadLeft;
     for (int c = 0; c < 4; ++c) {
       Text(p, mm, x + 1.5, top + 1.2, titles[c], bold);

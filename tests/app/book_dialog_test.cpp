@@ -6,16 +6,17 @@
 // The fixture first: it names ::testing as testing, which fundolo::testing would hide.
 #include "window_fixture.h"
 // clang-format on
+#include "app/book_dialog.h"
+
 #include <QDir>
-#include <QRegularExpression>
 #include <QListWidget>
 #include <QPrintPreviewWidget>
 #include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QTimer>
 
-#include "app/book_dialog.h"
 #include "cli/batch.h"
 #include "files/temp_dir.h"
 
@@ -52,9 +53,11 @@ class BookDialogTest : public WindowTest {
     WindowTest::SetUp();
     const fs::path data = fs::path(FUNDOLO_TESTDATA) / "batch";
     // Files whose results are current: the fixtures recalculated.
-    for (auto [from, to] : {std::pair{"strip-ok.nuk", "A.nuk"}, {"mat-ok.bek", "B.bek"},
+    for (auto [from, to] : {std::pair{"strip-ok.nuk", "A.nuk"},
+                            {"mat-ok.bek", "B.bek"},
                             {"strip-eccentric.nuk", "C.nuk"}})
-      ASSERT_TRUE(batch::RecalcFile((data / from).string(), (dir.path() / to).string(), false).written);
+      ASSERT_TRUE(
+          batch::RecalcFile((data / from).string(), (dir.path() / to).string(), false).written);
   }
   fundolo::testing::TempDir dir;
 };
@@ -73,7 +76,8 @@ TEST_F(BookDialogTest, PickReorderTitleAndWriteThePdf) {
       ASSERT_EQ(d.files(), QStringList{Q(dir.path() / "A.nuk")});
       // The file dialog's choice is added, a file already listed only once.
       d.askFiles = [&] {
-        return QStringList{Q(dir.path() / "C.nuk"), Q(dir.path() / "A.nuk"), Q(dir.path() / "B.bek")};
+        return QStringList{Q(dir.path() / "C.nuk"), Q(dir.path() / "A.nuk"),
+                           Q(dir.path() / "B.bek")};
       };
       Click(d.addButton());
       ASSERT_EQ(d.list()->count(), 3);
@@ -93,7 +97,8 @@ TEST_F(BookDialogTest, PickReorderTitleAndWriteThePdf) {
       QTest::keyClicks(d.titleEdit(), QStringLiteral("Yamada"));
       auto* pdfButton = d.findChildren<QRadioButton*>().at(2);
       ASSERT_EQ(pdfButton->text(), QStringLiteral("PDF ファイル"));
-      QTest::mouseClick(pdfButton, Qt::LeftButton, Qt::NoModifier, QPoint(4, pdfButton->height() / 2));
+      QTest::mouseClick(pdfButton, Qt::LeftButton, Qt::NoModifier,
+                        QPoint(4, pdfButton->height() / 2));
       ASSERT_EQ(d.output(), ReportOutput::PdfFile);
       d.askPdfPath = [&](const QString& p) {
         proposed = p;
@@ -111,10 +116,14 @@ TEST_F(BookDialogTest, PickReorderTitleAndWriteThePdf) {
   ASSERT_TRUE(QFileInfo::exists(pdf));
   const QString info = Output(QStringLiteral("pdfinfo"), {pdf});
   // Cover, one summary page, B (1), A (1), C (eccentric: 2).
-  EXPECT_TRUE(info.contains(QRegularExpression(QStringLiteral("Pages:\\s+6\\n")))) << info.toStdString();
-  EXPECT_TRUE(info.contains(QRegularExpression(QStringLiteral("Title:\\s+Yamada\\n")))) << info.toStdString();
-  const QString summary = Output(QStringLiteral("pdftotext"), {"-layout", "-f", "2", "-l", "2", pdf, "-"});
-  const qsizetype b = summary.indexOf(QStringLiteral("B.bek")), a = summary.indexOf(QStringLiteral("A.nuk")),
+  EXPECT_TRUE(info.contains(QRegularExpression(QStringLiteral("Pages:\\s+6\\n"))))
+      << info.toStdString();
+  EXPECT_TRUE(info.contains(QRegularExpression(QStringLiteral("Title:\\s+Yamada\\n"))))
+      << info.toStdString();
+  const QString summary =
+      Output(QStringLiteral("pdftotext"), {"-layout", "-f", "2", "-l", "2", pdf, "-"});
+  const qsizetype b = summary.indexOf(QStringLiteral("B.bek")),
+                  a = summary.indexOf(QStringLiteral("A.nuk")),
                   c = summary.indexOf(QStringLiteral("C.nuk"));
   EXPECT_TRUE(b > 0 && b < a && a < c) << summary.toStdString();
 }

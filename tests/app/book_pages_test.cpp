@@ -1,11 +1,12 @@
 // The pages of the calculation document laid out: the cover, the summary over as
 // many pages as its rows need, each file's report and load pages after it, and the
 // page on which each file starts; and the order --sort name gives.
+#include "book/book_pages.h"
+
 #include <gtest/gtest.h>
 
 #include <QImage>
 
-#include "book/book_pages.h"
 #include "report/template.h"
 
 namespace fundolo::book {
@@ -85,16 +86,17 @@ TEST(BookLayout, EveryPagePaintsItsNumberBelowTheTemplate) {
   b.files = {Fake("X1.nuk", 5, 1, 2)};
   const BookLayout l = LayOutBook(b);
   EXPECT_EQ(PageNumberText(3, 12), QStringLiteral("3 / 12"));
-  for (const report::TemplateReport& r : {*report::FindReport("reportn"),
-                                           *report::FindReport("report_hn"),
-                                           *report::FindReport("reportb")})
+  for (const report::TemplateReport& r :
+       {*report::FindReport("reportn"), *report::FindReport("report_hn"),
+        *report::FindReport("reportb")})
     for (const report::TemplatePage& p : r.pages)
       for (const report::TemplateItem& item : p.items)
         EXPECT_LT(item.top + (item.height > 0 ? item.height : 5.0), kPageNumberTop) << item.name;
   for (int page = 0; page < l.pageCount(); ++page) {
     const QImage image = RenderBookPage(b, l, page, 50);
     // Something dark in the band of the page number, nothing below it.
-    const int top = qRound(kPageNumberTop / 25.4 * 50), bottom = qRound((kPageNumberTop + 5) / 25.4 * 50);
+    const int top = qRound(kPageNumberTop / 25.4 * 50),
+              bottom = qRound((kPageNumberTop + 5) / 25.4 * 50);
     bool ink = false;
     for (int y = top; y < bottom && !ink; ++y)
       for (int x = 0; x < image.width() && !ink; ++x) ink = qGray(image.pixel(x, y)) < 128;
@@ -119,8 +121,8 @@ TEST(BookStatus, PassingFailingStaleAndUnreadable) {
 }
 
 TEST(SortByName, DigitsByTheirValue) {
-  std::vector<std::string> paths = {"/a/X10.nuk", "/b/X2.nuk", "/a/Y1.bek", "/a/X1.nuk",
-                                    "/c/X02.nuk", "/a/X1a.nuk"};
+  std::vector<std::string> paths = {"/a/X10.nuk", "/b/X2.nuk",  "/a/Y1.bek",
+                                    "/a/X1.nuk",  "/c/X02.nuk", "/a/X1a.nuk"};
   SortByName(paths);
   EXPECT_EQ(paths, (std::vector<std::string>{"/a/X1.nuk", "/a/X1a.nuk", "/b/X2.nuk", "/c/X02.nuk",
                                              "/a/X10.nuk", "/a/Y1.bek"}));
