@@ -4,8 +4,8 @@
 #include <QClipboard>
 #include <QDesktopServices>
 #include <QEvent>
-#include <QFileInfo>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QKeySequence>
 #include <QMenu>
@@ -18,8 +18,8 @@
 #include "app/control_view.h"
 #include "app/load_dialogs.h"
 #include "app/report_dialogs.h"
-#include "paint/drawing_painter.h"
 #include "form/file_state.h"
+#include "paint/drawing_painter.h"
 #include "paint/fonts.h"
 
 namespace fundolo::gui {

@@ -4,8 +4,8 @@
 #include <QButtonGroup>
 #include <QCoreApplication>
 #include <QDialogButtonBox>
-#include <QFileDialog>
 #include <QDir>
+#include <QFileDialog>
 #include <QFileInfo>
 #include <QGroupBox>
 #include <QLabel>
@@ -157,8 +157,9 @@ PdfNaming PdfNamingFor(const std::string& dataFile, const std::string& sheetTitl
   PdfNaming n;
   const bool placeholder = dataFile.empty() || dataFile.find('*') != std::string::npos;
   const QFileInfo info(QString::fromStdString(dataFile));
-  n.proposedPath = placeholder ? Text("計算書.pdf")
-                               : info.dir().filePath(info.completeBaseName() + QStringLiteral(".pdf"));
+  n.proposedPath = placeholder
+                       ? Text("計算書.pdf")
+                       : info.dir().filePath(info.completeBaseName() + QStringLiteral(".pdf"));
   n.title = QString::fromStdString(sheetTitle).trimmed();
   if (n.title.isEmpty() && !placeholder) n.title = info.fileName();
   return n;

@@ -91,8 +91,8 @@ int RunCheckCommand(std::vector<std::string> args, std::ostream& out, std::ostre
   // desktops read the characters right; a header record names the fields.
   if (asCsv) {
     out << "\xEF\xBB\xBF";
-    CsvRecord(out, {"file", "sheet", "title", "check", "left", "relation", "right", "verdict",
-                    "ratio"});
+    CsvRecord(out,
+              {"file", "sheet", "title", "check", "left", "relation", "right", "verdict", "ratio"});
   }
 
   std::vector<CheckOutcome> results(files.size());

@@ -92,7 +92,8 @@ const std::map<std::string, std::string>& Helps() {
            "使い方の誤り\n"
            "\n"
            "例:\n"
-           "  fundolo-cli book 山田邸/*.nuk 山田邸/*.bek --sort name --title \"山田邸 基礎計算書\" -o 計算書.pdf\n"},
+           "  fundolo-cli book 山田邸/*.nuk 山田邸/*.bek --sort name --title \"山田邸 基礎計算書\" "
+           "-o 計算書.pdf\n"},
       {"recalc",
        std::string(
            "使い方: fundolo-cli recalc FILE... (-o OUT | --out-dir DIR | --in-place) [--force]\n"
@@ -120,23 +121,24 @@ const std::map<std::string, std::string>& Helps() {
            "  fundolo-cli recalc 物件/*.nuk 物件/*.bek --out-dir 再計算\n"
            "  fundolo-cli recalc 山田邸.nuk --in-place\n"},
       {"check",
-       std::string("使い方: fundolo-cli check FILE... [--json | --csv]\n"
-                   "\n"
-                   "ファイルごとに、「開く」と同じように読み込み、① ② ③ の計算をメモリーの中で\n"
-                   "やり直して (ファイルは書き換えません)、シートの判定ごとに 1 行を書きます:\n"
-                   "ファイル名、シート、判定の名前 (シートの式の名前: 接地圧σe、Ma中 …)、左の値、\n"
-                   "関係、右の値、判定 (OK、NG、Bを広げる、atを増す …) をタブで区切って並べます。\n"
-                   "せん断補強筋を使うときは pw の判定、偏心基礎ではねじりの判定も含みます。\n"
-                   "計算が途中で止まったときは、その計算からの判定を「未計算」とし、メッセージを\n"
-                   "標準エラー出力に書きます。最後に合計の行を書きます。\n"
-                   "\n"
-                   "オプション:\n"
-                   "  --json           同じ内容を JSON の行で書きます (読めないファイル、止まった\n"
-                   "                   計算、合計もそれぞれ 1 行)\n"
-                   "  --csv            判定の行を CSV で書きます (UTF-8、BOM 付き、CR LF、RFC 4180\n"
-                   "                   の引用符): file、sheet、title、check、left、relation、right、\n"
-                   "                   verdict、ratio (検定比、小数 2 桁の切り上げ) の見出し行の後に\n"
-                   "                   判定ごとに 1 行\n") +
+       std::string(
+           "使い方: fundolo-cli check FILE... [--json | --csv]\n"
+           "\n"
+           "ファイルごとに、「開く」と同じように読み込み、① ② ③ の計算をメモリーの中で\n"
+           "やり直して (ファイルは書き換えません)、シートの判定ごとに 1 行を書きます:\n"
+           "ファイル名、シート、判定の名前 (シートの式の名前: 接地圧σe、Ma中 …)、左の値、\n"
+           "関係、右の値、判定 (OK、NG、Bを広げる、atを増す …) をタブで区切って並べます。\n"
+           "せん断補強筋を使うときは pw の判定、偏心基礎ではねじりの判定も含みます。\n"
+           "計算が途中で止まったときは、その計算からの判定を「未計算」とし、メッセージを\n"
+           "標準エラー出力に書きます。最後に合計の行を書きます。\n"
+           "\n"
+           "オプション:\n"
+           "  --json           同じ内容を JSON の行で書きます (読めないファイル、止まった\n"
+           "                   計算、合計もそれぞれ 1 行)\n"
+           "  --csv            判定の行を CSV で書きます (UTF-8、BOM 付き、CR LF、RFC 4180\n"
+           "                   の引用符): file、sheet、title、check、left、relation、right、\n"
+           "                   verdict、ratio (検定比、小数 2 桁の切り上げ) の見出し行の後に\n"
+           "                   判定ごとに 1 行\n") +
            kCommonOptions +
            "\n"
            "終了コード: 0 すべての判定が OK、1 NG や助言の判定、または未計算の判定があった、\n"

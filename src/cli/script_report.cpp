@@ -240,8 +240,7 @@ int RunReportCommand(const std::vector<std::string>& arguments, std::ostream& ou
     for (const auto& [f, job] : jobs) all.push_back(&job);
     QString why;
     // One report is titled as its sheet; several as the file they go to.
-    const std::string title =
-        jobs.size() == 1 ? firstTitle : fs::path(outFile).stem().string();
+    const std::string title = jobs.size() == 1 ? firstTitle : fs::path(outFile).stem().string();
     if (!paint::WriteReportPdf(all, QString::fromStdString(outFile), &why,
                                QString::fromStdString(title))) {
       err << "fundolo-cli: " << outFile << " を書き込めません: " << why.toStdString() << "\n";

@@ -133,8 +133,8 @@ bool PaintReport(QPagedPaintDevice& device, const std::vector<const ReportJob*>&
   return p.end();
 }
 
-bool WriteReportPdf(const std::vector<const ReportJob*>& jobs, const QString& path,
-                    QString* error, const QString& title) {
+bool WriteReportPdf(const std::vector<const ReportJob*>& jobs, const QString& path, QString* error,
+                    const QString& title) {
   QSaveFile file(path);
   if (!file.open(QIODevice::WriteOnly)) {
     if (error) *error = file.errorString();
