@@ -70,6 +70,7 @@ fuzz: deps
 bench: build
 	cmake --build $(BUILD) -j $(JOBS) --target benchmarks
 	bash bench/run.sh $(BUILD)
+	bash bench/book_bench.sh $(BUILD)
 
 screenshots: build
 	bash scripts/screenshots.sh $(BUILD) screenshots

@@ -5,6 +5,7 @@
 #include <QDesktopServices>
 #include <QEvent>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QKeySequence>
 #include <QMenu>
@@ -13,9 +14,11 @@
 #include <exception>
 #include <utility>
 
+#include "app/book_dialog.h"
 #include "app/control_view.h"
 #include "app/load_dialogs.h"
 #include "app/report_dialogs.h"
+#include "form/file_state.h"
 #include "paint/drawing_painter.h"
 #include "paint/fonts.h"
 
@@ -51,6 +54,7 @@ const MenuItem kFileMenu[] = {
     {"T1", "TxAction", "テキスト保存(&T)", "テキスト保存", kNoKey},
     {"N3", nullptr, nullptr, nullptr, kNoKey},
     {"Print1", "PrintAction", "印刷(&P)", "印刷", QKeySequence::Print},
+    {"Book1", "BookAction", "計算書の作成(&B)…", "計算書の作成", kNoKey},
     {"N6", nullptr, nullptr, nullptr, kNoKey},
     {"Exit1", "ExAction", "終了(&X)", "", kNoKey},
 };
@@ -110,7 +114,13 @@ class MainWindow::Desktop : public MessageSink, public Platform {
     return AskFile(&w_, r, false);
   }
   std::string askSaveFile(const FileDialogRequest& r) override { return AskFile(&w_, r, true); }
-  void runReport(const ReportJob& job) override { RunReport(&w_, job, *w_.messages_); }
+  void runReport(const ReportJob& job) override {
+    const Form& f = *w_.form_;
+    const bool strip = f.model.controls["Panel1"].visible();
+    RunReport(&w_, job, *w_.messages_,
+              PdfNamingFor(f.fileState ? f.fileState->currentFileName : std::string(),
+                           f.model.text(strip ? "Edit34" : "Edit41")));
+  }
 
   // Answers the next open dialog instead of showing it, once.
   std::string openAnswer;
@@ -203,12 +213,26 @@ void MainWindow::buildMenus() {
 }
 
 void MainWindow::runAction(const std::string& name) {
+  if (name == "BookAction") {
+    showBookDialog();
+    return;
+  }
   try {
     form_->runAction(name);
   } catch (const std::exception& e) {
     // Whatever a command lets escape is reported; the window stays.
     form_->model.show(e.what(), MessageIcon::Error);
   }
+}
+
+void MainWindow::showBookDialog() {
+  BookDialog dialog(*messages_, this);
+  const std::string& current = form_->fileState->currentFileName;
+  if (current != kStripPlaceholder && current != kMatPlaceholder &&
+      QFileInfo::exists(QString::fromStdString(current)))
+    dialog.addFiles({QString::fromStdString(current)});
+  if (bookDialogShown) bookDialogShown(dialog);
+  dialog.exec();
 }
 
 void MainWindow::windowChanged() {

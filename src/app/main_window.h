@@ -2,6 +2,7 @@
 // The main window TForm1: the form's model shown by a ControlView, the two menus
 // of the sheets' tool bars, the message boxes and the desktop services.
 #include <QWidget>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -14,6 +15,7 @@ class QMenu;
 
 namespace fundolo::gui {
 
+class BookDialog;
 class ControlView;
 class LoadDialogWindow;
 
@@ -38,6 +40,12 @@ class MainWindow : public QWidget {
 
   // Runs "開く(&O)" with `path` answering its file dialog: a file given at start.
   void openFile(const std::string& path);
+
+  // "計算書の作成(&B)…": the dialog of the calculation document, with the shown
+  // sheet's file already in its list when it has one.
+  void showBookDialog();
+  // Told the dialog before it runs (tests drive it from here).
+  std::function<void(BookDialog&)> bookDialogShown;
 
  protected:
   bool event(QEvent* e) override;

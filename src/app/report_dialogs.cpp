@@ -4,6 +4,7 @@
 #include <QButtonGroup>
 #include <QCoreApplication>
 #include <QDialogButtonBox>
+#include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QGroupBox>
@@ -152,16 +153,32 @@ void PrintReport(QWidget* parent, const ReportJob& job, MessageSink& messages) {
   if (!printed) Fail(messages, Text("印刷できません"));
 }
 
-void SaveReportPdf(QWidget* parent, const ReportJob& job, MessageSink& messages) {
-  QString path = QFileDialog::getSaveFileName(parent, Text("PDF ファイルに保存"),
-                                              Text("計算書.pdf"), Text("PDF ファイル (*.pdf)"));
+PdfNaming PdfNamingFor(const std::string& dataFile, const std::string& sheetTitle) {
+  PdfNaming n;
+  const bool placeholder = dataFile.empty() || dataFile.find('*') != std::string::npos;
+  const QFileInfo info(QString::fromStdString(dataFile));
+  n.proposedPath = placeholder
+                       ? Text("計算書.pdf")
+                       : info.dir().filePath(info.completeBaseName() + QStringLiteral(".pdf"));
+  n.title = QString::fromStdString(sheetTitle).trimmed();
+  if (n.title.isEmpty() && !placeholder) n.title = info.fileName();
+  return n;
+}
+
+void SaveReportPdf(QWidget* parent, const ReportJob& job, MessageSink& messages,
+                   const PdfNaming& naming) {
+  const QString proposed = naming.proposedPath.isEmpty() ? Text("計算書.pdf") : naming.proposedPath;
+  QString path = QFileDialog::getSaveFileName(parent, Text("PDF ファイルに保存"), proposed,
+                                              Text("PDF ファイル (*.pdf)"));
   if (path.isEmpty()) return;
   if (QFileInfo(path).suffix().isEmpty()) path += QStringLiteral(".pdf");
   QString why;
-  if (!paint::WriteReportPdf({&job}, path, &why)) Fail(messages, path + QStringLiteral(": ") + why);
+  if (!paint::WriteReportPdf({&job}, path, &why, naming.title))
+    Fail(messages, path + QStringLiteral(": ") + why);
 }
 
-void RunReport(QWidget* parent, const ReportJob& job, MessageSink& messages) {
+void RunReport(QWidget* parent, const ReportJob& job, MessageSink& messages,
+               const PdfNaming& naming) {
   // The figure files come first, as they always have; a start directory that
   // cannot take them does not keep the user from the report.
   for (const std::string& file : paint::WriteFigureFiles(job))
@@ -180,7 +197,7 @@ void RunReport(QWidget* parent, const ReportJob& job, MessageSink& messages) {
       PrintReport(parent, job, messages);
       break;
     case ReportOutput::PdfFile:
-      SaveReportPdf(parent, job, messages);
+      SaveReportPdf(parent, job, messages, naming);
       break;
   }
 }

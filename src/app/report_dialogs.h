@@ -3,7 +3,9 @@
 // the preview "レポートプレビュー" with its own print button, the printer and the
 // PDF file. The pages themselves are painted by paint/report_page.
 #include <QDialog>
+#include <QString>
 #include <memory>
+#include <string>
 
 #include "report/print_job.h"
 #include "sheet/messages.h"
@@ -59,12 +61,25 @@ std::unique_ptr<QPrinter> ReportPrinter();
 // show an error box through `messages`.
 void PrintReport(QWidget* parent, const ReportJob& job, MessageSink& messages);
 
+// What a PDF file of the report is called: the name the save dialog proposes
+// (the data file's name with ".pdf"; "計算書.pdf" without a data file) and the
+// document title the file carries (the sheet's title, else the file's name).
+struct PdfNaming {
+  QString proposedPath;
+  QString title;
+};
+// The naming for the shown sheet: `dataFile` is the current file name (a
+// placeholder "*.nuk" / "*.bek" when there is none), `sheetTitle` its title field.
+PdfNaming PdfNamingFor(const std::string& dataFile, const std::string& sheetTitle);
+
 // Asks for a file name and writes the job as a PDF file.
-void SaveReportPdf(QWidget* parent, const ReportJob& job, MessageSink& messages);
+void SaveReportPdf(QWidget* parent, const ReportJob& job, MessageSink& messages,
+                   const PdfNaming& naming = {});
 
 // The whole desktop part of the print command: writes the figure files (a file
 // that cannot be written does not stop the report), offers the output options,
 // then previews, prints or writes the PDF file. Cancelling produces nothing.
-void RunReport(QWidget* parent, const ReportJob& job, MessageSink& messages);
+void RunReport(QWidget* parent, const ReportJob& job, MessageSink& messages,
+               const PdfNaming& naming = {});
 
 }  // namespace fundolo::gui

@@ -50,6 +50,7 @@ RecalcOutcome RecalcFile(const std::string& file, const std::string& output, boo
 struct CheckOutcome {
   std::optional<std::string> unreadable;
   Screen sheet = Screen::Start;
+  std::string title;  // the title typed in the sheet
   StepsRun steps;
   std::vector<CheckResult> checks;
 };

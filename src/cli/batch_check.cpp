@@ -21,6 +21,7 @@ CheckOutcome CheckFile(const std::string& file) {
   FileWindow w(file);
   if ((r.unreadable = OpenFile(w))) return r;
   r.sheet = w.form.screen();
+  r.title = w.form.model.text(r.sheet == Screen::Strip ? "Edit34" : "Edit41");
   r.steps = RunSteps(w);
   r.checks = SheetChecks(w.form.model, r.sheet, r.steps.failedStep);
   return r;
@@ -37,7 +38,30 @@ struct Totals {
   }
 };
 
-const char* kCheckUsage = "使い方: fundolo-cli check FILE... [--json] [-j N] [--no-progress]\n";
+const char* kCheckUsage =
+    "使い方: fundolo-cli check FILE... [--json | --csv] [-j N] [--no-progress]\n";
+
+// A CSV field as RFC 4180 writes it: quoted, with its quotes doubled, when it holds
+// a comma, a quote or a line break.
+std::string CsvField(const std::string& s) {
+  if (s.find_first_of(",\"\r\n") == std::string::npos) return s;
+  std::string out = "\"";
+  for (char c : s) {
+    if (c == '"') out += '"';
+    out += c;
+  }
+  return out + "\"";
+}
+
+void CsvRecord(std::ostream& out, std::initializer_list<std::string> fields) {
+  bool first = true;
+  for (const std::string& f : fields) {
+    if (!first) out << ',';
+    out << CsvField(f);
+    first = false;
+  }
+  out << "\r\n";
+}
 
 }  // namespace
 
@@ -45,11 +69,13 @@ int RunCheckCommand(std::vector<std::string> args, std::ostream& out, std::ostre
   RunOptions run;
   if (!TakeRunOptions(args, run, err)) return 2;
   run.results = &out;
-  bool asJson = false;
+  bool asJson = false, asCsv = false;
   std::vector<std::string> files;
   for (const std::string& a : args) {
     if (a == "--json") {
       asJson = true;
+    } else if (a == "--csv") {
+      asCsv = true;
     } else if (a.size() > 1 && a[0] == '-') {
       err << "fundolo-cli: 不明なオプション '" << a << "'\n" << kCheckUsage;
       return 2;
@@ -57,9 +83,16 @@ int RunCheckCommand(std::vector<std::string> args, std::ostream& out, std::ostre
       files.push_back(a);
     }
   }
-  if (files.empty()) {
+  if (files.empty() || (asJson && asCsv)) {
     err << kCheckUsage;
     return 2;
+  }
+  // UTF-8 with a byte-order mark, so that spreadsheet programs on Japanese
+  // desktops read the characters right; a header record names the fields.
+  if (asCsv) {
+    out << "\xEF\xBB\xBF";
+    CsvRecord(out,
+              {"file", "sheet", "title", "check", "left", "relation", "right", "verdict", "ratio"});
   }
 
   std::vector<CheckOutcome> results(files.size());
@@ -97,7 +130,10 @@ int RunCheckCommand(std::vector<std::string> args, std::ostream& out, std::ostre
         ++totals.ok;
       else
         ++totals.notOk;
-      if (asJson) {
+      if (asCsv) {
+        CsvRecord(out, {file, sheet, r.title, c.name, c.left, c.relation, c.right, c.verdict,
+                        FormatRatio(c)});
+      } else if (asJson) {
         out << json{{"file", file},           {"sheet", sheet},
                     {"check", c.name},        {"left", c.left},
                     {"relation", c.relation}, {"right", c.right},
@@ -125,7 +161,7 @@ int RunCheckCommand(std::vector<std::string> args, std::ostream& out, std::ostre
                   {"status", status}}}}
                .dump()
         << "\n";
-  } else {
+  } else if (!asCsv) {
     out << "合計: ファイル " << totals.files << " 件 (読めないもの " << totals.unreadable
         << " 件、計算が終わらなかったもの " << totals.failedSteps << " 件)、検定 " << totals.checks
         << " 件: OK " << totals.ok << " 件、NG " << totals.notOk << " 件、" << kNotComputed << " "

@@ -18,6 +18,7 @@ constexpr const char* kUsage =
     "  report FILE...   .nuk / .bek ファイルの計算書を PDF に書きます\n"
     "  recalc FILE...   ① ② ③ の計算をやり直して、ファイルを保存し直します\n"
     "  check FILE...    ① ② ③ の計算をやり直して、すべての判定を一覧にします\n"
+    "  book FILE...     表紙、一覧表、各ファイルの計算書をまとめた計算書を PDF に書きます\n"
     "\n"
     "fundolo-cli COMMAND --help で、そのコマンドの説明を表示します。\n"
     "listing、report、recalc、check は複数のファイルを CPU のコア数だけ並行して処理し、\n"
@@ -67,6 +68,32 @@ const std::map<std::string, std::string>& Helps() {
            "\n"
            "終了コード: 0 すべて書いた、1 開けないファイルか書けない PDF があった、\n"
            "2 使い方の誤り\n"},
+      {"book",
+       std::string(
+           "使い方: fundolo-cli book FILE... -o OUT.pdf [--title TEXT] [--sort name]\n"
+           "\n"
+           "建物一棟分の計算書を一つの PDF に書きます: 表紙 (表題、作成日、プログラム名、\n"
+           "ファイル数)、一覧表 (ファイルごとに 1 行: ファイル名、シート、表題、各検定の\n"
+           "判定と検定比、最大の検定比とその検定、計算書の始まる頁)、そしてファイルごとに\n"
+           "印刷と同じ計算書の頁と、荷重の拾いファイル (名前.kaj1.txt / 名前.kaj2.txt) が\n"
+           "あるときは「荷重拾い」の頁。すべての頁の下に「n / N」の頁番号が入ります。\n"
+           "計算書はファイルが持っている値を印刷します。計算をやり直すと結果が変わる\n"
+           "ファイルは一覧表に「再計算が必要」と書きます。読めないファイルは一覧表に\n"
+           "理由を書き、頁は作りません。\n"
+           "\n"
+           "オプション:\n"
+           "  -o OUT.pdf       書き出す PDF (必須)\n"
+           "  --title TEXT     表紙と一覧表の表題 (既定: 基礎計算書)\n"
+           "  --sort name      ファイルを名前の順に並べます (X2 は X10 の前。既定は指定した順)\n") +
+           kCommonOptions +
+           "\n"
+           "終了コード: 0 すべてのファイルのすべての判定が OK、1 OK でない判定か再計算が\n"
+           "必要なファイルがあった、2 読めないファイルがあったか PDF を書けなかったか\n"
+           "使い方の誤り\n"
+           "\n"
+           "例:\n"
+           "  fundolo-cli book 山田邸/*.nuk 山田邸/*.bek --sort name --title \"山田邸 基礎計算書\" "
+           "-o 計算書.pdf\n"},
       {"recalc",
        std::string(
            "使い方: fundolo-cli recalc FILE... (-o OUT | --out-dir DIR | --in-place) [--force]\n"
@@ -94,7 +121,7 @@ const std::map<std::string, std::string>& Helps() {
            "  fundolo-cli recalc 物件/*.nuk 物件/*.bek --out-dir 再計算\n"
            "  fundolo-cli recalc 山田邸.nuk --in-place\n"},
       {"check",
-       std::string("使い方: fundolo-cli check FILE... [--json]\n"
+       std::string("使い方: fundolo-cli check FILE... [--json | --csv]\n"
                    "\n"
                    "ファイルごとに、「開く」と同じように読み込み、① ② ③ の計算をメモリーの中で\n"
                    "やり直して (ファイルは書き換えません)、シートの判定ごとに 1 行を書きます:\n"
@@ -106,7 +133,11 @@ const std::map<std::string, std::string>& Helps() {
                    "\n"
                    "オプション:\n"
                    "  --json           同じ内容を JSON の行で書きます (読めないファイル、止まった\n"
-                   "                   計算、合計もそれぞれ 1 行)\n") +
+                   "                   計算、合計もそれぞれ 1 行)\n"
+                   "  --csv            判定の行を CSV で書きます (UTF-8、BOM 付き、CR LF、RFC 4180\n"
+                   "                   の引用符): file、sheet、title、check、left、relation、right、\n"
+                   "                   verdict、ratio (検定比、小数 2 桁の切り上げ) の見出し行の後に\n"
+                   "                   判定ごとに 1 行\n") +
            kCommonOptions +
            "\n"
            "終了コード: 0 すべての判定が OK、1 NG や助言の判定、または未計算の判定があった、\n"

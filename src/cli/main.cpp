@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "cli/batch.h"
+#include "cli/batch_book.h"
 #include "cli/script.h"
 #include "cli/script_report.h"
 
@@ -50,6 +51,7 @@ int main(int argc, char** argv) {
   if (command == "listing") return fundolo::batch::RunListingCommand(args, std::cout, std::cerr);
   if (command == "report") return fundolo::RunReportCommand(args, std::cout, std::cerr);
   if (command == "recalc") return fundolo::batch::RunRecalcCommand(args, std::cout, std::cerr);
+  if (command == "book") return fundolo::batch::RunBookCommand(args, std::cout, std::cerr);
   if (command == "check") return fundolo::batch::RunCheckCommand(args, std::cout, std::cerr);
   std::cerr << "fundolo-cli: 不明なコマンド '" << command << "'\n" << fundolo::batch::UsageText();
   return 2;

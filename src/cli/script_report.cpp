@@ -107,7 +107,8 @@ class FileDesk : public MessageSink, public Platform {
 // Opens the file in a main window of its own, as the open command does (the
 // figures are drawn from the file's texts), and prints. An error box while
 // opening, or a sheet that did not open, fails the file.
-std::optional<ReportJob> ReportOfFile(const std::string& file, std::ostream& err) {
+std::optional<ReportJob> ReportOfFile(const std::string& file, std::ostream& err,
+                                      std::string& title) {
   std::error_code ec;
   if (!fs::is_regular_file(file, ec)) {
     err << "fundolo-cli: " << file << " が見つかりません\n";
@@ -127,6 +128,9 @@ std::optional<ReportJob> ReportOfFile(const std::string& file, std::ostream& err
     err << "fundolo-cli: " << file << " を開けません\n";
     return std::nullopt;
   }
+  // The PDF's title: the sheet's title, else the file's name.
+  title = form.model.text(form.screen() == Screen::Strip ? "Edit34" : "Edit41");
+  if (title.find_first_not_of(' ') == std::string::npos) title = fs::path(file).filename().string();
   form.runAction("PrintAction");
   if (!desk.job) err << "fundolo-cli: " << file << " の計算書を作れません\n";
   return std::move(desk.job);
@@ -179,7 +183,9 @@ int RunReportCommand(const std::vector<std::string>& arguments, std::ostream& ou
   int status = 0;
   std::vector<std::optional<ReportJob>> prepared(files.size());
   std::vector<std::string> messages(files.size());
+  std::vector<std::string> titles(files.size());
   std::vector<std::pair<std::string, ReportJob>> jobs;  // for -o, in input order
+  std::string firstTitle;
   std::set<std::string> used;
   bool dirMade = false;
 
@@ -190,7 +196,7 @@ int RunReportCommand(const std::vector<std::string>& arguments, std::ostream& ou
   };
   auto work = [&](std::size_t i) {
     std::ostringstream e;
-    prepared[i] = ReportOfFile(files[i], e);
+    prepared[i] = ReportOfFile(files[i], e, titles[i]);
     messages[i] = e.str();
   };
   auto deliver = [&](std::size_t i, const std::string& failure) {
@@ -202,6 +208,7 @@ int RunReportCommand(const std::vector<std::string>& arguments, std::ostream& ou
       return;
     }
     if (!outFile.empty() || !canPaint) {
+      if (jobs.empty()) firstTitle = titles[i];
       jobs.emplace_back(files[i], std::move(*job));
       return;
     }
@@ -212,7 +219,8 @@ int RunReportCommand(const std::vector<std::string>& arguments, std::ostream& ou
     }
     const std::string pdf = OutputFor(outDir, files[i], used);
     QString why;
-    if (paint::WriteReportPdf({&*job}, QString::fromStdString(pdf), &why)) {
+    if (paint::WriteReportPdf({&*job}, QString::fromStdString(pdf), &why,
+                              QString::fromStdString(titles[i]))) {
       written(files[i], *job, pdf);
     } else {
       err << "fundolo-cli: " << pdf << " を書き込めません: " << why.toStdString() << "\n";
@@ -231,7 +239,10 @@ int RunReportCommand(const std::vector<std::string>& arguments, std::ostream& ou
     std::vector<const ReportJob*> all;
     for (const auto& [f, job] : jobs) all.push_back(&job);
     QString why;
-    if (!paint::WriteReportPdf(all, QString::fromStdString(outFile), &why)) {
+    // One report is titled as its sheet; several as the file they go to.
+    const std::string title = jobs.size() == 1 ? firstTitle : fs::path(outFile).stem().string();
+    if (!paint::WriteReportPdf(all, QString::fromStdString(outFile), &why,
+                               QString::fromStdString(title))) {
       err << "fundolo-cli: " << outFile << " を書き込めません: " << why.toStdString() << "\n";
       return 1;
     }

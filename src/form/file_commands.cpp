@@ -7,6 +7,7 @@
 #include "files/text_file.h"
 #include "form/file_state.h"
 #include "form/form.h"
+#include "form/load_companion.h"
 #include "sheet/failure.h"
 
 namespace fundolo {
@@ -71,6 +72,7 @@ class FileCommands {
     }
     followScreen();
     state().currentFileName = path;
+    OpenLoadCompanion(form_, path, strip);
     // The report's figures are drawn from the texts just read; no step runs.
     m_["Image3"].setVisible(true);
     m_["Image4"].setVisible(true);
@@ -115,6 +117,7 @@ class FileCommands {
       WriteStripFile(m_, PathFromUtf8(path), command);
     else
       WriteMatFile(m_, PathFromUtf8(path));
+    SaveLoadCompanion(form_, path, stripShown());
   }
 
   // The readers show their sheet; the form's screen follows, and a file opened

@@ -1,6 +1,7 @@
 // The two load dialogs: created with the window, opened by the sheets' "鉛直荷重"
 // panels; OK writes the total into the sheet's W field.
 #include "form/form.h"
+#include "form/load_companion.h"
 
 namespace fundolo {
 
@@ -29,6 +30,7 @@ void Form::LoadOKBtnClick(LoadDialog& d) {
     return;
   }
   model[d.spec().totalField].setText(r.total);
+  WriteLoadCompanionOfOpenFile(*this, d);
 }
 
 }  // namespace fundolo

@@ -1,6 +1,7 @@
 #include "loads/load_dialog.h"
 
 #include "loads/load_file.h"
+#include "sheet/failure.h"
 
 namespace fundolo {
 
@@ -37,6 +38,30 @@ std::optional<std::string> LoadDialog::FormCreate(const std::filesystem::path& s
   table.fillFromLines(saved_);
   if (r.status == LoadFileRead::Status::Unreadable) return r.error;
   return std::nullopt;
+}
+
+bool LoadDialog::FillFromCompanion(const std::filesystem::path& companion) {
+  LoadFileRead r = ReadLoadFile(companion);
+  if (r.status != LoadFileRead::Status::Read) return false;
+  saved_ = std::move(r.lines);
+  table.fillFromLines({});
+  table.fillFromLines(saved_);
+  try {
+    table.ComputeTotal();
+  } catch (const StepFailure&) {
+    // A row that is no number: the total stays until the user mends it.
+  }
+  companion_ = true;
+  return true;
+}
+
+void LoadDialog::ReturnToWorkingFile() {
+  if (!companion_) return;
+  companion_ = false;
+  LoadFileRead r = ReadLoadFile(file_);
+  saved_ = std::move(r.lines);
+  table.fillFromLines({});
+  table.fillFromLines(saved_);
 }
 
 void LoadDialog::setVisible(bool v) {

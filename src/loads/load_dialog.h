@@ -62,6 +62,18 @@ class LoadDialog {
   // once.
   std::optional<std::string> FormCreate(const std::filesystem::path& startDirectory);
 
+  // Fills the table and the saved lines from the companion load file of a data file
+  // (its rows start from empty cells, the total is computed from them when it can
+  // be); OK still writes the working folder's load file. Returns false, changing
+  // nothing, when the file is missing or cannot be read.
+  bool FillFromCompanion(const std::filesystem::path& companion);
+  // Reads the working folder's load file again, after a companion had filled the
+  // table; does nothing when none had.
+  void ReturnToWorkingFile();
+  // True while the table shows a data file's companion rather than the working
+  // folder's load file.
+  bool showsCompanion() const { return companion_; }
+
   // Panel84Click / Panel85Click: shows the dialog as it was when last closed.
   void Show();
   // The title bar's close: hides the dialog, keeps the edits, saves nothing.
@@ -96,6 +108,7 @@ class LoadDialog {
   std::vector<std::string> saved_;
   std::filesystem::path file_;
   bool visible_ = false;
+  bool companion_ = false;
 };
 
 }  // namespace fundolo

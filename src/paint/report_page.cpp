@@ -133,8 +133,8 @@ bool PaintReport(QPagedPaintDevice& device, const std::vector<const ReportJob*>&
   return p.end();
 }
 
-bool WriteReportPdf(const std::vector<const ReportJob*>& jobs, const QString& path,
-                    QString* error) {
+bool WriteReportPdf(const std::vector<const ReportJob*>& jobs, const QString& path, QString* error,
+                    const QString& title) {
   QSaveFile file(path);
   if (!file.open(QIODevice::WriteOnly)) {
     if (error) *error = file.errorString();
@@ -143,8 +143,8 @@ bool WriteReportPdf(const std::vector<const ReportJob*>& jobs, const QString& pa
   bool painted;
   {
     QPdfWriter writer(&file);
-    writer.setTitle(QString::fromUtf8(report::kPrinterJobTitle));
-    writer.setCreator(QStringLiteral("Fundolo"));
+    writer.setTitle(title.isEmpty() ? QString::fromUtf8(report::kPrinterJobTitle) : title);
+    writer.setCreator(QString::fromUtf8(kPdfCreator));
     painted = PaintReport(writer, jobs);
   }
   if (!painted) {

@@ -42,10 +42,15 @@ void PaintReportPage(QPainter& p, const ReportJob& job, int page);
 bool PaintReport(QPagedPaintDevice& device, const std::vector<const ReportJob*>& jobs,
                  const std::function<void(int)>& onPage = {});
 
-// The jobs as one PDF file, replaced only when the whole file is written. False,
-// with the reason in `error`, when it cannot be written.
+// The program as the PDF files it writes name their creator.
+inline constexpr const char* kPdfCreator = "Fundolo ver0.7l";
+
+// The jobs as one PDF file, replaced only when the whole file is written; the
+// file's title is `title` (the printer job's title when empty), its creator the
+// program and its date today. False, with the reason in `error`, when it cannot
+// be written.
 bool WriteReportPdf(const std::vector<const ReportJob*>& jobs, const QString& path,
-                    QString* error = nullptr);
+                    QString* error = nullptr, const QString& title = {});
 
 // One page as an image at `dpi` dots per inch, white paper.
 QImage RenderReportPage(const ReportJob& job, int page, int dpi = 150);

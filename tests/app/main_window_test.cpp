@@ -328,6 +328,7 @@ TEST_F(WindowTest, MenusCarryTheCommandsOfBothSheets) {
                        {"TxAction", "テキスト保存(&T)", "テキスト保存"},
                        {"N3", nullptr, nullptr},
                        {"PrintAction", "印刷(&P)", "印刷"},
+                       {"BookAction", "計算書の作成(&B)…", "計算書の作成"},
                        {"N6", nullptr, nullptr},
                        {"ExAction", "終了(&X)", ""}};
   const Item help[] = {{"HpAction", "Help(&H)", "Help"},

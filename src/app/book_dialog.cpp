@@ -1,0 +1,296 @@
+#include "app/book_dialog.h"
+
+#include <QButtonGroup>
+#include <QDialogButtonBox>
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPrintDialog>
+#include <QPrintPreviewWidget>
+#include <QPrinter>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QToolBar>
+#include <QVBoxLayout>
+#include <ctime>
+
+#include "book/book_pages.h"
+#include "files/text_file.h"
+
+namespace fundolo::gui {
+
+namespace {
+
+QString Text(const char* utf8) { return QString::fromUtf8(utf8); }
+
+void Fail(MessageSink& messages, const QString& text) {
+  messages.show(Message{(text + QLatin1Char('.')).toStdString(), MessageIcon::Error, ""});
+}
+
+// The document's pages at 70 %, with the buttons of the report's preview.
+class BookPreview : public QDialog {
+ public:
+  BookPreview(const book::Book& book, MessageSink& messages, QWidget* parent)
+      : QDialog(parent), book_(book), messages_(messages), printer_(ReportPrinter()) {
+    setWindowTitle(Text(report::kPreviewTitle));
+    setWindowFlag(Qt::WindowMaximizeButtonHint, true);
+    view_ = new QPrintPreviewWidget(printer_.get(), this);
+    connect(view_, &QPrintPreviewWidget::paintRequested, this,
+            [this](QPrinter* printer) { book::PaintBook(*printer, book_); });
+    auto* bar = new QToolBar(this);
+    QAction* print = bar->addAction(Text("印刷"));
+    bar->addSeparator();
+    QAction* previous = bar->addAction(Text("前のページ"));
+    QAction* next = bar->addAction(Text("次のページ"));
+    page_ = new QLabel(bar);
+    bar->addWidget(page_);
+    bar->addSeparator();
+    QAction* zoomIn = bar->addAction(Text("拡大"));
+    QAction* zoomOut = bar->addAction(Text("縮小"));
+    bar->addSeparator();
+    QAction* close = bar->addAction(Text("閉じる"));
+    connect(print, &QAction::triggered, this, [this] { Print(this, book_, messages_); });
+    connect(previous, &QAction::triggered, this,
+            [this] { view_->setCurrentPage(view_->currentPage() - 1); });
+    connect(next, &QAction::triggered, this,
+            [this] { view_->setCurrentPage(view_->currentPage() + 1); });
+    connect(zoomIn, &QAction::triggered, view_, [this] { view_->zoomIn(); });
+    connect(zoomOut, &QAction::triggered, view_, [this] { view_->zoomOut(); });
+    connect(close, &QAction::triggered, this, &QDialog::accept);
+    connect(view_, &QPrintPreviewWidget::previewChanged, this, [this] {
+      page_->setText(QStringLiteral(" %1 / %2 ").arg(view_->currentPage()).arg(view_->pageCount()));
+    });
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(bar);
+    layout->addWidget(view_);
+    view_->setZoomMode(QPrintPreviewWidget::CustomZoom);
+    view_->setZoomFactor(report::kPreviewZoomPercent / 100.0);
+    resize(720, 860);
+  }
+
+  static void Print(QWidget* parent, const book::Book& book, MessageSink& messages) {
+    std::unique_ptr<QPrinter> printer = ReportPrinter();
+    printer->setDocName(QString::fromStdString(book.shownTitle()));
+    QPrintDialog dialog(printer.get(), parent);
+    if (dialog.exec() != QDialog::Accepted) return;
+    if (!book::PaintBook(*printer, book)) Fail(messages, Text("印刷できません"));
+  }
+
+ private:
+  const book::Book& book_;
+  MessageSink& messages_;
+  std::unique_ptr<QPrinter> printer_;
+  QPrintPreviewWidget* view_;
+  QLabel* page_;
+};
+
+}  // namespace
+
+BookDialog::BookDialog(MessageSink& messages, QWidget* parent)
+    : QDialog(parent), messages_(messages) {
+  setObjectName(QStringLiteral("BookDialog"));
+  setWindowTitle(Text("計算書の作成"));
+
+  auto* filesBox = new QGroupBox(Text("ファイル (計算書の順)"), this);
+  list_ = new QListWidget(filesBox);
+  list_->setObjectName(QStringLiteral("BookFiles"));
+  list_->setSelectionMode(QAbstractItemView::ExtendedSelection);
+  list_->setDragDropMode(QAbstractItemView::InternalMove);
+  list_->setMinimumSize(420, 220);
+  add_ = new QPushButton(Text("追加(&A)…"), filesBox);
+  remove_ = new QPushButton(Text("削除(&D)"), filesBox);
+  up_ = new QPushButton(Text("上へ(&U)"), filesBox);
+  down_ = new QPushButton(Text("下へ(&N)"), filesBox);
+  sort_ = new QPushButton(Text("名前順(&S)"), filesBox);
+  auto* side = new QVBoxLayout;
+  for (QPushButton* b : {add_, remove_, up_, down_, sort_}) {
+    b->setAutoDefault(false);
+    side->addWidget(b);
+  }
+  side->addStretch();
+  auto* filesLayout = new QHBoxLayout(filesBox);
+  filesLayout->addWidget(list_, 1);
+  filesLayout->addLayout(side);
+
+  title_ = new QLineEdit(this);
+  title_->setObjectName(QStringLiteral("BookTitle"));
+  title_->setPlaceholderText(Text(book::kDefaultTitle));
+  auto* form = new QFormLayout;
+  auto* titleLabel = new QLabel(Text("表題(&T)"), this);
+  titleLabel->setBuddy(title_);
+  form->addRow(titleLabel, title_);
+
+  auto* outBox = new QGroupBox(Text("出力先"), this);
+  preview_ = new QRadioButton(Text("プレビュー"), outBox);
+  printer_ = new QRadioButton(Text("プリンタ"), outBox);
+  pdf_ = new QRadioButton(Text("PDF ファイル"), outBox);
+  auto* group = new QButtonGroup(this);
+  auto* outLayout = new QHBoxLayout(outBox);
+  for (QRadioButton* b : {preview_, printer_, pdf_}) {
+    group->addButton(b);
+    outLayout->addWidget(b);
+  }
+  preview_->setChecked(true);
+
+  auto* buttons = new QDialogButtonBox(this);
+  make_ = buttons->addButton(Text("作成(&M)"), QDialogButtonBox::AcceptRole);
+  make_->setDefault(true);
+  buttons->addButton(Text("閉じる"), QDialogButtonBox::RejectRole);
+  connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+  connect(make_, &QPushButton::clicked, this, [this] {
+    if (make()) accept();
+  });
+
+  auto* layout = new QVBoxLayout(this);
+  layout->addWidget(filesBox);
+  layout->addLayout(form);
+  layout->addWidget(outBox);
+  layout->addWidget(buttons);
+
+  askFiles = [this] {
+    return QFileDialog::getOpenFileNames(this, Text("計算書に入れるファイル"), QString(),
+                                         Text("Fundolo(布基礎*.nuk,ベタ基礎*.bek) (*.nuk *.bek)"));
+  };
+  askPdfPath = [this](const QString& proposed) {
+    return QFileDialog::getSaveFileName(this, Text("PDF ファイルに保存"), proposed,
+                                        Text("PDF ファイル (*.pdf)"));
+  };
+  connect(add_, &QPushButton::clicked, this, [this] { addFiles(askFiles()); });
+  connect(remove_, &QPushButton::clicked, this, [this] {
+    for (QListWidgetItem* item : list_->selectedItems()) delete item;
+    updateButtons();
+  });
+  connect(up_, &QPushButton::clicked, this, [this] { move(-1); });
+  connect(down_, &QPushButton::clicked, this, [this] { move(+1); });
+  connect(sort_, &QPushButton::clicked, this, [this] {
+    std::vector<std::string> paths;
+    for (const QString& f : files()) paths.push_back(f.toStdString());
+    book::SortByName(paths);
+    list_->clear();
+    QStringList sorted;
+    for (const std::string& p : paths) sorted << QString::fromStdString(p);
+    addFiles(sorted);
+  });
+  connect(list_, &QListWidget::itemSelectionChanged, this, &BookDialog::updateButtons);
+  updateButtons();
+}
+
+QStringList BookDialog::files() const {
+  QStringList out;
+  for (int i = 0; i < list_->count(); ++i) out << list_->item(i)->data(Qt::UserRole).toString();
+  return out;
+}
+
+void BookDialog::addFiles(const QStringList& paths) {
+  const QStringList have = files();
+  for (const QString& p : paths) {
+    if (p.isEmpty() || have.contains(p)) continue;
+    auto* item = new QListWidgetItem(QFileInfo(p).fileName(), list_);
+    item->setData(Qt::UserRole, p);
+    item->setToolTip(QDir::toNativeSeparators(p));
+  }
+  updateButtons();
+}
+
+QString BookDialog::title() const { return title_->text(); }
+void BookDialog::setTitle(const QString& title) { title_->setText(title); }
+
+ReportOutput BookDialog::output() const {
+  if (printer_->isChecked()) return ReportOutput::Printer;
+  if (pdf_->isChecked()) return ReportOutput::PdfFile;
+  return ReportOutput::Preview;
+}
+
+void BookDialog::setOutput(ReportOutput output) {
+  (output == ReportOutput::Printer   ? printer_
+   : output == ReportOutput::PdfFile ? pdf_
+                                     : preview_)
+      ->setChecked(true);
+}
+
+void BookDialog::updateButtons() {
+  const QList<QListWidgetItem*> selected = list_->selectedItems();
+  const int row = selected.size() == 1 ? list_->row(selected.front()) : -1;
+  remove_->setEnabled(!selected.isEmpty());
+  up_->setEnabled(row > 0);
+  down_->setEnabled(row >= 0 && row + 1 < list_->count());
+  sort_->setEnabled(list_->count() > 1);
+  make_->setEnabled(list_->count() > 0);
+}
+
+void BookDialog::move(int by) {
+  const QList<QListWidgetItem*> selected = list_->selectedItems();
+  if (selected.size() != 1) return;
+  const int row = list_->row(selected.front());
+  const int to = row + by;
+  if (to < 0 || to >= list_->count()) return;
+  QListWidgetItem* item = list_->takeItem(row);
+  list_->insertItem(to, item);
+  list_->setCurrentItem(item);
+  item->setSelected(true);
+  updateButtons();
+}
+
+book::Book BookDialog::prepare() const {
+  book::Book b;
+  b.title = title_->text().trimmed().toStdString();
+  const std::time_t now = std::time(nullptr);
+  localtime_r(&now, &b.date);
+  std::vector<std::string> paths;
+  for (const QString& f : files()) paths.push_back(f.toStdString());
+  b.files = book::PrepareBookFiles(paths);
+  return b;
+}
+
+QString BookDialog::proposedPdfPath() const {
+  const QStringList f = files();
+  const QString dir = f.isEmpty() ? QString() : QFileInfo(f.front()).absolutePath();
+  QString name = title_->text().trimmed();
+  if (name.isEmpty()) name = Text(book::kDefaultTitle);
+  // A title may hold characters no file name can.
+  for (QChar c : QStringLiteral("/\\:*?\"<>|")) name.replace(c, QLatin1Char('_'));
+  name += QStringLiteral(".pdf");
+  return dir.isEmpty() ? name : QDir(dir).filePath(name);
+}
+
+bool BookDialog::make() {
+  if (list_->count() == 0) return false;
+  QString path;
+  if (output() == ReportOutput::PdfFile) {
+    path = askPdfPath(proposedPdfPath());
+    if (path.isEmpty()) return false;
+    if (QFileInfo(path).suffix().isEmpty()) path += QStringLiteral(".pdf");
+  }
+  setCursor(Qt::WaitCursor);
+  const book::Book document = prepare();
+  unsetCursor();
+  if (prepared) prepared(document);
+  switch (output()) {
+    case ReportOutput::Preview: {
+      BookPreview preview(document, messages_, this);
+      preview.exec();
+      return true;
+    }
+    case ReportOutput::Printer:
+      BookPreview::Print(this, document, messages_);
+      return true;
+    case ReportOutput::PdfFile: {
+      QString why;
+      if (!book::WriteBookPdf(document, path, &why)) {
+        Fail(messages_, path + QStringLiteral(": ") + why);
+        return false;
+      }
+      return true;
+    }
+  }
+  return false;
+}
+
+}  // namespace fundolo::gui

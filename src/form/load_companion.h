@@ -1,0 +1,25 @@
+#pragma once
+// The load table of a data file kept beside it (loads/load_companion.h): written
+// when the sheet is saved and when the load dialog's OK is pressed, read when the
+// file is opened. Called from one place each in Save, Open and OK.
+#include <string>
+
+#include "form/form.h"
+
+namespace fundolo {
+
+// After the shown sheet was written to `dataFile`: its load table's saved rows go
+// to the file's companion. A table that never held rows writes none. A companion
+// that cannot be written is reported with the file error box; the data file stays
+// written.
+void SaveLoadCompanion(Form& form, const std::string& dataFile, bool strip);
+
+// After `dataFile` was opened into its sheet: a companion fills that sheet's load
+// table; without one the table is the working folder's again.
+void OpenLoadCompanion(Form& form, const std::string& dataFile, bool strip);
+
+// After OK of the load dialog: the companion of the open data file of that
+// dialog's sheet, when there is one, gets the rows too.
+void WriteLoadCompanionOfOpenFile(Form& form, const LoadDialog& dialog);
+
+}  // namespace fundolo
