@@ -49,6 +49,7 @@ fs::path Identity(const fs::path& p) {
 RecalcOutcome RecalcFile(const std::string& file, const std::string& output, bool force) {
   RecalcOutcome r;
   FileWindow w(file);
+  w.form.companionFromWorkingFolder = false;
   if ((r.unreadable = OpenFile(w))) return r;
   r.steps = RunSteps(w);
   if (r.steps.failedStep && !force) return r;

@@ -62,6 +62,11 @@ class Form {
   // no help/help.htm of its own; empty when there is none.
   std::string installedHelpPage;
 
+  // Whether Save gives a file whose load table is the working folder's a companion
+  // of its own: in the window the user's table goes with the file; a batch recalc
+  // carries only the companion a file already had.
+  bool companionFromWorkingFolder = true;
+
   // Handlers of the window itself.
   void FormCreate();
   void FormActivate();

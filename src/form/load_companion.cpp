@@ -19,7 +19,9 @@ void Write(Form& form, const std::string& dataFile, const LoadDialog& dialog) {
 }  // namespace
 
 void SaveLoadCompanion(Form& form, const std::string& dataFile, bool strip) {
-  Write(form, dataFile, form.loadDialog(strip ? LoadKind::Strip : LoadKind::Mat));
+  const LoadDialog& d = form.loadDialog(strip ? LoadKind::Strip : LoadKind::Mat);
+  if (!d.showsCompanion() && !form.companionFromWorkingFolder) return;
+  Write(form, dataFile, d);
 }
 
 void OpenLoadCompanion(Form& form, const std::string& dataFile, bool strip) {

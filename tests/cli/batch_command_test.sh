@@ -70,4 +70,16 @@ cp "$data/strip-missing.nuk" "$dir/stopped.nuk"
 [ "$(status "$cli" recalc "$dir/stopped.nuk" --in-place)" = 1 ] || fail "stopped step"
 cmp -s "$data/strip-missing.nuk" "$dir/stopped.nuk" || fail "a stopped file was written"
 [ "$(status "$cli" recalc "$dir/stopped.nuk")" = 2 ] || fail "recalc without an output"
+
+# recalc carries a file's own load take-off to its output and gives none to a file
+# that had none, whatever load table the working folder holds.
+mkdir "$dir/work" "$dir/loads-out"
+cp "$data/strip-ok.nuk" "$dir/work/own.nuk"
+cp "$data/strip-ok.nuk" "$dir/work/plain.nuk"
+printf '1F,2.5,10\r\n' > "$dir/work/own.kaj1.txt"
+printf 'shared,1,1\r\n' > "$dir/work/kaj1.txt"
+(cd "$dir/work" && "$cli" recalc --no-progress own.nuk plain.nuk --out-dir "$dir/loads-out" > /dev/null) \
+  || fail "recalc with load files"
+cmp -s "$dir/work/own.kaj1.txt" "$dir/loads-out/own.kaj1.txt" || fail "a file's own loads go with it"
+[ ! -e "$dir/loads-out/plain.kaj1.txt" ] || fail "the working folder's loads became a file's take-off"
 echo ok
