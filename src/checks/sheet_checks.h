@@ -23,6 +23,12 @@ struct CheckResult {
   // Demand ÷ capacity of the values shown (検定比); none when the check was not
   // computed or its capacity is not positive.
   std::optional<double> ratio;
+  // The control whose text gives the verdict (the verdict cell, or the caption
+  // that says it): which check of the sheet this is.
+  std::string cell;
+  // The values the verdict compared, in full, where they are finer than those
+  // shown (the torsion sum Me); the ratio is made from them. Empty otherwise.
+  std::string exactLeft, exactRight;
   bool ok() const { return computed && verdict == "OK"; }
 };
 
