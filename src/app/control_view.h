@@ -22,7 +22,8 @@ class ControlView : public QObject {
   Q_OBJECT
  public:
   // `client` is the window's client area; the tool bars open the two menus.
-  ControlView(Form& form, QWidget* client, QMenu* fileMenu, QMenu* helpMenu);
+  ControlView(Form& form, QWidget* client, QMenu* fileMenu, QMenu* helpMenu,
+              QMenu* calcMenu = nullptr);
   ~ControlView() override;
 
   QWidget* widget(const std::string& name) const;
@@ -70,6 +71,7 @@ class ControlView : public QObject {
   QWidget* client_;
   QMenu* fileMenu_;
   QMenu* helpMenu_;
+  QMenu* calcMenu_;
   std::vector<std::unique_ptr<Item>> items_;
   std::map<std::string, Item*> byName_;
   std::string typing_;  // the control whose text the user is changing right now

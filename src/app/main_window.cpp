@@ -14,7 +14,9 @@
 #include <utility>
 
 #include "app/control_view.h"
+#include "app/design_assist_dialog.h"
 #include "app/load_dialogs.h"
+#include "app/ratio_tips.h"
 #include "app/report_dialogs.h"
 #include "paint/drawing_painter.h"
 #include "paint/fonts.h"
@@ -127,12 +129,17 @@ MainWindow::MainWindow(MessageSink* messages, QWidget* parent)
   setObjectName(QStringLiteral("TForm1"));
   buildMenus();
   form_ = std::make_unique<Form>(*desktop_, *desktop_);
-  view_ = new ControlView(*form_, this, fileMenu_, helpMenu_);
+  view_ = new ControlView(*form_, this, fileMenu_, helpMenu_, calcMenu_);
+  assist_ = std::make_unique<DesignAssist>(*form_, this, calcMenu_);
+  actions_["AssistAction"] = assist_->openAction();
+  actions_["AssistUndoAction"] = assist_->undoAction();
+  InstallRatioTips(*form_, this, [this](const std::string& name) { return view_->widget(name); });
   form_->model.controls.onChanged = [this](const Control& c) {
     if (c.kind() == ControlKind::Window)
       windowChanged();
     else
       view_->controlChanged(c);
+    if (assist_) assist_->controlChanged();
   };
   form_->model.centerWindow = [this] { centre(); };
   windowChanged();
@@ -145,6 +152,7 @@ MainWindow::~MainWindow() {
   // The model outlives nothing that shows it.
   form_->model.controls.onChanged = nullptr;
   form_->model.centerWindow = nullptr;
+  assist_.reset();
   delete view_;  // its connections go with it, before the form they call into
   view_ = nullptr;
 }
@@ -197,6 +205,9 @@ void MainWindow::buildMenus() {
   fileMenu_ = new QMenu(this);
   fileMenu_->setObjectName(QStringLiteral("FileMenu"));
   fill(fileMenu_, kFileMenu, std::size(kFileMenu));
+  calcMenu_ = new QMenu(this);
+  calcMenu_->setObjectName(QStringLiteral("CalcMenu"));
+  calcMenu_->setToolTipsVisible(true);
   helpMenu_ = new QMenu(this);
   helpMenu_->setObjectName(QStringLiteral("HelpMenu"));
   fill(helpMenu_, kHelpMenu, std::size(kHelpMenu));

@@ -232,6 +232,16 @@ std::vector<CheckResult> SheetChecks(const Model& m, Screen sheet, int failedSte
   return out;
 }
 
+std::vector<std::string> VerdictControls(Screen sheet) {
+  std::vector<std::string> out;
+  if (sheet == Screen::Start) return out;
+  const bool strip = sheet == Screen::Strip;
+  const CheckSpec* begin = strip ? std::begin(kStripChecks) : std::begin(kMatChecks);
+  const CheckSpec* end = strip ? std::end(kStripChecks) : std::end(kMatChecks);
+  for (const CheckSpec* c = begin; c != end; ++c)
+    out.push_back(c->verdict ? c->verdict : c->verdictLabel);
+  return out;
+}
 
 namespace {
 

@@ -39,6 +39,10 @@ inline constexpr const char* kNotComputed = "未計算";
 // failedStep on (0: none failed) are listed as not computed.
 std::vector<CheckResult> SheetChecks(const Model& m, Screen sheet, int failedStep);
 
+// The controls that show the verdicts of a sheet (verdict cells, and the captions
+// of the torsion lines that say theirs), in the order of the sheet.
+std::vector<std::string> VerdictControls(Screen sheet);
+
 // The ratio of two shown values: which side is the demand follows from the
 // relation ("≦" and "＞" put the demand on the left, "≧" and "＜" on the right).
 std::optional<double> UtilisationRatio(const std::string& left, const std::string& relation,
