@@ -208,6 +208,22 @@ TEST(DesignAssist, AMatOnlyABetterGroundFixes) {
   HoldProposals(w.form, a);
 }
 
+// A strip footing on ground that bears nothing once the embedment is taken off
+// (fe' below zero): no width helps, so the proposal is the bearing capacity.
+TEST(DesignAssist, AStripFootingNoWidthFixes) {
+  Window w;
+  Inputs in = StripExample();
+  in.insert(in.end(), {{"Edit4", "5"}, {"Edit5", "40"}});  // fe' = 5 - 8 = -3
+  Show(w, true, in);
+  const DesignAdvice a = Advise(w.form);
+  const CheckAdvice& pressure = Of(a, "Panel15");
+  EXPECT_FALSE(pressure.now.ratio) << "no ratio against a capacity below zero";
+  ASSERT_EQ(pressure.proposals.size(), 1u) << Describe(a);
+  EXPECT_EQ(pressure.proposals[0].kind, ProposalKind::Required);
+  EXPECT_EQ(pressure.proposals[0].text, "fe ≧ 20 kN/㎡ が必要");  // σe 11.11 + 20 × 0.4 = 19.11
+  HoldProposals(w.form, a);
+}
+
 // Too much load for every ladder: said plainly, and the status tells.
 TEST(DesignAssist, LaddersThatRunOut) {
   Window w;
