@@ -11,6 +11,7 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QTableWidget>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include "paint/fonts.h"
@@ -100,10 +101,20 @@ void DesignAssist::undo() {
 }
 
 void DesignAssist::controlChanged() {
-  if (busy_ || !before_) return;
-  before_.reset();
-  undo_->setEnabled(false);
-  if (dialog_ && dialog_->isVisible()) dialog_->undoButton()->setEnabled(false);
+  if (busy_) return;
+  if (before_) {
+    before_.reset();
+    undo_->setEnabled(false);
+  }
+  // An open dialog follows the sheet: once, after the event that changed it (a
+  // step changes many cells).
+  if (dialog_ && dialog_->isVisible() && !refreshPending_) {
+    refreshPending_ = true;
+    QTimer::singleShot(0, this, [this] {
+      refreshPending_ = false;
+      if (dialog_ && dialog_->isVisible()) dialog_->refresh();
+    });
+  }
 }
 
 // ---- the dialog ----

@@ -56,6 +56,7 @@ class DesignAssist : public QObject {
   std::unique_ptr<DesignAssistDialog> dialog_;
   std::unique_ptr<HeadlessForm> before_;
   bool busy_ = false;
+  bool refreshPending_ = false;
 };
 
 class DesignAssistDialog : public QDialog {

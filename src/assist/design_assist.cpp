@@ -327,9 +327,13 @@ Proposal MakeProposal(const Alternative& a, Candidate c, const CheckResult& afte
 }
 
 // The first candidate of the ladder that the sheet accepts.
-std::optional<Proposal> Climb(Trial& t, const Alternative& a, const std::string& cell) {
+// `reached` is told the last candidate tried ("主筋 D16@10", "h 300 cm").
+std::optional<Proposal> Climb(Trial& t, const Alternative& a, const std::string& cell,
+                              std::string& reached) {
   std::vector<InputChange> previous;
   for (Candidate& c : Ladder(t.model(), t.sheet(), a)) {
+    const std::string arrow = "→";
+    reached = std::string(a.label) + " " + c.text.substr(c.text.rfind(arrow) + arrow.size());
     t.remember(c.changes);
     const Trial::Outcome o = t.attempt(c.changes, a.firstStep, cell);
     if (o.accepted) {
@@ -344,9 +348,11 @@ std::optional<Proposal> Climb(Trial& t, const Alternative& a, const std::string&
 
 // The smallest whole kN/㎡ the ground must bear: searched upward in growing steps,
 // then halved back, each candidate pressed on the sheet (the check grows with it).
-std::optional<Proposal> RequiredValue(Trial& t, const Alternative& a, const std::string& cell) {
+std::optional<Proposal> RequiredValue(Trial& t, const Alternative& a, const std::string& cell,
+                                      std::string& reached) {
   const auto v = NumberIn(t.model().text(a.edit));
   if (!v) return std::nullopt;
+  reached = std::string(a.label) + " " + std::to_string(kMaxBearing) + " kN/㎡";
   const std::string before = t.model().text(a.edit);
   auto candidate = [&](long k) {
     return Candidate{{Field(t.model(), a.edit, std::to_string(k))},
@@ -438,18 +444,27 @@ DesignAdvice Advise(const Form& sheet) {
       if (const CheckResult* c = Find(t.checks(), now.cell)) a.inChain = *c;
       if (a.failsInChain()) {
         bool found = false;
+        std::vector<std::string> limits;
         for (const Alternative& alt : AlternativesFor(t.model(), advice.sheet, now.cell)) {
           if (alt.fallback && found) continue;
+          std::string reached;
           std::optional<Proposal> p = alt.type == AltType::Required
-                                          ? RequiredValue(t, alt, now.cell)
-                                          : Climb(t, alt, now.cell);
+                                          ? RequiredValue(t, alt, now.cell, reached)
+                                          : Climb(t, alt, now.cell, reached);
+          if (!reached.empty()) limits.push_back(reached);
           if (p) {
             found = true;
             a.proposals.push_back(std::move(*p));
           }
         }
         if (a.proposals.empty()) {
+          // Plainly: how far each ladder went.
           a.unresolved = "候補の範囲では OK になりません";
+          if (!limits.empty()) {
+            std::string upTo;
+            for (const std::string& l : limits) upTo += (upTo.empty() ? "" : "、") + l;
+            a.unresolved += " (" + upTo + " まで)";
+          }
           t.pressAll();  // the chain's results again, for the checks after this one
         } else {
           const Proposal& chosen = a.proposals.front();

@@ -51,7 +51,8 @@ struct CheckAdvice {
   CheckResult now;       // on the sheet as given, after its steps
   CheckResult inChain;   // on the sheet with the earlier proposals applied
   std::vector<Proposal> proposals;  // the first is the one the chain takes
-  // Why there is none although the check fails in the chain ("…の候補では OK になりません").
+  // Why there is none although the check fails in the chain: "候補の範囲では OK に
+  // なりません (Lx下端筋 D16@10、d 100 cm まで)", how far each ladder went.
   std::string unresolved;
   bool failsNow() const { return now.computed && !now.ok(); }
   bool failsInChain() const { return inChain.computed && !inChain.ok(); }

@@ -158,6 +158,21 @@ TEST_F(DesignAssistGui, CtrlZOnceAfterApplying) {
   EXPECT_FALSE(undo->isEnabled());
 }
 
+// The open dialog follows the sheet: a step pressed after a change of the inputs
+// shows in its rows at once.
+TEST_F(DesignAssistGui, OpenDialogFollowsTheSheet) {
+  ShowNarrowStrip();
+  DesignAssistDialog* d = openByKey();
+  ASSERT_NE(d, nullptr);
+  ASSERT_EQ(cell(d, 0, 3), QStringLiteral("Bを広げる"));
+  typeInto("Edit3", "120");
+  clickWidget("Button3");
+  QApplication::processEvents();
+  EXPECT_EQ(cell(d, 0, 1), QStringLiteral("25.2 ≧ 25"));
+  EXPECT_EQ(cell(d, 0, 3), QStringLiteral("OK"));
+  EXPECT_EQ(cell(d, 0, 4), QStringLiteral("-"));
+}
+
 TEST_F(DesignAssistGui, RatioInTheVerdictTooltips) {
   ShowNarrowStrip();
   EXPECT_EQ(RatioTip(window->form(), "Panel15"),

@@ -234,7 +234,7 @@ TEST(DesignAssist, LaddersThatRunOut) {
   EXPECT_EQ(a.status(), 3);
   const CheckAdvice& slab = Of(a, "Panel98");
   EXPECT_TRUE(slab.proposals.empty());
-  EXPECT_EQ(slab.unresolved, "候補の範囲では OK になりません");
+  EXPECT_EQ(slab.unresolved, "候補の範囲では OK になりません (Lx下端筋 D16@10、d 100 cm まで)");
   EXPECT_FALSE(a.after.at(1).ok());
   HoldProposals(w.form, a);
 }

@@ -104,7 +104,8 @@ TEST(Suggest, LinesOfEachCheckAndTheChain) {
   EXPECT_NE(std::find(lines.begin(), lines.end(),
                       m + "Ma中\t7020＜16570\t2.37\tatを増す\th 60→140 cm\t0.98"),
             lines.end());
-  EXPECT_NE(mat.out.find("\t候補の範囲では OK になりません\t-\n"), std::string::npos);
+  EXPECT_NE(mat.out.find("\t候補の範囲では OK になりません (Lx下端筋 D16@10、d 100 cm まで)\t-\n"),
+            std::string::npos);
   EXPECT_NE(mat.out.find("\t提案\tqa ≧ "), std::string::npos);
   EXPECT_NE(mat.out.find("NG が残る: Lx方向：Ma1"), std::string::npos);
 }
