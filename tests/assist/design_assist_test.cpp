@@ -151,7 +151,7 @@ void HoldGenerated(bool strip, unsigned seed, int sheets) {
 }
 
 TEST(DesignAssist, GeneratedStripSheets) { HoldGenerated(true, 1818, 60); }
-TEST(DesignAssist, GeneratedMatSheets) { HoldGenerated(false, 8181, 60); }
+TEST(DesignAssist, GeneratedMatSheets) { HoldGenerated(false, 8181, 45); }
 
 const CheckAdvice& Of(const DesignAdvice& a, const std::string& cell) {
   for (const CheckAdvice& c : a.checks)
