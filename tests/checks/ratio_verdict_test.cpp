@@ -77,6 +77,40 @@ void HoldRatiosToVerdicts(bool strip, unsigned seed, int sheets) {
 TEST(RatioAgainstVerdict, GeneratedStripSheets) { HoldRatiosToVerdicts(true, 18, 600); }
 TEST(RatioAgainstVerdict, GeneratedMatSheets) { HoldRatiosToVerdicts(false, 81, 600); }
 
+// pw exactly at its minimum (0.71 cm² at 35.5 cm over a 10 cm beam): the tie
+// passes on both sheets and reads 1.00, and one step wider reads above it.
+TEST(RatioAgainstVerdict, StirrupRatioAtItsMinimum) {
+  struct Case {
+    bool strip;
+    const char* spacing;
+    const char* verdict;
+    const char* ratio;
+  } cases[] = {
+      {true, "35.5", "OK", "1.00"},  {true, "36", "NG", "1.02"},
+      {false, "35.5", "OK", "1.00"}, {false, "36", "NG", "1.02"},
+  };
+  for (const Case& c : cases) {
+    Window w;
+    Inputs in = c.strip ? StripExample() : MatExample();
+    if (c.strip)
+      in.insert(in.end(), {{"Edit15", "10"}, {"CheckBox1", "1"}, {"Edit17", c.spacing}});
+    else
+      in.insert(in.end(), {{"Edit35", "10"}, {"CheckBox2", "1"}, {"Edit39", c.spacing}});
+    Show(w, c.strip, in);
+    auto copy = CopyOf(w.form);
+    ASSERT_EQ(RunSteps(*copy).failedStep, 0);
+    const char* cell = c.strip ? "Panel214" : "Panel216";
+    bool seen = false;
+    for (const CheckResult& r : SheetChecks(copy->form.model, copy->form.screen(), 0))
+      if (r.cell == cell) {
+        seen = true;
+        EXPECT_EQ(r.verdict, c.verdict) << c.spacing;
+        EXPECT_EQ(FormatRatio(r), c.ratio) << c.spacing;
+      }
+    EXPECT_TRUE(seen) << cell;
+  }
+}
+
 // The torsion sum compares Me = Me左 + Me右 as stored, which its cell shows to 15
 // digits only: 0.1 + 0.2 reads "0.3" and is above an Ma' of 0.3.
 TEST(RatioAgainstVerdict, TorsionSumJudgedOnTheStoredSum) {
