@@ -79,8 +79,14 @@ struct ControlView::Item {
   int minLeft = 0;  // a formula line before it on its row has grown up to here
 };
 
-ControlView::ControlView(Form& form, QWidget* client, QMenu* fileMenu, QMenu* helpMenu)
-    : QObject(client), form_(form), client_(client), fileMenu_(fileMenu), helpMenu_(helpMenu) {
+ControlView::ControlView(Form& form, QWidget* client, QMenu* fileMenu, QMenu* helpMenu,
+                         QMenu* calcMenu)
+    : QObject(client),
+      form_(form),
+      client_(client),
+      fileMenu_(fileMenu),
+      helpMenu_(helpMenu),
+      calcMenu_(calcMenu) {
   build();
 }
 
@@ -279,12 +285,13 @@ void ControlView::create(Item& it) {
       break;
     }
     case ControlKind::ToolBar:
-      w = new ToolBarWidget(client_, fileMenu_, helpMenu_);
+      w = new ToolBarWidget(client_, fileMenu_, helpMenu_, calcMenu_);
       break;
   }
   w->setObjectName(QString::fromStdString(name));
   w->setFont(FontFor(s));
   it.widget = w;
+  if (onWidgetMade) onWidgetMade(name, w);
 }
 
 void ControlView::apply(Item& it) {

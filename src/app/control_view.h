@@ -22,10 +22,14 @@ class ControlView : public QObject {
   Q_OBJECT
  public:
   // `client` is the window's client area; the tool bars open the two menus.
-  ControlView(Form& form, QWidget* client, QMenu* fileMenu, QMenu* helpMenu);
+  ControlView(Form& form, QWidget* client, QMenu* fileMenu, QMenu* helpMenu,
+              QMenu* calcMenu = nullptr);
   ~ControlView() override;
 
   QWidget* widget(const std::string& name) const;
+  // Called for each control's widget as it is made (a sheet's when it is first
+  // shown), for what the window adds to particular widgets.
+  std::function<void(const std::string& name, QWidget* w)> onWidgetMade;
 
   // Mirrors one change of the model.
   void controlChanged(const Control& c);
@@ -75,6 +79,7 @@ class ControlView : public QObject {
   QWidget* client_;
   QMenu* fileMenu_;
   QMenu* helpMenu_;
+  QMenu* calcMenu_;
   std::vector<std::unique_ptr<Item>> items_;
   std::map<std::string, Item*> byName_;
   std::string typing_;  // the control whose text the user is changing right now

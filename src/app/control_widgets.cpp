@@ -155,7 +155,8 @@ void BandWidget::paintEvent(QPaintEvent*) {
   p.fillRect(rect(), background_);
 }
 
-ToolBarWidget::ToolBarWidget(QWidget* parent, QMenu* fileMenu, QMenu* helpMenu) : QWidget(parent) {
+ToolBarWidget::ToolBarWidget(QWidget* parent, QMenu* fileMenu, QMenu* helpMenu, QMenu* calcMenu)
+    : QWidget(parent) {
   auto* row = new QHBoxLayout(this);
   row->setContentsMargins(0, 0, 0, 0);
   row->setSpacing(0);
@@ -172,6 +173,7 @@ ToolBarWidget::ToolBarWidget(QWidget* parent, QMenu* fileMenu, QMenu* helpMenu) 
     return b;
   };
   file_ = makeButton(QStringLiteral("ファイル(&F)"), fileMenu, "FileButton");
+  if (calcMenu) makeButton(QStringLiteral("計算(&C)"), calcMenu, "CalcButton");
   help_ = makeButton(QStringLiteral("ヘルプ(&H)"), helpMenu, "HelpButton");
   row->addStretch(1);
 }

@@ -107,7 +107,7 @@ class BandWidget : public QWidget {
 class ToolBarWidget : public QWidget {
   Q_OBJECT
  public:
-  ToolBarWidget(QWidget* parent, QMenu* fileMenu, QMenu* helpMenu);
+  ToolBarWidget(QWidget* parent, QMenu* fileMenu, QMenu* helpMenu, QMenu* calcMenu = nullptr);
   QToolButton* fileButton() const { return file_; }
   QToolButton* helpButton() const { return help_; }
 

@@ -16,7 +16,9 @@
 
 #include "app/book_dialog.h"
 #include "app/control_view.h"
+#include "app/design_assist_dialog.h"
 #include "app/load_dialogs.h"
+#include "app/ratio_tips.h"
 #include "app/report_dialogs.h"
 #include "form/file_state.h"
 #include "paint/drawing_painter.h"
@@ -137,12 +139,19 @@ MainWindow::MainWindow(MessageSink* messages, QWidget* parent)
   setObjectName(QStringLiteral("TForm1"));
   buildMenus();
   form_ = std::make_unique<Form>(*desktop_, *desktop_);
-  view_ = new ControlView(*form_, this, fileMenu_, helpMenu_);
+  view_ = new ControlView(*form_, this, fileMenu_, helpMenu_, calcMenu_);
+  assist_ = std::make_unique<DesignAssist>(*form_, this, calcMenu_);
+  actions_["AssistAction"] = assist_->openAction();
+  actions_["AssistUndoAction"] = assist_->undoAction();
+  view_->onWidgetMade = [this](const std::string& name, QWidget* w) {
+    InstallRatioTip(*form_, this, name, w);
+  };
   form_->model.controls.onChanged = [this](const Control& c) {
     if (c.kind() == ControlKind::Window)
       windowChanged();
     else
       view_->controlChanged(c);
+    if (assist_) assist_->controlChanged();
   };
   form_->model.centerWindow = [this] { centre(); };
   windowChanged();
@@ -155,6 +164,7 @@ MainWindow::~MainWindow() {
   // The model outlives nothing that shows it.
   form_->model.controls.onChanged = nullptr;
   form_->model.centerWindow = nullptr;
+  assist_.reset();
   delete view_;  // its connections go with it, before the form they call into
   view_ = nullptr;
 }
@@ -207,6 +217,9 @@ void MainWindow::buildMenus() {
   fileMenu_ = new QMenu(this);
   fileMenu_->setObjectName(QStringLiteral("FileMenu"));
   fill(fileMenu_, kFileMenu, std::size(kFileMenu));
+  calcMenu_ = new QMenu(this);
+  calcMenu_->setObjectName(QStringLiteral("CalcMenu"));
+  calcMenu_->setToolTipsVisible(true);
   helpMenu_ = new QMenu(this);
   helpMenu_->setObjectName(QStringLiteral("HelpMenu"));
   fill(helpMenu_, kHelpMenu, std::size(kHelpMenu));

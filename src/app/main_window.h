@@ -17,6 +17,7 @@ namespace fundolo::gui {
 
 class BookDialog;
 class ControlView;
+class DesignAssist;
 class LoadDialogWindow;
 
 class MainWindow : public QWidget {
@@ -35,6 +36,9 @@ class MainWindow : public QWidget {
   QAction* action(const std::string& name) const;
   QMenu* fileMenu() const { return fileMenu_; }
   QMenu* helpMenu() const { return helpMenu_; }
+  // "計算(&C)": the design assist.
+  QMenu* calcMenu() const { return calcMenu_; }
+  DesignAssist& designAssist() { return *assist_; }
 
   void setMessageSink(MessageSink* messages);
 
@@ -64,11 +68,13 @@ class MainWindow : public QWidget {
   MessageSink* messages_;
   QMenu* fileMenu_ = nullptr;
   QMenu* helpMenu_ = nullptr;
+  QMenu* calcMenu_ = nullptr;
   std::map<std::string, QAction*> actions_;
   std::unique_ptr<Form> form_;
   // The load dialogs; declared after form_ so that they go before it.
   std::unique_ptr<LoadDialogWindow> loadDialog1_, loadDialog2_;
   ControlView* view_ = nullptr;
+  std::unique_ptr<DesignAssist> assist_;
   bool shownOnce_ = false;
 };
 

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "app/app_setup.h"
+#include "app/design_assist_dialog.h"
 #include "app/load_dialogs.h"
 #include "app/main_window.h"
 #include "app/report_dialogs.h"
@@ -241,6 +242,32 @@ int main(int argc, char** argv) {
   f.type("Edit39", "20");
   f.click("Button10");
   ok = Save(w, dir, "mat-step3.png") && ok;
+
+  // The design assist on a strip footing too narrow for its load: widening B
+  // makes the footing slab fail, and the beam's shear fails on its own.
+  f.click("Panel3");
+  f.click("Button2");
+  f.click("Button4");
+  Type(f, {{"Edit34", "C邸 Y2通り"},
+           {"Edit1", "300"},
+           {"Edit2", "1000"},
+           {"Edit3", "90"},
+           {"Edit4", "30"},
+           {"Edit5", "24"},
+           {"Edit6", "15"},
+           {"Edit15", "15"},
+           {"Edit8", "35"}});
+  f.click("Button3");
+  f.click("Button1");
+  Type(f, {{"Edit10", "364"}, {"Edit13", "60"}});
+  f.choose("ComboBox2", 7);
+  f.choose("ComboBox3", 7);
+  f.click("Button5");
+  w.designAssist().open();
+  if (auto* d = w.designAssist().dialog()) {
+    ok = Save(*d, dir, "design-assist.png") && ok;
+    d->close();
+  }
 
   // Where the print command sends the report.
   {

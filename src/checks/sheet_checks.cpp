@@ -140,6 +140,12 @@ std::optional<CaptionVerdict> VerdictIn(const std::string& caption) {
   return v;
 }
 
+std::string Exact17(double v) {
+  char buf[40];
+  std::snprintf(buf, sizeof buf, "%.17g", v);
+  return buf;
+}
+
 bool Applies(const Model& m, When when) {
   switch (when) {
     case When::Always:
@@ -187,6 +193,7 @@ std::vector<CheckResult> SheetChecks(const Model& m, Screen sheet, int failedSte
     if (!Applies(m, c->when)) continue;
     CheckResult r;
     r.step = c->step;
+    r.cell = c->verdict ? c->verdict : c->verdictLabel;
     r.name = NameIn(m.text(c->nameLabel));
     if (c->groupLabel && r.name.find("：") == std::string::npos)
       r.name = GroupIn(m.text(c->groupLabel)) + r.name;
@@ -209,12 +216,32 @@ std::vector<CheckResult> SheetChecks(const Model& m, Screen sheet, int failedSte
       r.right = ValueOf(m, c->right);
       r.verdict = m.text(c->verdict);
     }
-    r.ratio = UtilisationRatio(r.left, r.relation, r.right);
+    if (c->verdictLabel && std::string(c->verdictLabel) == "Label89") {
+      // The sum row compares the remembered Me and Ma' themselves, and Me is a
+      // sum that its cell shows to 15 digits only: 0.1 + 0.2 reads "0.3" but is
+      // above an Ma' of 0.3. The ratio takes the values compared, to 17 digits,
+      // which tell every two doubles apart and keep their order.
+      r.exactLeft = Exact17(m.memory["StripMe"]);
+      r.exactRight = Exact17(m.memory["StripMaKn"]);
+      r.ratio = UtilisationRatio(r.exactLeft, r.relation, r.exactRight);
+    } else {
+      r.ratio = UtilisationRatio(r.left, r.relation, r.right);
+    }
     out.push_back(std::move(r));
   }
   return out;
 }
 
+std::vector<std::string> VerdictControls(Screen sheet) {
+  std::vector<std::string> out;
+  if (sheet == Screen::Start) return out;
+  const bool strip = sheet == Screen::Strip;
+  const CheckSpec* begin = strip ? std::begin(kStripChecks) : std::begin(kMatChecks);
+  const CheckSpec* end = strip ? std::end(kStripChecks) : std::end(kMatChecks);
+  for (const CheckSpec* c = begin; c != end; ++c)
+    out.push_back(c->verdict ? c->verdict : c->verdictLabel);
+  return out;
+}
 
 namespace {
 
@@ -350,6 +377,9 @@ std::string FormatRatio(const std::string& left, const std::string& relation,
 
 std::string FormatRatio(const CheckResult& c) {
   if (!c.computed || !c.ratio) return "-";
+  if (!c.exactLeft.empty() || !c.exactRight.empty())
+    return FormatRatio(c.exactLeft.empty() ? c.left : c.exactLeft, c.relation,
+                       c.exactRight.empty() ? c.right : c.exactRight);
   return FormatRatio(c.left, c.relation, c.right);
 }
 

@@ -23,6 +23,12 @@ struct CheckResult {
   // Demand ÷ capacity of the values shown (検定比); none when the check was not
   // computed or its capacity is not positive.
   std::optional<double> ratio;
+  // The control whose text gives the verdict (the verdict cell, or the caption
+  // that says it): which check of the sheet this is.
+  std::string cell;
+  // The values the verdict compared, in full, where they are finer than those
+  // shown (the torsion sum Me); the ratio is made from them. Empty otherwise.
+  std::string exactLeft, exactRight;
   bool ok() const { return computed && verdict == "OK"; }
 };
 
@@ -32,6 +38,10 @@ inline constexpr const char* kNotComputed = "未計算";
 // The checks of the sheet shown, in the order of the sheet: those of steps from
 // failedStep on (0: none failed) are listed as not computed.
 std::vector<CheckResult> SheetChecks(const Model& m, Screen sheet, int failedStep);
+
+// The controls that show the verdicts of a sheet (verdict cells, and the captions
+// of the torsion lines that say theirs), in the order of the sheet.
+std::vector<std::string> VerdictControls(Screen sheet);
 
 // The ratio of two shown values: which side is the demand follows from the
 // relation ("≦" and "＞" put the demand on the left, "≧" and "＜" on the right).

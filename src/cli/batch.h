@@ -27,6 +27,12 @@ int RunRecalcCommand(std::vector<std::string> args, std::ostream& out, std::ostr
 // not be read, and for a usage error.
 int RunCheckCommand(std::vector<std::string> args, std::ostream& out, std::ostream& err);
 
+// The design assist of each file (cli/batch_suggest.cpp): 0 when every check
+// passes already, 1 when proposals make every check pass, 3 when a check cannot
+// be fixed within the ladders or a step does not run through, 2 when a file could
+// not be read or written, and for a usage error.
+int RunSuggestCommand(std::vector<std::string> args, std::ostream& out, std::ostream& err);
+
 // The calculation text of each file as a text save writes it (UTF-8, or the very
 // bytes with --cp932). 0, or 1 when a file could not be opened; 2 without files.
 int RunListingCommand(std::vector<std::string> args, std::ostream& out, std::ostream& err);

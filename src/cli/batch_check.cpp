@@ -14,6 +14,14 @@ namespace {
 
 using json = nlohmann::ordered_json;
 
+// The utilisation ratio as the sheet's tooltips show it: a number with two
+// decimals, rounded up; null without one.
+json RatioJson(const CheckResult& c) {
+  const std::string r = FormatRatio(c);
+  if (r == "-") return nullptr;
+  return json::parse(r);
+}
+
 }  // namespace
 
 CheckOutcome CheckFile(const std::string& file) {
@@ -137,12 +145,13 @@ int RunCheckCommand(std::vector<std::string> args, std::ostream& out, std::ostre
         out << json{{"file", file},           {"sheet", sheet},
                     {"check", c.name},        {"left", c.left},
                     {"relation", c.relation}, {"right", c.right},
-                    {"verdict", c.verdict},   {"ok", c.ok()}}
+                    {"verdict", c.verdict},   {"ratio", RatioJson(c)},
+                    {"ok", c.ok()}}
                    .dump()
             << "\n";
       } else {
         out << file << '\t' << sheet << '\t' << c.name << '\t' << c.left << '\t' << c.relation
-            << '\t' << c.right << '\t' << c.verdict << '\n';
+            << '\t' << c.right << '\t' << c.verdict << '\t' << FormatRatio(c) << '\n';
       }
     }
   };

@@ -53,6 +53,8 @@ int main(int argc, char** argv) {
   if (command == "recalc") return fundolo::batch::RunRecalcCommand(args, std::cout, std::cerr);
   if (command == "book") return fundolo::batch::RunBookCommand(args, std::cout, std::cerr);
   if (command == "check") return fundolo::batch::RunCheckCommand(args, std::cout, std::cerr);
+  if (command == "suggest")
+    return fundolo::batch::RunSuggestCommand(args, std::cout, std::cerr);
   std::cerr << "fundolo-cli: 不明なコマンド '" << command << "'\n" << fundolo::batch::UsageText();
   return 2;
 }

@@ -15,7 +15,7 @@ status() { set +e; "$@" > "$dir/out" 2> "$dir/err"; rc=$?; set -e; echo $rc; }
 # Help, in Japanese, with the option names in ASCII; exit 0.
 [ "$(status "$cli" --help)" = 0 ] || fail "--help"
 grep -q "recalc" "$dir/out" && grep -q "check" "$dir/out" || fail "--help lists the commands"
-for c in script listing report recalc check; do
+for c in script listing report recalc check suggest; do
   [ "$(status "$cli" $c --help)" = 0 ] || fail "$c --help"
   head -n 1 "$dir/out" | grep -q "^使い方: fundolo-cli $c" || fail "$c --help: $(head -n 1 "$dir/out")"
 done
@@ -25,12 +25,24 @@ done
 [ "$(status "$cli" check "$data/strip-ok.nuk" "$data/mat-ok.bek")" = 0 ] || fail "OK set"
 tail -n 1 "$dir/out" | grep -q "^合計: ファイル 2 件" || fail "summary line"
 [ "$(status "$cli" check "$data/strip-ok.nuk" "$data/strip-ng.nuk")" = 1 ] || fail "NG set"
-grep -q "$(printf '\tBを広げる$')" "$dir/out" || fail "advice in the NG set"
+grep -q "$(printf '\tBを広げる\t2.14$')" "$dir/out" || fail "advice and its ratio in the NG set"
 [ "$(status "$cli" check "$data/mat-missing.bek")" = 1 ] || fail "stopped step"
 grep -q "② 計算: 未記入のものがあります" "$dir/err" || fail "the step's message"
 [ "$(status "$cli" check "$data/strip-ng.nuk" "$dir/none.nuk")" = 2 ] || fail "unreadable set"
 grep -q "none.nuk" "$dir/err" || fail "no message for the missing file"
 [ "$(status "$cli" check)" = 2 ] || fail "no files"
+
+# suggest: 0 all OK already, 1 proposals make all OK, 3 a check the ladders cannot
+# fix, 2 a file that cannot be read; --apply writes files that pass.
+[ "$(status "$cli" suggest "$data/strip-ok.nuk" "$data/mat-ok.bek")" = 0 ] || fail "suggest OK set"
+[ "$(status "$cli" suggest "$data/strip-ng.nuk")" = 1 ] || fail "suggest NG set"
+grep -q "$(printf '\tB 45→100 cm\t0.97$')" "$dir/out" || fail "suggest's proposal"
+[ "$(status "$cli" suggest "$data/mat-unfixable.bek")" = 3 ] || fail "suggest unfixable"
+[ "$(status "$cli" suggest "$data/strip-ng.nuk" "$dir/none.nuk")" = 2 ] || fail "suggest unreadable"
+[ "$(status "$cli" suggest "$data/strip-ng.nuk" "$data/mat-ng.bek" --apply --out-dir "$dir/applied")" = 1 ] ||
+  fail "suggest --apply"
+[ "$(status "$cli" check "$dir/applied/strip-ng.nuk" "$dir/applied/mat-ng.bek")" = 0 ] ||
+  fail "the applied files pass"
 
 # No progress line when standard error is not a terminal...
 set -- "$data"/*.nuk "$data"/*.bek

@@ -238,26 +238,26 @@ TEST(Check, ListsEveryJudgementOfTheSheetInSheetOrder) {
   EXPECT_EQ(r.status, 1) << r.err;
   const std::string s = strip + "\t布基礎\t", m = mat + "\tべた基礎\t";
   const std::vector<std::string> expected = {
-      s + "接地圧σe\t25.2\t≧\t11.11\tOK",
-      s + "Ma\t9279\t≧\t500\tOK",  // the eccentric footing's moment
-      s + "pw\t0.00237\t≧\t0.002\tOK",
-      s + "Ma中\t12524\t≧\t8280\tOK",
-      s + "Ma端\t11857\t≧\t5520\tOK",
-      s + "Qa\t54508\t≧\t9099\tOK",
+      s + "接地圧σe\t25.2\t≧\t11.11\tOK\t0.45",
+      s + "Ma\t9279\t≧\t500\tOK\t0.06",  // the eccentric footing's moment
+      s + "pw\t0.00237\t≧\t0.002\tOK\t0.85",
+      s + "Ma中\t12524\t≧\t8280\tOK\t0.67",
+      s + "Ma端\t11857\t≧\t5520\tOK\t0.47",
+      s + "Qa\t54508\t≧\t9099\tOK\t0.17",
       // Mae 3.62 kN·m: (1.31 / 3.62)² + (8.72 / 54.51)², (0.97 / 3.62)² + (6.47 / 54.51)²
-      s + "左側ｽﾊﾟﾝ\t0.16\t≦\t1\tOK",
-      s + "右側ｽﾊﾟﾝ\t0.09\t≦\t1\tOK",
-      s + "直交基礎梁主筋\t2.28\t≦\t12.5\tOK",
-      m + "接地圧σe\t16.4\t≧\t6.67\tOK",
+      s + "左側ｽﾊﾟﾝ\t0.16\t≦\t1\tOK\t0.16",
+      s + "右側ｽﾊﾟﾝ\t0.09\t≦\t1\tOK\t0.09",
+      s + "直交基礎梁主筋\t2.28\t≦\t12.5\tOK\t0.19",
+      m + "接地圧σe\t16.4\t≧\t6.67\tOK\t0.41",
       // Pinned on all four sides: no end moments.
-      m + "Lx方向：Ma1\t5282\t≧\t0\tOK",
-      m + "Lx方向：Ma2\t7145\t≧\t6643\tOK",
-      m + "Ly方向：Ma1\t4658\t≧\t0\tOK",
-      m + "Ly方向：Ma2\t6523\t≧\t2223\tOK",
-      m + "pw\t0.00118\t＜\t0.002\tNG",
-      m + "Ma中\t7020\t＜\t16570\tatを増す",
-      m + "Ma端\t6647\t＜\t11047\tatを増す",
-      m + "Qa\t91673\t≧\t18209\tOK",
+      m + "Lx方向：Ma1\t5282\t≧\t0\tOK\t0.00",
+      m + "Lx方向：Ma2\t7145\t≧\t6643\tOK\t0.93",
+      m + "Ly方向：Ma1\t4658\t≧\t0\tOK\t0.00",
+      m + "Ly方向：Ma2\t6523\t≧\t2223\tOK\t0.35",
+      m + "pw\t0.00118\t＜\t0.002\tNG\t1.70",
+      m + "Ma中\t7020\t＜\t16570\tatを増す\t2.37",
+      m + "Ma端\t6647\t＜\t11047\tatを増す\t1.67",
+      m + "Qa\t91673\t≧\t18209\tOK\t0.20",
   };
   auto lines = Lines(r.out);
   ASSERT_EQ(lines.size(), expected.size() + 1) << r.out;
@@ -280,10 +280,10 @@ TEST(Check, OlderFilesAreJudgedAsRecalculatedToday) {
   const auto lines = Lines(r.out);
   ASSERT_EQ(lines.size(), 14u) << r.out;
   const std::string s = torsion + "\t布基礎\t";
-  EXPECT_EQ(lines[5], s + "左側ｽﾊﾟﾝ\t2.74\t＞\t1\tNG");
-  EXPECT_EQ(lines[6], s + "右側ｽﾊﾟﾝ\t1.75\t＞\t1\tNG");
-  EXPECT_EQ(lines[7], s + "直交基礎梁主筋\t3.71\t≦\t12.6\tOK");
-  EXPECT_EQ(lines[12], fc24 + "\t布基礎\tQa\t34541\t＜\t36396\tatを増す");
+  EXPECT_EQ(lines[5], s + "左側ｽﾊﾟﾝ\t2.74\t＞\t1\tNG\t2.74");
+  EXPECT_EQ(lines[6], s + "右側ｽﾊﾟﾝ\t1.75\t＞\t1\tNG\t1.75");
+  EXPECT_EQ(lines[7], s + "直交基礎梁主筋\t3.71\t≦\t12.6\tOK\t0.30");
+  EXPECT_EQ(lines[12], fc24 + "\t布基礎\tQa\t34541\t＜\t36396\tatを増す\t1.06");
 }
 
 // recalc writes the results of today's steps into the file.
@@ -343,9 +343,9 @@ TEST(Check, ChecksOfAStepThatStoppedAreNotComputed) {
   EXPECT_EQ(r.err, "fundolo-cli: " + f + ": ② 計算: 未記入のものがあります\n");
   const auto lines = Lines(r.out);
   ASSERT_EQ(lines.size(), 9u) << r.out;
-  EXPECT_EQ(lines[0], f + "\tべた基礎\t接地圧σe\t16.4\t≧\t6.67\tOK");
+  EXPECT_EQ(lines[0], f + "\tべた基礎\t接地圧σe\t16.4\t≧\t6.67\tOK\t0.41");
   for (std::size_t i = 1; i < 8; ++i)
-    EXPECT_NE(lines[i].find("\t-\t-\t-\t未計算"), std::string::npos) << lines[i];
+    EXPECT_NE(lines[i].find("\t-\t-\t-\t未計算\t-"), std::string::npos) << lines[i];
 }
 
 TEST(Check, JsonLines) {
@@ -365,6 +365,7 @@ TEST(Check, JsonLines) {
                             {"relation", "≧"},
                             {"right", "13.33"},
                             {"verdict", "OK"},
+                            {"ratio", 0.53},
                             {"ok", true}}));
   EXPECT_EQ(lines[5], (json{{"file", stopped},
                             {"sheet", "布基礎"},
@@ -373,6 +374,7 @@ TEST(Check, JsonLines) {
   EXPECT_EQ(lines[8]["check"], "Ma中");
   EXPECT_EQ(lines[8]["verdict"], batch::kNotComputed);
   EXPECT_EQ(lines[8]["ok"], false);
+  EXPECT_TRUE(lines[8]["ratio"].is_null()) << "no ratio for a check not computed";
   EXPECT_EQ(lines[11]["file"], missing);
   EXPECT_NE(lines[11]["error"].get<std::string>().find("none.nuk"), std::string::npos);
   EXPECT_EQ(lines[12], (json{{"summary",

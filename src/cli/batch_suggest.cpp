@@ -1,0 +1,271 @@
+// fundolo-cli suggest: the design assist of each file. Opened as Open reads it,
+// the steps pressed in memory, and for each failing check the smallest change of
+// the sheet's inputs that makes it pass; with --apply the chain of proposals is
+// typed in, the steps pressed again and the file written as recalc writes it.
+#include <filesystem>
+#include <nlohmann/json.hpp>
+#include <optional>
+#include <ostream>
+#include <set>
+
+#include "assist/design_assist.h"
+#include "cli/assist_json.h"
+#include "cli/batch.h"
+#include "cli/batch_file.h"
+#include "cli/batch_runner.h"
+#include "files/data_file.h"
+#include "files/text_file.h"
+#include "form/file_state.h"
+
+namespace fundolo {
+
+namespace fs = std::filesystem;
+
+using json = nlohmann::ordered_json;
+using assist::CheckAdvice;
+using assist::DesignAdvice;
+using assist::InputChange;
+using assist::Proposal;
+
+namespace {
+
+json RatioJson(const std::string& r) {
+  if (r == "-" || r.empty()) return nullptr;
+  return json::parse(r);
+}
+
+json ChangesJson(const std::vector<InputChange>& changes) {
+  json out = json::array();
+  for (const InputChange& c : changes)
+    out.push_back({{"control", c.control}, {"before", c.before}, {"after", c.after}});
+  return out;
+}
+
+}  // namespace
+
+json AdviceJson(const std::string& file, const DesignAdvice& a) {
+  json checks = json::array();
+  for (const CheckAdvice& c : a.checks) {
+    json proposals = json::array();
+    for (const Proposal& p : c.proposals)
+      proposals.push_back({{"kind", assist::KindName(p.kind)},
+                           {"text", p.text},
+                           {"changes", ChangesJson(p.changes)},
+                           {"ratioAfter", RatioJson(p.ratioAfter)},
+                           {"verdictAfter", p.verdictAfter}});
+    json entry = {{"check", c.now.name},       {"left", c.now.left},
+                  {"relation", c.now.relation}, {"right", c.now.right},
+                  {"verdict", c.now.verdict},   {"ratio", RatioJson(FormatRatio(c.now))},
+                  {"ok", c.now.ok()},           {"proposals", proposals}};
+    if (c.failsInChain() && c.proposals.empty()) entry["unresolved"] = c.unresolved;
+    checks.push_back(std::move(entry));
+  }
+  json after = json::array();
+  for (const CheckResult& c : a.after)
+    after.push_back({{"check", c.name}, {"verdict", c.verdict}, {"ratio", RatioJson(FormatRatio(c))}});
+  json out = json::object();
+  if (!file.empty()) out["file"] = file;
+  out["sheet"] = SheetName(a.sheet);
+  out["checks"] = std::move(checks);
+  out["chain"] = a.chainText();
+  out["changes"] = ChangesJson(a.chain);
+  out["after"] = std::move(after);
+  out["status"] = a.status();
+  return out;
+}
+
+namespace batch {
+namespace {
+
+const char* kSuggestUsage =
+    "使い方: fundolo-cli suggest FILE... [--json] [--apply --out-dir DIR] [-j N] [--no-progress]\n";
+
+struct SuggestOutcome {
+  std::optional<std::string> unreadable;
+  DesignAdvice advice;
+  std::vector<Message> stepBoxes;  // what the stopped step showed
+  bool written = false;
+  std::string writeError;
+};
+
+SuggestOutcome SuggestFile(const std::string& file, const std::string& output) {
+  SuggestOutcome r;
+  FileWindow w(file);
+  if ((r.unreadable = OpenFile(w))) return r;
+  r.advice = assist::Advise(w.form);
+  if (r.advice.steps.failedStep) {
+    // The message the stopped step shows, pressed once more on a copy.
+    auto copy = CopyOf(w.form);
+    r.stepBoxes = RunSteps(*copy).boxes;
+    return r;
+  }
+  if (output.empty()) return r;
+  assist::TypeChanges(w.form, r.advice.chain);
+  const StepsRun run = RunSteps(w);
+  if (run.failedStep) {
+    r.writeError = run.failedCaption + ": " + BoxTexts(run.boxes);
+    return r;
+  }
+  w.form.fileState->currentFileName = output;
+  const std::size_t before = w.desk.boxes.size();
+  w.form.runAction("SaveAction");
+  const std::vector<Message> boxes(w.desk.boxes.begin() + static_cast<std::ptrdiff_t>(before),
+                                   w.desk.boxes.end());
+  if (w.desk.saveDialogAsked)
+    r.writeError = "保存先の名前が決まりません";
+  else if (!boxes.empty())
+    r.writeError = BoxTexts(boxes);
+  else
+    r.written = true;
+  return r;
+}
+
+// "OK" when every check passes after the chain, otherwise the names still failing.
+std::string AfterText(const DesignAdvice& a) {
+  std::string failing;
+  for (const CheckResult& c : a.after)
+    if (!c.ok()) failing += (failing.empty() ? "" : "、") + c.name;
+  return failing.empty() ? "すべて OK" : "NG が残る: " + failing;
+}
+
+void WriteText(std::ostream& out, const std::string& file, const DesignAdvice& a) {
+  const std::string head = file + "\t" + SheetName(a.sheet) + "\t";
+  for (const CheckAdvice& c : a.checks) {
+    const std::string now = head + c.now.name + "\t" + c.now.left + c.now.relation +
+                            c.now.right + "\t" + FormatRatio(c.now) + "\t" + c.now.verdict + "\t";
+    if (c.proposals.empty()) {
+      const std::string what = !c.failsInChain() ? (c.failsNow() ? "(前の提案で OK)" : "-")
+                                                 : c.unresolved;
+      out << now << what << "\t-\n";
+      continue;
+    }
+    for (const Proposal& p : c.proposals) out << now << p.text << '\t' << p.ratioAfter << '\n';
+  }
+  out << head << "提案" << '\t' << (a.chain.empty() ? "-" : a.chainText()) << '\t'
+      << AfterText(a) << '\n';
+}
+
+fs::path OutputFor(const fs::path& dir, const fs::path& file, std::set<fs::path>& used) {
+  const fs::path name = file.filename();
+  fs::path out = dir / name;
+  for (int i = 2; used.count(out); ++i)
+    out = dir / PathFromUtf8(PathToUtf8(name.stem()) + "-" + std::to_string(i) +
+                             PathToUtf8(name.extension()));
+  used.insert(out);
+  return out;
+}
+
+fs::path Identity(const fs::path& p) {
+  std::error_code ec;
+  fs::path c = fs::weakly_canonical(p, ec);
+  return ec ? fs::absolute(p, ec).lexically_normal() : c;
+}
+
+}  // namespace
+
+int RunSuggestCommand(std::vector<std::string> args, std::ostream& out, std::ostream& err) {
+  RunOptions run;
+  if (!TakeRunOptions(args, run, err)) return 2;
+  run.results = &out;
+  bool asJson = false, apply = false;
+  std::optional<std::string> outDir;
+  std::vector<std::string> files;
+  for (std::size_t i = 0; i < args.size(); ++i) {
+    const std::string& a = args[i];
+    if (a == "--json") {
+      asJson = true;
+    } else if (a == "--apply") {
+      apply = true;
+    } else if (a == "--out-dir") {
+      if (i + 1 == args.size()) {
+        err << "fundolo-cli: --out-dir には出力先が要ります\n" << kSuggestUsage;
+        return 2;
+      }
+      outDir = args[++i];
+    } else if (a.size() > 1 && a[0] == '-') {
+      err << "fundolo-cli: 不明なオプション '" << a << "'\n" << kSuggestUsage;
+      return 2;
+    } else {
+      files.push_back(a);
+    }
+  }
+  if (files.empty()) {
+    err << kSuggestUsage;
+    return 2;
+  }
+  if (apply != outDir.has_value()) {
+    err << "fundolo-cli: --apply と --out-dir は一緒に指定してください\n" << kSuggestUsage;
+    return 2;
+  }
+
+  std::vector<std::string> outputs(files.size());
+  if (outDir) {
+    std::set<fs::path> used, inputs;
+    for (std::size_t i = 0; i < files.size(); ++i)
+      outputs[i] = PathToUtf8(OutputFor(PathFromUtf8(*outDir), PathFromUtf8(files[i]), used));
+    for (const std::string& f : files) inputs.insert(Identity(PathFromUtf8(f)));
+    for (const std::string& o : outputs)
+      if (inputs.count(Identity(PathFromUtf8(o)))) {
+        err << "fundolo-cli: 出力先 " << o << " は入力ファイルです (別のフォルダを指定してください)\n";
+        return 2;
+      }
+    std::error_code ec;
+    fs::create_directories(PathFromUtf8(*outDir), ec);
+    if (ec && !fs::is_directory(PathFromUtf8(*outDir))) {
+      err << "fundolo-cli: 出力フォルダ " << *outDir << " を作成できません: " << ec.message()
+          << "\n";
+      return 2;
+    }
+  }
+
+  std::vector<SuggestOutcome> results(files.size());
+  bool unreadable = false, unfixable = false, proposed = false, writeFailed = false;
+  auto work = [&](std::size_t i) { results[i] = SuggestFile(files[i], outputs[i]); };
+  auto deliver = [&](std::size_t i, const std::string& failure) {
+    SuggestOutcome r = std::move(results[i]);
+    const std::string& file = files[i];
+    if (!failure.empty() && !r.unreadable) r.unreadable = failure;
+    if (r.unreadable) {
+      unreadable = true;
+      err << "fundolo-cli: " << file << ": " << *r.unreadable << "\n";
+      if (asJson) out << json{{"file", file}, {"error", *r.unreadable}}.dump() << "\n";
+      return;
+    }
+    const DesignAdvice& a = r.advice;
+    if (a.steps.failedStep) {
+      unfixable = true;
+      const std::string text = BoxTexts(r.stepBoxes);
+      err << "fundolo-cli: " << file << ": " << a.steps.failedCaption << ": " << text
+          << " (計算が終わらないので提案できません)\n";
+      if (asJson)
+        out << json{{"file", file},
+                    {"sheet", SheetName(a.sheet)},
+                    {"step", a.steps.failedCaption},
+                    {"message", text},
+                    {"status", 3}}
+                   .dump()
+            << "\n";
+      return;
+    }
+    const int s = a.status();
+    if (s == 3) unfixable = true;
+    if (s == 1) proposed = true;
+    if (asJson)
+      out << AdviceJson(file, a).dump() << "\n";
+    else
+      WriteText(out, file, a);
+    if (!r.writeError.empty()) {
+      writeFailed = true;
+      err << "fundolo-cli: " << file << ": " << r.writeError << "\n";
+    }
+    if (r.written) err << "fundolo-cli: " << outputs[i] << " に書き込みました\n";
+  };
+  RunInOrder(files.size(), run, work, deliver);
+  out.flush();
+  if (unreadable || writeFailed) return 2;
+  if (unfixable) return 3;
+  return proposed ? 1 : 0;
+}
+
+}  // namespace batch
+}  // namespace fundolo

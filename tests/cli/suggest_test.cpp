@@ -1,0 +1,165 @@
+// fundolo-cli suggest: its lines, JSON, exit statuses and the files --apply writes.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <nlohmann/json.hpp>
+#include <sstream>
+
+#include "cli/batch.h"
+#include "files/temp_dir.h"
+
+namespace fundolo::test {
+namespace {
+
+namespace fs = std::filesystem;
+using fundolo::testing::ReadBytes;
+using fundolo::testing::TempDir;
+using fundolo::testing::WriteBytes;
+using nlohmann::json;
+
+const fs::path kData = fs::path(FUNDOLO_TESTDATA) / "batch";
+
+struct Outcome {
+  int status;
+  std::string out, err;
+};
+
+Outcome Suggest(std::vector<std::string> args) {
+  std::ostringstream out, err;
+  const int status = batch::RunSuggestCommand(std::move(args), out, err);
+  return {status, out.str(), err.str()};
+}
+Outcome Check(std::vector<std::string> args) {
+  std::ostringstream out, err;
+  const int status = batch::RunCheckCommand(std::move(args), out, err);
+  return {status, out.str(), err.str()};
+}
+
+std::vector<std::string> Lines(const std::string& text) {
+  std::vector<std::string> out;
+  std::istringstream in(text);
+  for (std::string l; std::getline(in, l);) out.push_back(l);
+  return out;
+}
+
+std::string Data(const char* name) { return (kData / name).string(); }
+
+TEST(Suggest, ExitStatuses) {
+  TempDir dir;
+  WriteBytes(dir / "text.nuk", "not a data file\r\n");
+  const std::string ok = Data("strip-ok.nuk"), okMat = Data("mat-ok.bek");
+  const std::string ng = Data("strip-ng.nuk"), ngMat = Data("mat-ng.bek");
+  const std::string stopped = Data("strip-missing.nuk"), unfixable = Data("mat-unfixable.bek");
+  const std::string missing = (dir / "none.nuk").string(), text = (dir / "text.nuk").string();
+  struct Case {
+    std::vector<std::string> args;
+    int status;
+  } cases[] = {
+      {{ok, okMat}, 0},           // every check passes already
+      {{ok, ng}, 1},              // proposals make every check pass
+      {{ngMat}, 1},
+      {{unfixable}, 3},           // ladders run out
+      {{ng, stopped}, 3},         // a step does not run through
+      {{ng, unfixable, ok}, 3},
+      {{missing}, 2},             // unreadable wins
+      {{text, ng}, 2},
+      {{unfixable, missing}, 2},
+      {{}, 2},                    // usage errors
+      {{ng, "--apply"}, 2},
+      {{ng, "--out-dir", (dir / "o").string()}, 2},
+      {{ng, "--bogus"}, 2},
+  };
+  for (const Case& c : cases) {
+    const Outcome r = Suggest(c.args);
+    std::string names;
+    for (const auto& a : c.args) names += a + " ";
+    EXPECT_EQ(r.status, c.status) << names << "\n" << r.out << r.err;
+  }
+}
+
+TEST(Suggest, LinesOfEachCheckAndTheChain) {
+  const std::string f = Data("strip-ng.nuk");
+  const Outcome r = Suggest({f});
+  ASSERT_EQ(r.status, 1) << r.err;
+  const std::string s = f + "\t布基礎\t";
+  const std::vector<std::string> expected = {
+      s + "接地圧σe\t5.2＜11.11\t2.14\tBを広げる\tB 45→100 cm\t0.97",
+      s + "Ma\t9279≧125\t0.02\tOK\t-\t-",
+      s + "Ma中\t12524≧8280\t0.67\tOK\t-\t-",
+      s + "Ma端\t11857≧5520\t0.47\tOK\t-\t-",
+      s + "Qa\t51771≧9099\t0.18\tOK\t-\t-",
+      s + "提案\tB 45→100 cm\tすべて OK",
+  };
+  EXPECT_EQ(Lines(r.out), expected);
+
+  // Two natural fixes of one check come as two lines, the steel first; a check
+  // that no ladder fixes says so.
+  const Outcome mat = Suggest({Data("mat-ng.bek"), Data("mat-unfixable.bek")});
+  const auto lines = Lines(mat.out);
+  const std::string m = Data("mat-ng.bek") + "\tべた基礎\t";
+  EXPECT_NE(std::find(lines.begin(), lines.end(),
+                      m + "Ma中\t7020＜16570\t2.37\tatを増す\t上端筋 1-D10→1-D16\t0.85"),
+            lines.end())
+      << mat.out;
+  EXPECT_NE(std::find(lines.begin(), lines.end(),
+                      m + "Ma中\t7020＜16570\t2.37\tatを増す\th 60→140 cm\t0.98"),
+            lines.end());
+  EXPECT_NE(mat.out.find("\t候補の範囲では OK になりません (Lx下端筋 D16@10、d 100 cm まで)\t-\n"),
+            std::string::npos);
+  EXPECT_NE(mat.out.find("\t提案\tqa ≧ "), std::string::npos);
+  EXPECT_NE(mat.out.find("NG が残る: Lx方向：Ma1"), std::string::npos);
+}
+
+TEST(Suggest, JsonLinePerFile) {
+  TempDir dir;
+  const Outcome r =
+      Suggest({Data("mat-ng.bek"), Data("strip-missing.nuk"), (dir / "none.bek").string(), "--json"});
+  EXPECT_EQ(r.status, 2);
+  const auto lines = Lines(r.out);
+  ASSERT_EQ(lines.size(), 3u) << r.out;
+  const json a = json::parse(lines[0]);
+  EXPECT_EQ(a["file"], Data("mat-ng.bek"));
+  EXPECT_EQ(a["sheet"], "べた基礎");
+  EXPECT_EQ(a["status"], 1);
+  EXPECT_EQ(a["chain"], "せん断補強筋 1-D10@20→1-D10@10; 上端筋 1-D10→1-D16; 下端筋 1-D10→1-D13");
+  const json& pw = a["checks"][5];
+  EXPECT_EQ(pw["check"], "pw");
+  EXPECT_EQ(pw["ratio"], 1.7);
+  EXPECT_EQ(pw["proposals"][0]["kind"], "steel");
+  EXPECT_EQ(pw["proposals"][0]["changes"],
+            (json::array({{{"control", "Edit39"}, {"before", "20"}, {"after", "10"}}})));
+  EXPECT_EQ(pw["proposals"][0]["ratioAfter"], 0.85);
+  EXPECT_EQ(a["checks"][7]["proposals"][1]["kind"], "length");
+  for (const json& c : a["after"]) EXPECT_EQ(c["verdict"], "OK") << c.dump();
+  const json b = json::parse(lines[1]);
+  EXPECT_EQ(b["step"], "③ 計算");
+  EXPECT_EQ(b["status"], 3);
+  EXPECT_TRUE(json::parse(lines[2]).contains("error"));
+}
+
+// --apply writes each file with its chain typed in and the steps pressed, as
+// recalc writes files: the written file passes every check and the input stays.
+TEST(Suggest, ApplyWritesTheChainedFiles) {
+  TempDir dir;
+  const fs::path out = dir / "提案";
+  const std::string ng = Data("strip-ng.nuk"), ngMat = Data("mat-ng.bek");
+  const std::string before = ReadBytes(ng);
+  const Outcome r = Suggest({ng, ngMat, Data("strip-ok.nuk"), "--apply", "--out-dir", out.string()});
+  EXPECT_EQ(r.status, 1) << r.err;
+  EXPECT_EQ(ReadBytes(ng), before);
+  for (const char* name : {"strip-ng.nuk", "mat-ng.bek", "strip-ok.nuk"})
+    ASSERT_TRUE(fs::exists(out / name)) << name << r.err;
+  const Outcome check = Check({(out / "strip-ng.nuk").string(), (out / "mat-ng.bek").string()});
+  EXPECT_EQ(check.status, 0) << check.out;
+  // And asked again, the written files need nothing more.
+  EXPECT_EQ(Suggest({(out / "strip-ng.nuk").string(), (out / "mat-ng.bek").string()}).status, 0);
+
+  // The input's own folder is refused: the files would be replaced.
+  TempDir same;
+  fs::copy_file(ng, same / "a.nuk");
+  EXPECT_EQ(Suggest({(same / "a.nuk").string(), "--apply", "--out-dir", same.path().string()}).status,
+            2);
+}
+
+}  // namespace
+}  // namespace fundolo::test
