@@ -19,6 +19,10 @@ constexpr const char* kUsage =
     "  recalc FILE...   ① ② ③ の計算をやり直して、ファイルを保存し直します\n"
     "  check FILE...    ① ② ③ の計算をやり直して、すべての判定を一覧にします\n"
     "\n"
+    "オプション:\n"
+    "  -h, --help       この説明を表示します\n"
+    "  -v, --version    バージョンを表示します\n"
+    "\n"
     "fundolo-cli COMMAND --help で、そのコマンドの説明を表示します。\n"
     "listing、report、recalc、check は複数のファイルを CPU のコア数だけ並行して処理し、\n"
     "結果はファイルを指定した順に出力します。\n";

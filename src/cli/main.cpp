@@ -7,6 +7,7 @@
 #include "cli/batch.h"
 #include "cli/script.h"
 #include "cli/script_report.h"
+#include "fundolo_version.h"
 
 namespace {
 
@@ -37,6 +38,10 @@ int main(int argc, char** argv) {
     return argc < 2 ? 2 : 0;
   }
   const std::string command = argv[1];
+  if (command == "--version" || command == "-v") {
+    std::cout << "fundolo-cli " FUNDOLO_VERSION "\n";
+    return 0;
+  }
   const std::vector<std::string> args(argv + 2, argv + argc);
   if (const char* help = fundolo::batch::CommandHelp(command)) {
     // A request for help wins over whatever else the line holds.
