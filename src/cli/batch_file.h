@@ -36,6 +36,7 @@ class FileDesk : public MessageSink, public Platform {
   void copyPicture(const Drawing&) override {}
   void closeWindow() override {}
   void runReport(const ReportJob& j) override { job = j; }
+  const std::string& path() const { return path_; }
 
  private:
   std::string path_;
@@ -47,6 +48,11 @@ struct FileWindow {
   FileDesk desk;
   Form form;
 };
+
+// Why a file named on the command line is no data file before anything opens it:
+// a folder, or a name whose extension is neither .nuk nor .bek (Open would take
+// any such name for a mat file and then complain about its content).
+std::optional<std::string> DataFileProblem(const std::string& path);
 
 // Opens the file as the Open command does, in a fresh window. The error when it
 // could not be read: the error boxes of Open, or a sheet that did not open.

@@ -1,4 +1,5 @@
 // fundolo-cli: the sheets without a window.
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <string>
@@ -21,6 +22,12 @@ int RunScript(const std::vector<std::string>& args) {
   const std::string& path = args[0];
   fundolo::ScriptRunner runner(std::cout, std::cerr);
   if (path == "-") return runner.run(std::cin);
+  // A folder opens as a stream that reads nothing, which would pass for an empty script.
+  std::error_code ec;
+  if (std::filesystem::is_directory(path, ec)) {
+    std::cerr << "fundolo-cli: " << path << " はファイルではなくフォルダーです\n";
+    return 2;
+  }
   std::ifstream in(path, std::ios::binary);
   if (!in) {
     std::cerr << "fundolo-cli: " << path << " を開けません\n";
