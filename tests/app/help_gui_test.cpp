@@ -5,6 +5,8 @@
 #include <QUrl>
 #include <filesystem>
 #include <fstream>
+#include <utility>
+#include <vector>
 
 // clang-format off
 // The window fixture first: it names ::testing as testing, which fundolo::testing hides.
@@ -54,7 +56,22 @@ TEST_F(HelpGuiTest, TheGuideOpensInTheBrowser) {
 }
 
 TEST_F(HelpGuiTest, WithoutABrowserABoxNamesTheGuide) {
-  // The offscreen platform has no browser to hand a file to.
+  // No program to hand the file to: an empty search path and no browser named.
+  fundolo::testing::TempDir emptyBin;
+  const QByteArray path = qgetenv("PATH");
+  qputenv("PATH", emptyBin.path().c_str());
+  std::vector<std::pair<const char*, QByteArray>> named;
+  for (const char* v : {"BROWSER", "DEFAULT_BROWSER"})
+    if (qEnvironmentVariableIsSet(v)) named.emplace_back(v, qgetenv(v));
+  for (const char* v : {"BROWSER", "DEFAULT_BROWSER"}) qunsetenv(v);
+  struct Restore {
+    QByteArray path;
+    std::vector<std::pair<const char*, QByteArray>> named;
+    ~Restore() {
+      qputenv("PATH", path);
+      for (const auto& [v, value] : named) qputenv(v, value);
+    }
+  } restore{path, named};
   ASSERT_FALSE(QDesktopServices::openUrl(QUrl::fromLocalFile(QString::fromStdString(page.string()))));
   window->action("HpAction")->trigger();
   ASSERT_EQ(boxes.boxes.size(), 1u);
