@@ -31,6 +31,9 @@ class Browser : public QObject {
 class HelpGuiTest : public WindowTest {
  protected:
   void SetUp() override {
+    // A start directory without a help folder of its own, wherever the test runs.
+    previous = fs::current_path();
+    fs::current_path(start.path());
     WindowTest::SetUp();
     fs::create_directories(installed.path() / "help");
     page = installed.path() / "help" / "help.htm";
@@ -40,10 +43,11 @@ class HelpGuiTest : public WindowTest {
   void TearDown() override {
     QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
     WindowTest::TearDown();
+    fs::current_path(previous);
   }
   void useBrowser() { QDesktopServices::setUrlHandler(QStringLiteral("file"), &browser, "open"); }
-  fundolo::testing::TempDir installed;
-  fs::path page;
+  fundolo::testing::TempDir start, installed;
+  fs::path previous, page;
   Browser browser;  // unset as a handler in TearDown, before it goes
 };
 
