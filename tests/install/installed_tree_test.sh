@@ -121,6 +121,11 @@ if command -v appstreamcli >/dev/null; then
     fail "appstreamcli validate"
   }
   grep -q 'pedantic' "$dest/validate.log" && { cat "$dest/validate.log" >&2; fail "pedantic notes"; }
+  # The whole tree too: the metainfo with the desktop entry and the icons it finds.
+  appstreamcli validate-tree --no-net "$dest" >"$dest/validate.log" 2>&1 || {
+    cat "$dest/validate.log" >&2
+    fail "appstreamcli validate-tree"
+  }
 fi
 grep -q '<launchable type="desktop-id">fundolo.desktop</launchable>' "$info" || fail "launchable"
 [ "$(sed -n 's/^MimeType=//p' "$entry" | tr ';' '\n' | sed '/^$/d' | sort)" = \
