@@ -4,9 +4,12 @@
 # that it needs no maintainer scripts (the desktop's caches follow by triggers),
 # that its version is the one the programs print, and what lintian says of it: no
 # error and no warning (its informational notes are shown).
-#   debian_package_test.sh BUILD_DIR     (exit 77, skipped, without cpack or dpkg-deb)
+#   debian_package_test.sh BUILD_DIR [no-lintian]
+#   (exit 77, skipped, without cpack or dpkg-deb; no-lintian for a build whose
+#   programs nobody ships, such as the sanitizer build)
 set -eu
 build=$1
+lint=${2:-lintian}
 for tool in cpack dpkg-deb; do
   command -v "$tool" >/dev/null || { echo "$tool not found: skipped"; exit 77; }
 done
@@ -63,7 +66,9 @@ dpkg-deb -x "$deb" "$out/root"
 zcat "$out/root/usr/share/doc/fundolo/changelog.gz" | head -1 | grep -q "^fundolo ($version) " ||
   fail "the changelog does not begin with $version"
 
-if command -v lintian >/dev/null; then
+if [ "$lint" = no-lintian ]; then
+  echo "lintian: not run for this build"
+elif command -v lintian >/dev/null; then
   # Errors and warnings fail; the informational and pedantic notes are shown only
   # (the ones the package overrides carry their reason in its overrides file).
   lintian --fail-on error,warning --pedantic --display-info "$deb" >"$out/lintian.log" 2>&1 || {
