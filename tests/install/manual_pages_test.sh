@@ -2,7 +2,8 @@
 # The manual pages of both programs, in English and Japanese, against the programs
 # themselves: man formats them without a warning; they carry the version the
 # programs print; they name exactly the commands and options that --help lists
-# (so a new command or option needs a line in each page, nothing here); and they
+# (so a new command needs a section in each page naming its options, nothing
+# here); and they
 # have the sections a manual page needs, with the files the program uses.
 #   manual_pages_test.sh BUILD_DIR FUNDOLO FUNDOLO_CLI
 set -eu
@@ -30,24 +31,32 @@ help_commands() {
 help_statuses() {
   sed -n '/^終了コード:/,/^$/p' | grep -oE '(: |、|^)[0-9] ' | grep -oE '[0-9]' | sort -u
 }
-# What a page names, one "KIND<TAB>WHERE<TAB>NAME" line each: the commands (its
-# .SS headings), the options of the .TP tags (WHERE: the command's .SS, or - for
-# the sections outside the commands), the tags of the exit status section.
+# What a page names, one "KIND<TAB>WHERE<TAB>NAME" line each: the commands (the
+# .SS headings of its commands section), their options (WHERE: the command; named
+# anywhere in its section, its synopsis line as well as a .TP entry), the options
+# of the .TP tags of its options section (WHERE: -), the tags of the exit status
+# section.
 page_names() {
-  awk -v status="$2" '
+  awk -v status="$2" -v options="$3" -v commands="$4" '
+    # An option begins a word with a letter: "fundolo\-cli" and "名前\-2" hold none.
+    function names(line, where) {
+      while (match(line, /(^|[^A-Za-z0-9])\\-(\\-)?[A-Za-z][A-Za-z0-9]*(\\-[A-Za-z0-9]+)*/)) {
+        o = substr(line, RSTART, RLENGTH)
+        line = substr(line, RSTART + RLENGTH)
+        sub(/^[^\\]/, "", o)
+        gsub(/\\/, "", o)
+        print "option\t" where "\t" o
+      }
+    }
+    /^\.\\"/ { next }
     /^\.SH / { sh = $0; sub(/^\.SH +/, "", sh); gsub(/"/, "", sh); ss = ""; next }
-    /^\.SS / { ss = $2; print "command\t-\t" ss; next }
+    /^\.SS / { ss = $2; if (sh == commands) print "command\t-\t" ss; next }
     /^\.TP/ { tag = 1; next }
+    sh == commands && ss != "" { names($0, ss) }
     tag {
       tag = 0
       if (sh == status && $1 == ".B") print "status\t-\t" $2
-      line = $0
-      while (match(line, /\\-(\\-)?[A-Za-z0-9][A-Za-z0-9]*(\\-[A-Za-z0-9]+)*/)) {
-        o = substr(line, RSTART, RLENGTH)
-        line = substr(line, RSTART + RLENGTH)
-        gsub(/\\/, "", o)
-        print "option\t" (ss == "" ? "-" : ss) "\t" o
-      }
+      if (sh == options) names($0, "-")
     }' "$1"
 }
 # Lines of $1 missing from $2 (both sorted, unique), or nothing.
@@ -76,11 +85,11 @@ for lang in en ja; do
   if [ $lang = en ]; then
     dir=$pages/man1
     sections="NAME|SYNOPSIS|DESCRIPTION|OPTIONS|EXIT STATUS|FILES|EXAMPLE|SEE ALSO"
-    commands_section=COMMANDS status_section="EXIT STATUS"
+    commands_section=COMMANDS status_section="EXIT STATUS" options_section=OPTIONS
   else
     dir=$pages/ja/man1
     sections="名前|書式|説明|オプション|終了ステータス|ファイル|例|関連項目"
-    commands_section=コマンド status_section=終了ステータス
+    commands_section=コマンド status_section=終了ステータス options_section=オプション
   fi
   for page in fundolo fundolo-cli; do
     src=$dir/$page.1
@@ -104,7 +113,7 @@ for lang in en ja; do
       grep -q "$f" "$src" || fail "$where does not name $f"
     done
 
-    page_names "$src" "$status_section" >"$tmp/names"
+    page_names "$src" "$status_section" "$options_section" "$commands_section" >"$tmp/names"
     awk -F'\t' '$1 == "status" { print $3 }' "$tmp/names" | sort -u >"$tmp/page.statuses"
     if [ $page = fundolo ]; then
       awk -F'\t' '$1 == "option" { print $3 }' "$tmp/names" | sort -u >"$tmp/page.options"
@@ -123,8 +132,8 @@ for lang in en ja; do
     [ -z "$m" ] || fail "$where does not name the commands $m"
     m=$(missing "$tmp/page.commands" "$tmp/commands")
     [ -z "$m" ] || fail "$where names commands fundolo-cli --help does not list: $m"
-    # Options outside the commands hold for the program and for every command that
-    # lists them; those of a command's section must be that command's own.
+    # The options of the options section hold for the program and for every
+    # command that lists them; those of a command's section must be its own.
     awk -F'\t' '$1 == "option" && $2 == "-" { print $3 }' "$tmp/names" | sort -u >"$tmp/page.common"
     m=$(missing "$tmp/cli.options" "$tmp/page.common")
     [ -z "$m" ] || fail "$where does not name the options $m of fundolo-cli --help"
