@@ -25,7 +25,8 @@ void Print(std::FILE* to, const QString& text) { std::fputs(text.toUtf8().constD
 int main(int argc, char** argv) {
   // --help and --version answer before Qt looks for a display, so they work on a
   // console too.
-  const fundolo::gui::LaunchRequest early = fundolo::gui::ParseLaunchArguments(RawArguments(argc, argv));
+  const fundolo::gui::LaunchRequest early =
+      fundolo::gui::ParseLaunchArguments(RawArguments(argc, argv));
   if (early.help || early.version) {
     Print(stdout, early.help ? fundolo::gui::LaunchHelpText() : fundolo::gui::LaunchVersionText());
     return 0;

@@ -51,17 +51,17 @@ void ScriptRunner::runReport(const ReportJob& job) {
 void ScriptRunner::addReportCommands() {
   // The print command as the menu runs it, its report printed as a JSON line.
   commands["report"] = [this](const std::string& rest, int n) {
-    if (!rest.empty()) return fail(n, "usage: report");
+    if (!rest.empty()) return fail(n, "使い方: report");
     form_->runAction("PrintAction");
     return true;
   };
   // The print command with the report written to a PDF file.
   commands["print"] = [this](const std::string& rest, int n) {
-    if (rest.empty()) return fail(n, "usage: print PATH");
+    if (rest.empty()) return fail(n, "使い方: print PATH");
     std::string error;
     reportSink_ = [&](const ReportJob& job) {
       if (!EnsurePaintApplication()) {
-        error = "no graphical application";
+        error = "描画できません";
         return;
       }
       QString why;
@@ -74,7 +74,7 @@ void ScriptRunner::addReportCommands() {
     };
     form_->runAction("PrintAction");
     reportSink_ = nullptr;
-    if (!error.empty()) return fail(n, "cannot write " + rest + ": " + error);
+    if (!error.empty()) return fail(n, rest + " を書き込めません: " + error);
     return true;
   };
 }

@@ -98,8 +98,9 @@ void Form::Panel206Click() {
       // Doing nothing looked like a broken menu: say where the guide was looked for.
       std::string where = "\n" + beside.string();
       if (!page.empty()) where += "\n" + page.string();
-      model.messages->show(Message{"ヘルプ (help.htm) が見つかりません。次の場所を探しました:" + where,
-                                   MessageIcon::Information, "ヘルプ"});
+      model.messages->show(
+          Message{"ヘルプ (help.htm) が見つかりません。次の場所を探しました:" + where,
+                  MessageIcon::Information, "ヘルプ"});
       return;
     }
   }
@@ -107,8 +108,8 @@ void Form::Panel206Click() {
 }
 
 void Form::AboutActionExecute() {
-  model.messages->show(
-      Message{"Fundolo　ver" FUNDOLO_VERSION FUNDOLO_EDITION, MessageIcon::Information, "バージョン情報"});
+  model.messages->show(Message{"Fundolo　ver" FUNDOLO_VERSION FUNDOLO_EDITION,
+                               MessageIcon::Information, "バージョン情報"});
 }
 
 void Form::ExActionExecute() {

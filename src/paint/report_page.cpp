@@ -1,13 +1,13 @@
 #include "paint/report_page.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <QFontMetricsF>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPagedPaintDevice>
 #include <QPainter>
 #include <QPdfWriter>
-#include <QDir>
-#include <QFileInfo>
 #include <QSaveFile>
 
 #include "paint/drawing_painter.h"

@@ -76,7 +76,8 @@ TEST_F(HelpGuiTest, WithoutABrowserABoxNamesTheGuide) {
       for (const auto& [v, value] : named) qputenv(v, value);
     }
   } restore{path, named};
-  ASSERT_FALSE(QDesktopServices::openUrl(QUrl::fromLocalFile(QString::fromStdString(page.string()))));
+  ASSERT_FALSE(
+      QDesktopServices::openUrl(QUrl::fromLocalFile(QString::fromStdString(page.string()))));
   window->action("HpAction")->trigger();
   ASSERT_EQ(boxes.boxes.size(), 1u);
   EXPECT_EQ(boxes.boxes[0].text,

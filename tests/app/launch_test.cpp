@@ -57,7 +57,12 @@ TEST(LaunchArgumentsTest, OptionsAndTheFile) {
       {{"--open", "a.nuk"}, false, false, false, {}, "不明なオプション '--open'"},
       {{"-x"}, false, false, false, {}, "不明なオプション '-x'"},
       // Before the application has taken Qt's own options, --help is still seen.
-      {{"-platform", "offscreen", "--help"}, true, false, false, {}, "不明なオプション '--platform'"},
+      {{"-platform", "offscreen", "--help"},
+       true,
+       false,
+       false,
+       {},
+       "不明なオプション '--platform'"},
       // A file whose name begins with a dash is named after "--".
       {{"--", "-a.nuk"}, false, false, false, "-a.nuk", {}},
   };
