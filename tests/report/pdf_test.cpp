@@ -349,7 +349,8 @@ TEST_F(PdfTest, ScriptPrintToAnUnwritablePathFails) {
   std::ostringstream out, err;
   ScriptRunner runner(out, err);
   EXPECT_EQ(runner.run(script), 2);
-  EXPECT_NE(err.str().find("cannot write"), std::string::npos) << err.str();
+  EXPECT_EQ(err.str(), "fundolo-cli: 2 行目: " + (dir / "no" / "such" / "x.pdf").string() +
+                          " を書き込めません: 指定されたパスが見つかりません\n");
 }
 
 TEST_F(PdfTest, BatchCommandUsage) {
