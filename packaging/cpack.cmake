@@ -6,7 +6,7 @@
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME fundolo)
 set(CPACK_PACKAGE_VENDOR "Fundolo")
-set(CPACK_PACKAGE_CONTACT "Fundolo maintainers <fundolo@localhost>")
+set(CPACK_PACKAGE_CONTACT "${FUNDOLO_MAINTAINER}")
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY
     "foundation checks of small wooden houses (strip and mat foundations)")

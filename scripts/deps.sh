@@ -3,7 +3,8 @@
 # The one list of packages lives here; the Makefile calls this before it builds.
 # clang with its sanitizer and libFuzzer runtimes builds the sanitizer and fuzz
 # builds (llvm gives their reports file names and lines); Google Benchmark and
-# time the benchmarks.
+# time the benchmarks; lintian, appstream, bash-completion and man-db check the
+# package, its metainfo, the completion and the manual pages.
 set -euo pipefail
 packages=(
   cmake g++ make
@@ -15,6 +16,7 @@ packages=(
   desktop-file-utils libxml2-utils
   clang libclang-rt-14-dev llvm
   libbenchmark-dev time
+  lintian appstream bash-completion man-db
 )
 missing=()
 for p in "${packages[@]}"; do

@@ -1,5 +1,6 @@
 // Fundolo: the calculation sheets for the foundations of small wooden houses.
-//   fundolo [FILE]   FILE, a .nuk or .bek data file, is opened as "開く(&O)" opens it.
+//   fundolo [--desktop] [FILE]   FILE, a .nuk or .bek data file, is opened as
+//                                "開く(&O)" opens it (fundolo --help).
 #include <QApplication>
 #include <QIcon>
 #include <QTimer>
@@ -9,7 +10,28 @@
 #include "app/launch.h"
 #include "app/main_window.h"
 
+namespace {
+
+QStringList RawArguments(int argc, char** argv) {
+  QStringList args;
+  for (int i = 0; i < argc; ++i) args << QString::fromLocal8Bit(argv[i]);
+  return args;
+}
+
+void Print(std::FILE* to, const QString& text) { std::fputs(text.toUtf8().constData(), to); }
+
+}  // namespace
+
 int main(int argc, char** argv) {
+  // --help and --version answer before Qt looks for a display, so they work on a
+  // console too.
+  const fundolo::gui::LaunchRequest early =
+      fundolo::gui::ParseLaunchArguments(RawArguments(argc, argv));
+  if (early.help || early.version) {
+    Print(stdout, early.help ? fundolo::gui::LaunchHelpText() : fundolo::gui::LaunchVersionText());
+    return 0;
+  }
+
   QApplication app(argc, argv);
   fundolo::gui::SetUpApplication(app);
   // Lets a Wayland compositor match the window to the desktop entry and its icon.
@@ -20,21 +42,23 @@ int main(int argc, char** argv) {
   QGuiApplication::setWindowIcon(QIcon::fromTheme(QStringLiteral("fundolo"), icon));
 
   // Qt has taken its own options (-platform, …); what is left is ours.
-  const std::optional<QString> file = fundolo::gui::FileArgument(app.arguments().mid(1));
-  if (!file) {
-    std::fputs("使い方: fundolo [ファイル.nuk | ファイル.bek]\n", stderr);
+  const fundolo::gui::LaunchRequest request = fundolo::gui::ParseLaunchArguments(app.arguments());
+  if (!request.error.isEmpty()) {
+    Print(stderr, QStringLiteral("fundolo: %1\n使い方: fundolo [オプション] [ファイル.nuk | "
+                                 "ファイル.bek] (fundolo --help で説明を表示します)\n")
+                      .arg(request.error));
     return 2;
   }
   // Before the window exists: it takes the current directory as its start directory.
-  fundolo::gui::EnterLaunchDirectory();
+  fundolo::gui::EnterLaunchDirectory(request.desktop);
 
   fundolo::gui::MainWindow window;
   window.form().installedHelpPage = fundolo::gui::InstalledHelpPage().toStdString();
   window.show();
-  if (!file->isEmpty()) {
+  if (!request.file.isEmpty()) {
     // Once the window is up, so that an error box has a window to stand over.
     QTimer::singleShot(0, &window,
-                       [&window, path = file->toStdString()] { window.openFile(path); });
+                       [&window, path = request.file.toStdString()] { window.openFile(path); });
   }
   return app.exec();
 }

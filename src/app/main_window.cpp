@@ -105,7 +105,10 @@ class MainWindow::Desktop : public MessageSink, public Platform {
   void show(const Message& m) override { w_.messages_->show(m); }
   bool confirm(const Message& m) override { return w_.messages_->confirm(m); }
   void openDocument(const std::string& path) override {
-    QDesktopServices::openUrl(QUrl::fromLocalFile(QString::fromStdString(path)));
+    if (QDesktopServices::openUrl(QUrl::fromLocalFile(QString::fromStdString(path)))) return;
+    // No browser (or no desktop to ask for one): the user can still open it by hand.
+    show(Message{"ヘルプを表示できません。ブラウザーで次のファイルを開いてください:\n" + path,
+                 MessageIcon::Information, "ヘルプ"});
   }
   void copyPicture(const Drawing& picture) override {
     QGuiApplication::clipboard()->setImage(paint::RenderDrawing(picture, paint::FigureFont()));

@@ -182,7 +182,7 @@ void RunReport(QWidget* parent, const ReportJob& job, MessageSink& messages,
   // The figure files come first, as they always have; a start directory that
   // cannot take them does not keep the user from the report.
   for (const std::string& file : paint::WriteFigureFiles(job))
-    qWarning("fundolo: %s could not be written", file.c_str());
+    qWarning("fundolo: 図のファイル %s を書き込めません", file.c_str());
   if (!job.layout) return;
 
   OutputOptionsDialog options(parent);

@@ -1,5 +1,9 @@
 #include "checks/headless.h"
 
+#include <filesystem>
+
+#include "files/text_file.h"
+
 namespace fundolo {
 
 HeadlessForm::HeadlessForm(const std::string& path) : desk(path), form(desk, desk) {}
@@ -10,7 +14,20 @@ std::unique_ptr<HeadlessForm> CopyOf(const Form& original) {
   return w;
 }
 
+std::optional<std::string> DataFileProblem(const std::string& path) {
+  const std::filesystem::path file = PathFromUtf8(path);
+  std::error_code ec;
+  if (std::filesystem::is_directory(file, ec)) return std::string("ファイルではなくフォルダーです");
+  std::string ext = PathToUtf8(file.extension());
+  for (char& c : ext)
+    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+  if (ext != ".nuk" && ext != ".bek")
+    return std::string("拡張子が .nuk (布基礎) でも .bek (べた基礎) でもありません");
+  return std::nullopt;
+}
+
 std::optional<std::string> OpenFile(HeadlessForm& w) {
+  if (auto problem = DataFileProblem(w.desk.path())) return problem;
   w.form.FormCreate();
   // A load file that cannot be read is reported by the window's creation; it is
   // no matter of the data file.

@@ -38,6 +38,7 @@ class HeadlessDesk : public MessageSink, public Platform {
   void copyPicture(const Drawing&) override {}
   void closeWindow() override {}
   void runReport(const ReportJob& j) override { job = j; }
+  const std::string& path() const { return path_; }
 
  private:
   std::string path_;
@@ -54,6 +55,11 @@ struct HeadlessForm {
 // A fresh window showing what another one shows (Form::adoptSheetOf), its
 // start-up done without reading the load files.
 std::unique_ptr<HeadlessForm> CopyOf(const Form& original);
+
+// Why a file named on the command line is no data file before anything opens it:
+// a folder, or a name whose extension is neither .nuk nor .bek (Open would take
+// any such name for a mat file and then complain about its content).
+std::optional<std::string> DataFileProblem(const std::string& path);
 
 // Opens the file as the Open command does, in a fresh window. The error when it
 // could not be read: the error boxes of Open, or a sheet that did not open.

@@ -15,5 +15,6 @@ using fundolo::SheetName;
 using fundolo::Step;
 using fundolo::StepsOf;
 using fundolo::StepsRun;
+using fundolo::DataFileProblem;
 
 }  // namespace fundolo::batch

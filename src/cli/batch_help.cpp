@@ -21,6 +21,10 @@ constexpr const char* kUsage =
     "  book FILE...     表紙、一覧表、各ファイルの計算書をまとめた計算書を PDF に書きます\n"
     "  suggest FILE...  NG の判定ごとに、OK にする最小の入力の変更を提案します\n"
     "\n"
+    "オプション:\n"
+    "  -h, --help       この説明を表示します\n"
+    "  -v, --version    バージョンを表示します\n"
+    "\n"
     "fundolo-cli COMMAND --help で、そのコマンドの説明を表示します。\n"
     "listing、report、recalc、check、suggest は複数のファイルを CPU のコア数だけ並行して処理し、\n"
     "結果はファイルを指定した順に出力します。\n";

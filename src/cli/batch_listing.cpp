@@ -41,6 +41,7 @@ int RunListingCommand(std::vector<std::string> args, std::ostream& out, std::ost
   std::vector<FileListing> results(files.size());
   auto work = [&](std::size_t i) {
     FileListing& r = results[i];
+    if ((r.error = DataFileProblem(files[i]))) return;
     FileWindow w(files[i]);
     w.form.FormCreate();
     w.desk.boxes.clear();  // only what Open reports counts

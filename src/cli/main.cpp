@@ -1,4 +1,5 @@
 // fundolo-cli: the sheets without a window.
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <string>
@@ -8,6 +9,7 @@
 #include "cli/batch_book.h"
 #include "cli/script.h"
 #include "cli/script_report.h"
+#include "fundolo_version.h"
 
 namespace {
 
@@ -21,6 +23,12 @@ int RunScript(const std::vector<std::string>& args) {
   const std::string& path = args[0];
   fundolo::ScriptRunner runner(std::cout, std::cerr);
   if (path == "-") return runner.run(std::cin);
+  // A folder opens as a stream that reads nothing, which would pass for an empty script.
+  std::error_code ec;
+  if (std::filesystem::is_directory(path, ec)) {
+    std::cerr << "fundolo-cli: " << path << " はファイルではなくフォルダーです\n";
+    return 2;
+  }
   std::ifstream in(path, std::ios::binary);
   if (!in) {
     std::cerr << "fundolo-cli: " << path << " を開けません\n";
@@ -38,6 +46,10 @@ int main(int argc, char** argv) {
     return argc < 2 ? 2 : 0;
   }
   const std::string command = argv[1];
+  if (command == "--version" || command == "-v") {
+    std::cout << "fundolo-cli " FUNDOLO_VERSION "\n";
+    return 0;
+  }
   const std::vector<std::string> args(argv + 2, argv + argc);
   if (const char* help = fundolo::batch::CommandHelp(command)) {
     // A request for help wins over whatever else the line holds.

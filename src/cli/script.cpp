@@ -84,7 +84,7 @@ void ScriptRunner::copyPicture(const Drawing& picture) {
 }
 
 bool ScriptRunner::fail(int lineNumber, const std::string& what) {
-  err_ << "fundolo-cli: line " << lineNumber << ": " << what << "\n";
+  err_ << "fundolo-cli: " << lineNumber << " 行目: " << what << "\n";
   return false;
 }
 
@@ -104,42 +104,45 @@ bool ScriptRunner::runLine(const std::string& raw, int n) {
   if (cmd == "sheet") {
     if (rest == "strip") f.click("Panel3");
     else if (rest == "mat") f.click("Panel210");
-    else return fail(n, "sheet takes strip or mat, not '" + rest + "'");
+    else
+      return fail(n, "sheet には strip か mat を指定します ('" + rest + "' ではありません)");
     return true;
   }
   if (cmd == "set") {
     std::string name, text;
     bool hasText;
     SplitWord(rest, name, text, hasText);
-    if (!known(name)) return fail(n, "no control named '" + name + "'");
+    if (!known(name)) return fail(n, "'" + name + "' という名前のコントロールはありません");
     if (f.type(name, text) != EventError::None)
-      return fail(n, "'" + name + "' is neither an input field nor a selector");
+      return fail(n, "'" + name + "' は入力欄でも選択欄でもありません");
     return true;
   }
   if (cmd == "choose") {
     auto w = Words(rest);
     int index;
-    if (w.size() != 2 || !ParseInt(w[1], index)) return fail(n, "usage: choose NAME INDEX");
-    if (!known(w[0])) return fail(n, "no control named '" + w[0] + "'");
+    if (w.size() != 2 || !ParseInt(w[1], index)) return fail(n, "使い方: choose NAME INDEX");
+    if (!known(w[0])) return fail(n, "'" + w[0] + "' という名前のコントロールはありません");
     EventError e = f.choose(w[0], index);
-    if (e == EventError::WrongKind) return fail(n, "'" + w[0] + "' is not a selector");
-    if (e == EventError::BadIndex) return fail(n, "'" + w[0] + "' has no item " + w[1]);
+    if (e == EventError::WrongKind) return fail(n, "'" + w[0] + "' は選択欄ではありません");
+    if (e == EventError::BadIndex)
+      return fail(n, "'" + w[0] + "' に項目 " + w[1] + " はありません");
     return true;
   }
   if (cmd == "check") {
     auto w = Words(rest);
-    if (w.size() != 2 || (w[1] != "0" && w[1] != "1")) return fail(n, "usage: check NAME 0|1");
-    if (!known(w[0])) return fail(n, "no control named '" + w[0] + "'");
+    if (w.size() != 2 || (w[1] != "0" && w[1] != "1")) return fail(n, "使い方: check NAME 0|1");
+    if (!known(w[0])) return fail(n, "'" + w[0] + "' という名前のコントロールはありません");
     if (f.check(w[0], w[1] == "1") != EventError::None)
-      return fail(n, "'" + w[0] + "' is not a check box");
+      return fail(n, "'" + w[0] + "' はチェックボックスではありません");
     return true;
   }
   if (cmd == "click") {
     auto w = Words(rest);
-    if (w.size() != 1) return fail(n, "usage: click NAME");
+    if (w.size() != 1) return fail(n, "使い方: click NAME");
     if (!known(w[0])) {
       auto other = otherClicks.find(w[0]);
-      if (other == otherClicks.end()) return fail(n, "no control named '" + w[0] + "'");
+      if (other == otherClicks.end())
+        return fail(n, "'" + w[0] + "' という名前のコントロールはありません");
       other->second();
       return true;
     }
@@ -150,7 +153,7 @@ bool ScriptRunner::runLine(const std::string& raw, int n) {
     auto w = Words(rest);
     for (const auto& name : w)
       if (!known(name) && !otherStates.count(name))
-        return fail(n, "no control named '" + name + "'");
+        return fail(n, "'" + name + "' という名前のコントロールはありません");
     json j = json::object();
     if (w.empty()) {
       for (const Control* c : m.controls.all())
@@ -164,14 +167,14 @@ bool ScriptRunner::runLine(const std::string& raw, int n) {
   }
   if (cmd == "memory") {
     auto w = Words(rest);
-    if (w.empty()) return fail(n, "usage: memory NAME ...");
+    if (w.empty()) return fail(n, "使い方: memory NAME ...");
     json j = json::object();
     for (const auto& name : w) {
       if (name == "EccentricMode") {
         j[name] = m.eccentricMode;
         continue;
       }
-      if (!m.memory.has(name)) return fail(n, "no remembered value named '" + name + "'");
+      if (!m.memory.has(name)) return fail(n, "'" + name + "' という名前の記憶値はありません");
       j[name] = m.memory[name];
     }
     out_ << j.dump() << "\n";
@@ -179,16 +182,16 @@ bool ScriptRunner::runLine(const std::string& raw, int n) {
   }
   if (cmd == "clock") {
     std::tm t;
-    if (!Clock::Parse(rest, t)) return fail(n, "usage: clock YYYY-MM-DD HH:MM:SS");
+    if (!Clock::Parse(rest, t)) return fail(n, "使い方: clock YYYY-MM-DD HH:MM:SS");
     m.clock.fix(t);
     return true;
   }
   if (cmd == "action") {
-    if (!f.runAction(rest)) return fail(n, "no action named '" + rest + "'");
+    if (!f.runAction(rest)) return fail(n, "'" + rest + "' という名前のアクションはありません");
     return true;
   }
   if (cmd == "answer") {
-    if (rest != "yes" && rest != "no") return fail(n, "usage: answer yes|no");
+    if (rest != "yes" && rest != "no") return fail(n, "使い方: answer yes|no");
     answerYes_ = rest == "yes";
     return true;
   }
@@ -197,14 +200,14 @@ bool ScriptRunner::runLine(const std::string& raw, int n) {
     size_t dot = rest.find('.');
     if (dot == std::string::npos || !ParseInt(rest.substr(0, dot), major) ||
         !ParseInt(rest.substr(dot + 1), minor))
-      return fail(n, "usage: platform MAJOR.MINOR");
+      return fail(n, "使い方: platform MAJOR.MINOR");
     m.version = PlatformVersion{major, minor};
     return true;
   }
   if (cmd == "figure") {
     auto w = Words(rest);
     if (w.size() != 1 || !known(w[0]) || m.controls[w[0]].kind() != ControlKind::Image)
-      return fail(n, "usage: figure IMAGE");
+      return fail(n, "使い方: figure IMAGE");
     auto it = m.drawings.find(w[0]);
     json pic = it == m.drawings.end() ? json::array() : DrawingJson(it->second);
     out_ << json{{w[0], pic}}.dump() << "\n";
@@ -212,7 +215,7 @@ bool ScriptRunner::runLine(const std::string& raw, int n) {
   }
   auto it = commands.find(cmd);
   if (it != commands.end()) return it->second(rest, n);
-  return fail(n, "unknown command '" + cmd + "'");
+  return fail(n, "不明なコマンド '" + cmd + "'");
 }
 
 int ScriptRunner::run(std::istream& in) {

@@ -38,23 +38,23 @@ void ScriptRunner::addFileCommands() {
     return true;
   };
   commands["new"] = [this](const std::string& rest, int n) {
-    if (!rest.empty()) return fail(n, "usage: new");
+    if (!rest.empty()) return fail(n, "使い方: new");
     form().runAction("NewAction");
     return true;
   };
   commands["open"] = [this, withAnswer](const std::string& path, int n) {
-    if (path.empty()) return fail(n, "usage: open PATH");
+    if (path.empty()) return fail(n, "使い方: open PATH");
     return withAnswer("OpenAction", path);
   };
   commands["save"] = [withAnswer](const std::string& path, int) {
     return withAnswer("SaveAction", path);
   };
   commands["saveas"] = [this, withAnswer](const std::string& path, int n) {
-    if (path.empty()) return fail(n, "usage: saveas PATH");
+    if (path.empty()) return fail(n, "使い方: saveas PATH");
     return withAnswer("SaveAsAction", path);
   };
   commands["filename"] = [this](const std::string& rest, int n) {
-    if (!rest.empty()) return fail(n, "usage: filename");
+    if (!rest.empty()) return fail(n, "使い方: filename");
     out() << nlohmann::json{{"CurrentFileName", form().fileState->currentFileName}}.dump() << "\n";
     return true;
   };

@@ -91,13 +91,13 @@ void ScriptRunner::addLoadCommands() {
     int row, column;
     if (!NextWord(rest, name) || !NextWord(rest, rowText) || !NextWord(rest, columnText) ||
         !ParseIndex(rowText, row) || !ParseIndex(columnText, column))
-      return fail(n, "usage: cell DIALOG ROW COLUMN TEXT");
+      return fail(n, "使い方: cell DIALOG ROW COLUMN TEXT");
     LoadDialog* d = dialog(name);
-    if (!d) return fail(n, "no load dialog named '" + name + "'");
+    if (!d) return fail(n, "'" + name + "' という名前の荷重ダイアログはありません");
     if (row < 1 || row > d->table.dataRowCount())
-      return fail(n, name + " has no data row " + rowText + " (rows 1 to " +
-                         std::to_string(d->table.dataRowCount()) + ")");
-    if (column >= kLoadColumns) return fail(n, name + " has no column " + columnText);
+      return fail(n, name + " にデータ行 " + rowText + " はありません (1 から " +
+                         std::to_string(d->table.dataRowCount()) + " まで)");
+    if (column >= kLoadColumns) return fail(n, name + " に列 " + columnText + " はありません");
     d->table.setCell(row, column, rest);
     return true;
   };
@@ -107,21 +107,21 @@ void ScriptRunner::addLoadCommands() {
     int top, bottom;
     if (!NextWord(rest, name) || !NextWord(rest, topText) || !NextWord(rest, bottomText) ||
         !rest.empty() || !ParseIndex(topText, top) || !ParseIndex(bottomText, bottom))
-      return fail(n, "usage: selectrows DIALOG TOP BOTTOM");
+      return fail(n, "使い方: selectrows DIALOG TOP BOTTOM");
     LoadDialog* d = dialog(name);
-    if (!d) return fail(n, "no load dialog named '" + name + "'");
+    if (!d) return fail(n, "'" + name + "' という名前の荷重ダイアログはありません");
     const int last = d->table.dataRowCount();
     for (int r : {top, bottom})
       if (r < 1 || r > last)
-        return fail(n, name + " has no data row " + std::to_string(r) + " (rows 1 to " +
-                           std::to_string(last) + ")");
+        return fail(n, name + " にデータ行 " + std::to_string(r) + " はありません (1 から " +
+                           std::to_string(last) + " まで)");
     d->table.selectRows(top, bottom);
     return true;
   };
 
   commands["loadfile"] = [this, dialog](const std::string& name, int n) {
     LoadDialog* d = dialog(name);
-    if (!d) return fail(n, "usage: loadfile TOKBottomDlg1|TOKBottomDlg2");
+    if (!d) return fail(n, "使い方: loadfile TOKBottomDlg1|TOKBottomDlg2");
     const std::string key = PathToUtf8(d->loadFile().filename());
     std::string bytes;
     const std::error_code ec = ReadFileBytes(d->loadFile(), bytes);
@@ -129,7 +129,7 @@ void ScriptRunner::addLoadCommands() {
     if (ec == std::errc::no_such_file_or_directory) {
       j[key] = nullptr;
     } else if (ec) {
-      return fail(n, "cannot read " + PathToUtf8(d->loadFile()) + ": " + ec.message());
+      return fail(n, PathToUtf8(d->loadFile()) + " を読めません: " + ErrorReasonText(ec));
     } else {
       const DecodedText t = DecodeText(bytes);
       j[key] = json{{"encoding", EncodingName(t.encoding)}, {"text", t.text}};

@@ -8,8 +8,10 @@
 #include <set>
 #include <sstream>
 
+#include "cli/batch_file.h"
 #include "cli/batch_runner.h"
 #include "cli/script.h"
+#include "files/text_file.h"
 #include "paint/report_page.h"
 
 namespace fundolo {
@@ -49,17 +51,17 @@ void ScriptRunner::runReport(const ReportJob& job) {
 void ScriptRunner::addReportCommands() {
   // The print command as the menu runs it, its report printed as a JSON line.
   commands["report"] = [this](const std::string& rest, int n) {
-    if (!rest.empty()) return fail(n, "usage: report");
+    if (!rest.empty()) return fail(n, "使い方: report");
     form_->runAction("PrintAction");
     return true;
   };
   // The print command with the report written to a PDF file.
   commands["print"] = [this](const std::string& rest, int n) {
-    if (rest.empty()) return fail(n, "usage: print PATH");
+    if (rest.empty()) return fail(n, "使い方: print PATH");
     std::string error;
     reportSink_ = [&](const ReportJob& job) {
       if (!EnsurePaintApplication()) {
-        error = "no graphical application";
+        error = "描画できません";
         return;
       }
       QString why;
@@ -72,7 +74,7 @@ void ScriptRunner::addReportCommands() {
     };
     form_->runAction("PrintAction");
     reportSink_ = nullptr;
-    if (!error.empty()) return fail(n, "cannot write " + rest + ": " + error);
+    if (!error.empty()) return fail(n, rest + " を書き込めません: " + error);
     return true;
   };
 }
@@ -109,6 +111,10 @@ class FileDesk : public MessageSink, public Platform {
 // opening, or a sheet that did not open, fails the file.
 std::optional<ReportJob> ReportOfFile(const std::string& file, std::ostream& err,
                                       std::string& title) {
+  if (auto problem = batch::DataFileProblem(file)) {
+    err << "fundolo-cli: " << file << ": " << *problem << "\n";
+    return std::nullopt;
+  }
   std::error_code ec;
   if (!fs::is_regular_file(file, ec)) {
     err << "fundolo-cli: " << file << " が見つかりません\n";
@@ -136,6 +142,26 @@ std::optional<ReportJob> ReportOfFile(const std::string& file, std::ostream& err
   return std::move(desk.job);
 }
 
+// A name without an extension gets ".pdf", as Save As gives a data file its own.
+std::string WithPdfExtension(const std::string& path) {
+  const std::string name = PathToUtf8(PathFromUtf8(path).filename());
+  if (name.empty() || name.find('.') != std::string::npos) return path;
+  return path + ".pdf";
+}
+
+// Makes the folder a PDF goes into, as --out-dir makes its own; false, with the
+// reason written, when it cannot be made.
+bool MakeFolderOf(const std::string& pdf, std::ostream& err) {
+  const fs::path folder = PathFromUtf8(pdf).parent_path();
+  std::error_code ec;
+  if (folder.empty() || fs::is_directory(folder, ec)) return true;
+  fs::create_directories(folder, ec);
+  if (!ec) return true;
+  err << "fundolo-cli: フォルダー \"" << PathToUtf8(folder) << "\" を作成できません。"
+      << (fs::exists(folder) ? "同じ名前のファイルがあります" : ErrorReasonText(ec)) << "\n";
+  return false;
+}
+
 // DIR/NAME.pdf, with "-2", "-3" ... after a name already given in this run.
 std::string OutputFor(const fs::path& dir, const std::string& file, std::set<std::string>& used) {
   const std::string stem = fs::path(file).stem().string();
@@ -159,8 +185,12 @@ int RunReportCommand(const std::vector<std::string>& arguments, std::ostream& ou
   for (size_t i = 0; i < args.size(); ++i) {
     const std::string& a = args[i];
     if (a == "-o" || a == "--out-dir") {
-      if (i + 1 == args.size() || !outFile.empty() || !outDir.empty()) {
-        err << kReportUsage;
+      if (i + 1 == args.size()) {
+        err << "fundolo-cli: " << a << " のあとに出力先がありません\n" << kReportUsage;
+        return 2;
+      }
+      if (!outFile.empty() || !outDir.empty()) {
+        err << "fundolo-cli: 出力先 (-o か --out-dir) は一つだけ指定できます\n" << kReportUsage;
         return 2;
       }
       (a == "-o" ? outFile : outDir) = args[++i];
@@ -171,10 +201,17 @@ int RunReportCommand(const std::vector<std::string>& arguments, std::ostream& ou
       files.push_back(a);
     }
   }
-  if (files.empty() || (outFile.empty() && outDir.empty())) {
-    err << kReportUsage;
+  if (files.empty()) {
+    err << "fundolo-cli: 計算書にする .nuk か .bek のファイルを指定してください\n" << kReportUsage;
     return 2;
   }
+  if (outFile.empty() && outDir.empty()) {
+    err << "fundolo-cli: 出力先を -o OUT.pdf (一つの PDF) か --out-dir DIR (ファイルごとの PDF) で"
+           "指定してください\n"
+        << kReportUsage;
+    return 2;
+  }
+  if (!outFile.empty()) outFile = WithPdfExtension(outFile);
 
   // The files are opened and their reports prepared on the batch threads; painting
   // stays on this one, which owns the application. Qt sets the process locale when
@@ -238,6 +275,7 @@ int RunReportCommand(const std::vector<std::string>& arguments, std::ostream& ou
     if (jobs.empty()) return 1;
     std::vector<const ReportJob*> all;
     for (const auto& [f, job] : jobs) all.push_back(&job);
+    if (!MakeFolderOf(outFile, err)) return 1;
     QString why;
     // One report is titled as its sheet; several as the file they go to.
     const std::string title = jobs.size() == 1 ? firstTitle : fs::path(outFile).stem().string();

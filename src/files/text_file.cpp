@@ -88,8 +88,10 @@ std::string ReasonText(std::error_code error) {
   using E = std::errc;
   if (error == E::no_such_file_or_directory) return "指定されたファイルが見つかりません";
   if (error == E::not_a_directory) return "指定されたパスが見つかりません";
-  if (error == E::permission_denied || error == E::operation_not_permitted ||
-      error == E::is_a_directory)
+  // Windows reports a folder opened as a file as a denied access; saying what it
+  // is helps more.
+  if (error == E::is_a_directory) return "ファイルではなくフォルダーです";
+  if (error == E::permission_denied || error == E::operation_not_permitted)
     return "アクセスが拒否されました";
   if (error == E::no_space_on_device || error == E::file_too_large)
     return "ディスクに十分な空き領域がありません";
@@ -301,6 +303,8 @@ std::error_code WriteTextFile(const fs::path& file, const std::vector<std::strin
                               std::size_t* unencodable) {
   return WriteFileAtomically(file, EncodeText(JoinLines(lines), TextEncoding::Cp932, unencodable));
 }
+
+std::string ErrorReasonText(std::error_code error) { return ReasonText(error); }
 
 std::string OpenErrorText(const fs::path& file, std::error_code error) {
   return "ファイル \"" + PathToUtf8(file) + "\" を開けません。" + ReasonText(error);

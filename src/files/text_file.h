@@ -64,6 +64,8 @@ std::error_code WriteTextFile(const std::filesystem::path& file,
 // ファイル "name" を開けません。reason / ファイル "name" を作成できません。reason
 std::string OpenErrorText(const std::filesystem::path& file, std::error_code error);
 std::string CreateErrorText(const std::filesystem::path& file, std::error_code error);
+// The reason alone, as those texts give it ("アクセスが拒否されました").
+std::string ErrorReasonText(std::error_code error);
 
 // A path from a UTF-8 text and back, the same on every platform.
 std::filesystem::path PathFromUtf8(std::string_view utf8);

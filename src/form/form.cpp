@@ -4,6 +4,7 @@
 #include <system_error>
 
 #include "form/form_controls.h"
+#include "fundolo_version.h"
 
 namespace fundolo {
 
@@ -35,7 +36,7 @@ Form::Form(MessageSink& messages, Platform& platform)
 void Form::FormCreate() {
   std::error_code ec;
   startDirectory_ = fs::current_path(ec).string();
-  model["Label5"].setText("ver.0.7l");
+  model["Label5"].setText("ver." FUNDOLO_VERSION FUNDOLO_EDITION);
   model["Panel205"].setVisible(true);
   for (const char* p : {"Panel1", "Panel2", "Panel205"}) {
     model[p].setLeft(0);
@@ -91,15 +92,24 @@ void Form::Panel206Click() {
   // A page beside the user's files comes first; an installed program falls back
   // to its own.
   if (!fs::is_regular_file(page, ec)) {
-    if (installedHelpPage.empty()) return;
-    page = fs::path(installedHelpPage);
-    if (!fs::is_regular_file(page, ec)) return;
+    const fs::path beside = page;
+    page = installedHelpPage.empty() ? fs::path() : fs::path(installedHelpPage);
+    if (page.empty() || !fs::is_regular_file(page, ec)) {
+      // Doing nothing looked like a broken menu: say where the guide was looked for.
+      std::string where = "\n" + beside.string();
+      if (!page.empty()) where += "\n" + page.string();
+      model.messages->show(
+          Message{"ヘルプ (help.htm) が見つかりません。次の場所を探しました:" + where,
+                  MessageIcon::Information, "ヘルプ"});
+      return;
+    }
   }
   platform_.openDocument(page.string());
 }
 
 void Form::AboutActionExecute() {
-  model.messages->show(Message{"Fundolo　ver0.7l", MessageIcon::Information, "バージョン情報"});
+  model.messages->show(Message{"Fundolo　ver" FUNDOLO_VERSION FUNDOLO_EDITION,
+                               MessageIcon::Information, "バージョン情報"});
 }
 
 void Form::ExActionExecute() {

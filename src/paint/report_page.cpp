@@ -1,5 +1,7 @@
 #include "paint/report_page.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <QFontMetricsF>
 #include <QPageLayout>
 #include <QPageSize>
@@ -133,11 +135,27 @@ bool PaintReport(QPagedPaintDevice& device, const std::vector<const ReportJob*>&
   return p.end();
 }
 
+namespace {
+
+// Why a PDF could not be written, in the words the program's file errors use (Qt's
+// own texts are the system's English ones).
+QString WriteFailureReason(const QString& path) {
+  const QFileInfo file(path);
+  const QFileInfo folder(file.absolutePath());
+  if (file.isDir()) return QStringLiteral("ファイルではなくフォルダーです");
+  if (!folder.exists() || !folder.isDir()) return QStringLiteral("指定されたパスが見つかりません");
+  if (!folder.isWritable() || (file.exists() && !file.isWritable()))
+    return QStringLiteral("アクセスが拒否されました");
+  return QStringLiteral("書き込みに失敗しました (ディスクの空き領域が足りない可能性があります)");
+}
+
+}  // namespace
+
 bool WriteReportPdf(const std::vector<const ReportJob*>& jobs, const QString& path, QString* error,
                     const QString& title) {
   QSaveFile file(path);
   if (!file.open(QIODevice::WriteOnly)) {
-    if (error) *error = file.errorString();
+    if (error) *error = WriteFailureReason(path);
     return false;
   }
   bool painted;
@@ -149,11 +167,11 @@ bool WriteReportPdf(const std::vector<const ReportJob*>& jobs, const QString& pa
   }
   if (!painted) {
     file.cancelWriting();
-    if (error) *error = QStringLiteral("nothing to print");
+    if (error) *error = QStringLiteral("印刷するページがありません");
     return false;
   }
   if (!file.commit()) {
-    if (error) *error = file.errorString();
+    if (error) *error = WriteFailureReason(path);
     return false;
   }
   return true;

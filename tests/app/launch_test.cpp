@@ -1,6 +1,7 @@
-// Starting the program from a desktop: the one file argument, opened as "開く(&O)"
-// opens it; the documents folder as the start directory of a start from the
-// desktop entry, and the current directory otherwise.
+// Starting the program from a desktop: the command line (one file argument, opened
+// as "開く(&O)" opens it, --desktop, --help, --version); the documents folder as the
+// start directory of a start from the desktop entry, and the current directory
+// otherwise.
 #include <QDir>
 #include <QLineEdit>
 #include <filesystem>
@@ -16,6 +17,7 @@
 #include "files/temp_dir.h"
 #include "files/text_file.h"
 #include "form/file_state.h"
+#include "fundolo_version.h"
 
 namespace fundolo::gui::test {
 namespace {
@@ -32,13 +34,67 @@ TEST(FileArgumentTest, NoneOneOrTooMany) {
   EXPECT_FALSE(FileArgument({QStringLiteral("a.nuk"), QStringLiteral("b.bek")}).has_value());
 }
 
-// HOME and the XDG configuration of a user of its own, and the directory and the
-// marker as they were, for each test.
+// What each command line asks for; the program's name comes first, as in argv.
+TEST(LaunchArgumentsTest, OptionsAndTheFile) {
+  struct Case {
+    QStringList args;
+    bool help, version, desktop;
+    QString file;   // relative to the current directory; empty for none
+    QString error;  // empty for none
+  };
+  const Case cases[] = {
+      {{}, false, false, false, {}, {}},
+      {{"plan.nuk"}, false, false, false, "plan.nuk", {}},
+      {{"--desktop", "例題.bek"}, false, false, true, "例題.bek", {}},
+      {{"例題.bek", "--desktop"}, false, false, true, "例題.bek", {}},
+      // The desktop entry's %f is empty when the menu starts the program.
+      {{"--desktop", ""}, false, false, true, {}, {}},
+      {{"--help"}, true, false, false, {}, {}},
+      {{"-h"}, true, false, false, {}, {}},
+      {{"--version"}, false, true, false, {}, {}},
+      {{"-v"}, false, true, false, {}, {}},
+      {{"a.nuk", "b.bek"}, false, false, false, {}, "ファイルは一つだけ指定できます"},
+      {{"--open", "a.nuk"}, false, false, false, {}, "不明なオプション '--open'"},
+      {{"-x"}, false, false, false, {}, "不明なオプション '-x'"},
+      // Before the application has taken Qt's own options, --help is still seen.
+      {{"-platform", "offscreen", "--help"},
+       true,
+       false,
+       false,
+       {},
+       "不明なオプション '--platform'"},
+      // A file whose name begins with a dash is named after "--".
+      {{"--", "-a.nuk"}, false, false, false, "-a.nuk", {}},
+  };
+  for (const Case& c : cases) {
+    const LaunchRequest r = ParseLaunchArguments(QStringList{"fundolo"} + c.args);
+    const std::string line = c.args.join(' ').toStdString();
+    EXPECT_EQ(r.help, c.help) << line;
+    EXPECT_EQ(r.version, c.version) << line;
+    EXPECT_EQ(r.desktop, c.desktop) << line;
+    EXPECT_EQ(r.error, c.error) << line;
+    if (c.error.isEmpty()) {
+      EXPECT_EQ(r.file, c.file.isEmpty() ? QString() : QDir::current().absoluteFilePath(c.file))
+          << line;
+    }
+  }
+}
+
+TEST(LaunchArgumentsTest, TheHelpListsEveryOptionAndTheVersionIsTheProjects) {
+  const QString help = LaunchHelpText();
+  EXPECT_TRUE(help.startsWith(QStringLiteral("使い方: fundolo ")));
+  for (const char* o : {"--desktop", "-h, --help", "-v, --version", "kaj1.txt", "zu2.bmp"})
+    EXPECT_TRUE(help.contains(QString::fromUtf8(o))) << o;
+  EXPECT_EQ(LaunchVersionText(), QStringLiteral("fundolo " FUNDOLO_VERSION "\n"));
+}
+
+// HOME and the XDG configuration of a user of its own, and the directory as it
+// was, for each test.
 class LaunchDirectoryTest : public ::testing::Test {
  protected:
   void SetUp() override {
     previous_ = fs::current_path();
-    for (const char* v : {"HOME", "XDG_CONFIG_HOME", kLaunchedFromVariable})
+    for (const char* v : {"HOME", "XDG_CONFIG_HOME"})
       saved_.emplace_back(v, qgetenv(v), qEnvironmentVariableIsSet(v));
     qputenv("HOME", home_.path().c_str());
     qputenv("XDG_CONFIG_HOME", (home_.path() / ".config").c_str());
@@ -56,21 +112,17 @@ class LaunchDirectoryTest : public ::testing::Test {
 };
 
 TEST_F(LaunchDirectoryTest, TheDesktopEntryStartsInTheDocumentsFolderMadeIfMissing) {
-  qputenv(kLaunchedFromVariable, kLaunchedFromDesktopEntry);
-  const auto chosen = EnterLaunchDirectory();
+  const auto chosen = EnterLaunchDirectory(true);
   ASSERT_TRUE(chosen.has_value());
   EXPECT_EQ(Current(), home_.path() / "Documents");
   EXPECT_EQ(fs::path(chosen->toStdString()), home_.path() / "Documents");
-  // Programs started from here do not take the marker with them.
-  EXPECT_FALSE(qEnvironmentVariableIsSet(kLaunchedFromVariable));
 }
 
 TEST_F(LaunchDirectoryTest, TheUsersOwnDocumentsFolderIsTaken) {
   fs::create_directories(home_.path() / ".config");
   std::ofstream(home_.path() / ".config" / "user-dirs.dirs")
       << "XDG_DOCUMENTS_DIR=\"$HOME/ドキュメント\"\n";
-  qputenv(kLaunchedFromVariable, kLaunchedFromDesktopEntry);
-  ASSERT_TRUE(EnterLaunchDirectory().has_value());
+  ASSERT_TRUE(EnterLaunchDirectory(true).has_value());
   EXPECT_EQ(Current(), home_.path() / PathFromUtf8("ドキュメント"));
 }
 
@@ -78,12 +130,8 @@ TEST_F(LaunchDirectoryTest, AnyOtherStartKeepsTheCurrentDirectory) {
   const fs::path work = home_.path() / "案件";
   fs::create_directories(work);
   fs::current_path(work);
-  EXPECT_FALSE(EnterLaunchDirectory().has_value());
+  EXPECT_FALSE(EnterLaunchDirectory(false).has_value());
   EXPECT_EQ(Current(), work);
-  qputenv(kLaunchedFromVariable, "terminal");
-  EXPECT_FALSE(EnterLaunchDirectory().has_value());
-  EXPECT_EQ(Current(), work);
-  EXPECT_FALSE(qEnvironmentVariableIsSet(kLaunchedFromVariable));
   EXPECT_FALSE(fs::exists(home_.path() / "Documents"));
 }
 

@@ -187,6 +187,9 @@ TEST(FileErrorTexts, NameTheFileAndTheReason) {
             "ファイル \"kaj1.txt\" を開けません。アクセスが拒否されました");
   EXPECT_EQ(CreateErrorText("/x/kaj2.txt", std::make_error_code(std::errc::not_a_directory)),
             "ファイル \"/x/kaj2.txt\" を作成できません。指定されたパスが見つかりません");
+  // A folder where a file should be is named as one, not as a denied access.
+  EXPECT_EQ(OpenErrorText("kaj1.txt", std::make_error_code(std::errc::is_a_directory)),
+            "ファイル \"kaj1.txt\" を開けません。ファイルではなくフォルダーです");
 }
 
 TEST(Paths, CarryJapaneseNamesAsUtf8) {

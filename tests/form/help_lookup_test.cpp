@@ -1,5 +1,5 @@
 // Where "help" finds its page: help/help.htm below the start directory first, then
-// the page of the installed program; with neither, nothing happens.
+// the page of the installed program; with neither, a box says where it looked.
 #include <filesystem>
 #include <fstream>
 
@@ -62,9 +62,10 @@ TEST_F(HelpLookupTest, WithoutItTheInstalledPageOpens) {
   EXPECT_EQ(fs::path(desk.opened[1]), startPage());
 }
 
-TEST_F(HelpLookupTest, NeitherPageIsSilent) {
+TEST_F(HelpLookupTest, WithNeitherPageABoxNamesWhereItLooked) {
+  const std::string head = "ヘルプ (help.htm) が見つかりません。次の場所を探しました:\n";
   // An installed page that was removed, a folder where the page should be, and no
-  // installed page at all: nothing opens and nothing is reported.
+  // installed page at all: nothing opens, and each time the box names the places.
   form->installedHelpPage = installedPage_.string();
   click("Panel206");
   fs::create_directories(startPage());
@@ -72,7 +73,15 @@ TEST_F(HelpLookupTest, NeitherPageIsSilent) {
   form->installedHelpPage.clear();
   click("Panel206");
   EXPECT_TRUE(desk.opened.empty());
-  EXPECT_TRUE(desk.boxes.empty());
+  ASSERT_EQ(desk.boxes.size(), 3u);
+  const std::string both = head + startPage().string() + "\n" + installedPage_.string();
+  EXPECT_EQ(desk.boxes[0].text, both);
+  EXPECT_EQ(desk.boxes[1].text, both);
+  EXPECT_EQ(desk.boxes[2].text, head + startPage().string());
+  for (const Message& box : desk.boxes) {
+    EXPECT_EQ(box.icon, MessageIcon::Information);
+    EXPECT_EQ(box.caption, "ヘルプ");
+  }
 }
 
 }  // namespace

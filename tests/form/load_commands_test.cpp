@@ -74,7 +74,7 @@ TEST_F(LoadCommandsTest, AFileThatCannotBeReadIsReportedOnceAtStart) {
   ASSERT_EQ(desk.boxes.size(), 1u);
   EXPECT_EQ(desk.boxes[0].icon, MessageIcon::Error);
   EXPECT_EQ(desk.boxes[0].text, "ファイル \"" + (fs::current_path() / "kaj2.txt").string() +
-                                    "\" を開けません。アクセスが拒否されました.");
+                                    "\" を開けません。ファイルではなくフォルダーです.");
   EXPECT_EQ(form->loadDialog2.table.rowCount(), 6);
   // Opening the dialog reports nothing more.
   form->click("Panel85");

@@ -115,7 +115,8 @@ class HelpTest : public FormTest {
 TEST_F(HelpTest, OpensThePageOnlyWhenItExists) {
   click("Panel206");
   EXPECT_TRUE(desk.opened.empty());
-  EXPECT_TRUE(desk.boxes.empty());
+  ASSERT_EQ(desk.boxes.size(), 1u);
+  EXPECT_NE(desk.boxes[0].text.find((dir_ / "help" / "help.htm").string()), std::string::npos);
   fs::create_directories(dir_ / "help");
   std::ofstream(dir_ / "help" / "help.htm") << "<html></html>";
   fs::current_path(old_);  // the start directory is made current again first

@@ -57,7 +57,7 @@ TEST_F(LoadDialogTest, AFileThatCannotBeReadIsReportedOnce) {
   auto message = strip.FormCreate(dir.path());
   ASSERT_TRUE(message.has_value());
   EXPECT_EQ(*message, "ファイル \"" + (dir / "kaj1.txt").string() +
-                          "\" を開けません。アクセスが拒否されました.");
+                          "\" を開けません。ファイルではなくフォルダーです.");
   EXPECT_EQ(strip.table.rowCount(), 6);
   EXPECT_EQ(DataLines(strip), Lines(5, ",,"));
 }

@@ -229,12 +229,16 @@ TEST_F(PdfTest, PdfIsReplacedOnlyWhenWritten) {
   QString why;
   EXPECT_FALSE(paint::WriteReportPdf(
       {&job}, QString::fromStdString((dir / "no" / "such" / "r.pdf").string()), &why));
-  EXPECT_FALSE(why.isEmpty());
+  // The reason in the program's own words, not the system's English.
+  EXPECT_EQ(why, QStringLiteral("指定されたパスが見つかりません"));
+  EXPECT_FALSE(paint::WriteReportPdf({&job}, QString::fromStdString(dir.string()), &why));
+  EXPECT_EQ(why, QStringLiteral("ファイルではなくフォルダーです"));
   // Nothing to print leaves an existing file as it was.
   const fs::path keep = dir / "keep.pdf";
   std::ofstream(keep) << "old";
   ReportJob empty;
   EXPECT_FALSE(paint::WriteReportPdf({&empty}, QString::fromStdString(keep.string()), &why));
+  EXPECT_EQ(why, QStringLiteral("印刷するページがありません"));
   EXPECT_EQ(Slurp(keep), "old");
 }
 
@@ -345,7 +349,8 @@ TEST_F(PdfTest, ScriptPrintToAnUnwritablePathFails) {
   std::ostringstream out, err;
   ScriptRunner runner(out, err);
   EXPECT_EQ(runner.run(script), 2);
-  EXPECT_NE(err.str().find("cannot write"), std::string::npos) << err.str();
+  EXPECT_EQ(err.str(), "fundolo-cli: 2 行目: " + (dir / "no" / "such" / "x.pdf").string() +
+                          " を書き込めません: 指定されたパスが見つかりません\n");
 }
 
 TEST_F(PdfTest, BatchCommandUsage) {

@@ -1,0 +1,118 @@
+# The documents that go with the programs, made when the build is configured: the
+# Debian changelog and the AppStream releases from CHANGELOG, the manual pages with
+# the project version, all compressed as Debian wants them (gzip -9n); and where
+# `cmake --install` puts them with the copyright file, the metainfo, the bash
+# completion of fundolo-cli and the package's lintian overrides.
+set(_pkg ${CMAKE_CURRENT_LIST_DIR})
+set(_doc ${PROJECT_BINARY_DIR}/packaging)
+file(MAKE_DIRECTORY ${_doc}/man/man1 ${_doc}/man/ja/man1)
+
+set(FUNDOLO_MAINTAINER "The Fundolo developers <developers@fundolo.org>")
+set(FUNDOLO_APPSTREAM_ID org.fundolo.fundolo)
+
+# CHANGELOG: "VERSION (YYYY-MM-DD)" lines, each followed by its "- " items.
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/CHANGELOG)
+file(STRINGS ${PROJECT_SOURCE_DIR}/CHANGELOG _lines ENCODING UTF-8)
+set(_versions)
+foreach(_line IN LISTS _lines)
+  if(_line MATCHES "^#" OR _line STREQUAL "")
+    continue()
+  elseif(_line MATCHES "^([0-9]+(\\.[0-9]+)*) \\(([0-9][0-9][0-9][0-9])-([0-9][0-9])-([0-9][0-9])\\)$")
+    set(_v ${CMAKE_MATCH_1})
+    list(APPEND _versions ${_v})
+    set(_year_${_v} ${CMAKE_MATCH_3})
+    set(_month_${_v} ${CMAKE_MATCH_4})
+    set(_day_${_v} ${CMAKE_MATCH_5})
+    set(_count_${_v} 0)
+  elseif(_line MATCHES "^- (.+)$" AND DEFINED _v)
+    math(EXPR _count_${_v} "${_count_${_v}} + 1")
+    set(_item_${_v}_${_count_${_v}} "${CMAKE_MATCH_1}")
+    set(_deb_${_v}_${_count_${_v}} "  * ${CMAKE_MATCH_1}\n")
+  elseif(_line MATCHES "^  ([^ ].*)$" AND DEFINED _v AND _count_${_v} GREATER 0)
+    string(APPEND _item_${_v}_${_count_${_v}} " ${CMAKE_MATCH_1}")
+    string(APPEND _deb_${_v}_${_count_${_v}} "    ${CMAKE_MATCH_1}\n")
+  else()
+    message(FATAL_ERROR "CHANGELOG: a line that is no version, item or comment: ${_line}")
+  endif()
+endforeach()
+list(GET _versions 0 _newest)
+if(NOT _newest VERSION_EQUAL PROJECT_VERSION)
+  message(FATAL_ERROR "CHANGELOG begins with ${_newest}; the project version is ${PROJECT_VERSION}")
+endif()
+set(FUNDOLO_RELEASE_DATE "${_year_${_newest}}-${_month_${_newest}}-${_day_${_newest}}")
+
+# The date of a Debian changelog entry, "Mon, 21 Dec 2026 00:00:00 +0000".
+function(_fundolo_rfc2822 year month day out)
+  math(EXPR m "${month}")  # without a leading zero
+  math(EXPR d "${day}")
+  set(offsets 0 3 2 5 0 3 5 1 4 6 2 4)
+  math(EXPR i "${m} - 1")
+  list(GET offsets ${i} offset)
+  set(y ${year})
+  if(m LESS 3)
+    math(EXPR y "${y} - 1")
+  endif()
+  math(EXPR weekday "(${y} + ${y} / 4 - ${y} / 100 + ${y} / 400 + ${offset} + ${d}) % 7")
+  set(days Sun Mon Tue Wed Thu Fri Sat)
+  set(months Jan Feb Mar Apr May Jun Jul Aug Sep Oct Nov Dec)
+  list(GET days ${weekday} dayName)
+  list(GET months ${i} monthName)
+  set(${out} "${dayName}, ${day} ${monthName} ${year} 00:00:00 +0000" PARENT_SCOPE)
+endfunction()
+
+set(_debian "")
+set(FUNDOLO_RELEASES "")
+foreach(_v IN LISTS _versions)
+  _fundolo_rfc2822(${_year_${_v}} ${_month_${_v}} ${_day_${_v}} _when)
+  string(APPEND _debian "fundolo (${_v}) unstable; urgency=medium\n\n")
+  string(APPEND FUNDOLO_RELEASES
+         "    <release version=\"${_v}\" date=\"${_year_${_v}}-${_month_${_v}}-${_day_${_v}}\">\n"
+         "      <description>\n        <ul>\n")
+  foreach(_n RANGE 1 ${_count_${_v}})
+    string(APPEND _debian "${_deb_${_v}_${_n}}")
+    string(REPLACE "&" "&amp;" _li "${_item_${_v}_${_n}}")
+    string(REPLACE "<" "&lt;" _li "${_li}")
+    string(REPLACE ">" "&gt;" _li "${_li}")
+    string(APPEND FUNDOLO_RELEASES "          <li>${_li}</li>\n")
+  endforeach()
+  string(APPEND _debian "\n -- ${FUNDOLO_MAINTAINER}  ${_when}\n\n")
+  string(APPEND FUNDOLO_RELEASES "        </ul>\n      </description>\n    </release>\n")
+endforeach()
+string(REGEX REPLACE "\n$" "" FUNDOLO_RELEASES "${FUNDOLO_RELEASES}")
+string(REGEX REPLACE "\n\n$" "\n" _debian "${_debian}")
+file(CONFIGURE OUTPUT ${_doc}/changelog CONTENT "${_debian}" @ONLY)
+
+configure_file(${_pkg}/fundolo.metainfo.xml.in ${_doc}/${FUNDOLO_APPSTREAM_ID}.metainfo.xml @ONLY)
+set(_pages fundolo.1 fundolo-cli.1)
+foreach(_page IN LISTS _pages)
+  configure_file(${PROJECT_SOURCE_DIR}/man/${_page}.in ${_doc}/man/man1/${_page} @ONLY)
+  configure_file(${PROJECT_SOURCE_DIR}/man/ja/${_page}.in ${_doc}/man/ja/man1/${_page} @ONLY)
+endforeach()
+
+# Debian keeps the changelog and the manual pages compressed; elsewhere (no gzip)
+# they are installed as they are.
+find_program(FUNDOLO_GZIP gzip)
+set(_gz "")
+if(FUNDOLO_GZIP)
+  set(_gz .gz)
+  foreach(_f changelog man/man1/fundolo.1 man/man1/fundolo-cli.1 man/ja/man1/fundolo.1
+             man/ja/man1/fundolo-cli.1)
+    execute_process(COMMAND ${FUNDOLO_GZIP} -9n -c ${_doc}/${_f} OUTPUT_FILE ${_doc}/${_f}.gz
+                    RESULT_VARIABLE _status)
+    if(_status)
+      message(FATAL_ERROR "gzip ${_f}: ${_status}")
+    endif()
+  endforeach()
+endif()
+
+set(_docdir ${CMAKE_INSTALL_DATADIR}/doc/fundolo)
+install(FILES ${_pkg}/copyright ${_doc}/changelog${_gz} DESTINATION ${_docdir})
+foreach(_page IN LISTS _pages)
+  install(FILES ${_doc}/man/man1/${_page}${_gz} DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+  install(FILES ${_doc}/man/ja/man1/${_page}${_gz} DESTINATION ${CMAKE_INSTALL_MANDIR}/ja/man1)
+endforeach()
+install(FILES ${_doc}/${FUNDOLO_APPSTREAM_ID}.metainfo.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
+install(FILES ${_pkg}/fundolo-cli.bash DESTINATION ${CMAKE_INSTALL_DATADIR}/bash-completion/completions
+        RENAME fundolo-cli)
+install(FILES ${_pkg}/lintian-overrides DESTINATION ${CMAKE_INSTALL_DATADIR}/lintian/overrides
+        RENAME fundolo)
