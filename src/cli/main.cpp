@@ -7,6 +7,8 @@
 #include "cli/batch.h"
 #include "cli/script.h"
 #include "cli/script_report.h"
+#include "files/text_file.h"
+#include "platform/platform.h"
 
 namespace {
 
@@ -20,7 +22,7 @@ int RunScript(const std::vector<std::string>& args) {
   const std::string& path = args[0];
   fundolo::ScriptRunner runner(std::cout, std::cerr);
   if (path == "-") return runner.run(std::cin);
-  std::ifstream in(path, std::ios::binary);
+  std::ifstream in(fundolo::PathFromUtf8(path), std::ios::binary);
   if (!in) {
     std::cerr << "fundolo-cli: " << path << " を開けません\n";
     return 2;
@@ -32,12 +34,14 @@ int RunScript(const std::vector<std::string>& args) {
 
 int main(int argc, char** argv) {
   std::ios::sync_with_stdio(false);
-  if (argc < 2 || IsHelp(argv[1])) {
+  fundolo::platform::SetUpStandardStreams();
+  const std::vector<std::string> all = fundolo::platform::Arguments(argc, argv);
+  if (all.empty() || IsHelp(all[0])) {
     std::cout << fundolo::batch::UsageText();
-    return argc < 2 ? 2 : 0;
+    return all.empty() ? 2 : 0;
   }
-  const std::string command = argv[1];
-  const std::vector<std::string> args(argv + 2, argv + argc);
+  const std::string command = all[0];
+  const std::vector<std::string> args(all.begin() + 1, all.end());
   if (const char* help = fundolo::batch::CommandHelp(command)) {
     // A request for help wins over whatever else the line holds.
     for (const std::string& a : args)
@@ -48,7 +52,14 @@ int main(int argc, char** argv) {
   }
   if (command == "script") return RunScript(args);
   if (command == "listing") return fundolo::batch::RunListingCommand(args, std::cout, std::cerr);
+#ifdef FUNDOLO_NO_PRINTING
+  if (command == "report") {
+    std::cerr << "fundolo-cli: report はこの版にはありません (PDF を書くには Qt の入った版が要ります)\n";
+    return 2;
+  }
+#else
   if (command == "report") return fundolo::RunReportCommand(args, std::cout, std::cerr);
+#endif
   if (command == "recalc") return fundolo::batch::RunRecalcCommand(args, std::cout, std::cerr);
   if (command == "check") return fundolo::batch::RunCheckCommand(args, std::cout, std::cerr);
   std::cerr << "fundolo-cli: 不明なコマンド '" << command << "'\n" << fundolo::batch::UsageText();
