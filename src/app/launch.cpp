@@ -5,6 +5,8 @@
 #include <QFileInfo>
 #include <QStandardPaths>
 
+#include "platform/platform.h"
+
 #ifndef FUNDOLO_HELP_FROM_BINDIR
 // The build passes the installed layout; this is the GNU one.
 #define FUNDOLO_HELP_FROM_BINDIR "../share/fundolo/help/help.htm"
@@ -22,7 +24,12 @@ std::optional<QString> EnterLaunchDirectory() {
   const bool fromEntry = qgetenv(kLaunchedFromVariable) == kLaunchedFromDesktopEntry;
   qunsetenv(kLaunchedFromVariable);
   if (!fromEntry) return std::nullopt;
+#ifdef _WIN32
+  // The folder Explorer shows as "ドキュメント", wherever the user has moved it.
+  const QString documents = QString::fromStdWString(platform::DocumentsFolder().wstring());
+#else
   const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+#endif
   // Without a documents folder that can be made, the directory the desktop
   // chose (usually the home folder) is still better than failing to start.
   if (documents.isEmpty() || !QDir().mkpath(documents) || !QDir::setCurrent(documents))

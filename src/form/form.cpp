@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <system_error>
 
+#include "files/text_file.h"
 #include "form/form_controls.h"
 
 namespace fundolo {
@@ -34,7 +35,7 @@ Form::Form(MessageSink& messages, Platform& platform)
 
 void Form::FormCreate() {
   std::error_code ec;
-  startDirectory_ = fs::current_path(ec).string();
+  startDirectory_ = PathToUtf8(fs::current_path(ec));
   model["Label5"].setText("ver.0.7l");
   model["Panel205"].setVisible(true);
   for (const char* p : {"Panel1", "Panel2", "Panel205"}) {
@@ -52,7 +53,7 @@ void Form::FormCreate() {
 
 bool Form::enterStartDirectory() {
   std::error_code ec;
-  fs::current_path(startDirectory_, ec);
+  fs::current_path(PathFromUtf8(startDirectory_), ec);
   if (ec) {
     model.show("I/O エラー: 作業フォルダ '" + startDirectory_ + "' に移動できません.",
                MessageIcon::Error);
@@ -87,15 +88,15 @@ void Form::Panel210Click() {
 void Form::Panel206Click() {
   if (!enterStartDirectory()) return;
   std::error_code ec;
-  fs::path page = fs::path(startDirectory_) / "help" / "help.htm";
+  fs::path page = PathFromUtf8(startDirectory_) / "help" / "help.htm";
   // A page beside the user's files comes first; an installed program falls back
   // to its own.
   if (!fs::is_regular_file(page, ec)) {
     if (installedHelpPage.empty()) return;
-    page = fs::path(installedHelpPage);
+    page = PathFromUtf8(installedHelpPage);
     if (!fs::is_regular_file(page, ec)) return;
   }
-  platform_.openDocument(page.string());
+  platform_.openDocument(PathToUtf8(page));
 }
 
 void Form::AboutActionExecute() {

@@ -2,6 +2,8 @@
 // panels; OK writes the total into the sheet's W field.
 #include "form/form.h"
 
+#include "files/text_file.h"
+
 namespace fundolo {
 
 void Form::installLoadCommands() {
@@ -13,7 +15,7 @@ void Form::installLoadCommands() {
 // starts; a file that exists but cannot be read is reported then.
 void Form::createLoadDialogs() {
   for (LoadDialog* d : {&loadDialog1, &loadDialog2})
-    if (auto error = d->FormCreate(startDirectory_)) model.show(*error, MessageIcon::Error);
+    if (auto error = d->FormCreate(PathFromUtf8(startDirectory_))) model.show(*error, MessageIcon::Error);
 }
 
 void Form::LoadButton3Click(LoadDialog& d) {

@@ -20,13 +20,15 @@ export LC_ALL=C.UTF-8
 dir=$(mktemp -d)
 trap 'rm -rf "$dir"' EXIT
 
-# run.sh SIDE NAME ARGS...: runs one side's fundolo-cli in SIDE/NAME, a fresh
-# start directory, with the batch fixtures copied in; NAME.in, when there is
-# one, is standard input. Leaves NAME.out, NAME.err and NAME.rc beside it.
+# run.sh SIDE NAME ARGS...: runs one side's fundolo-cli in a fresh start
+# directory below SIDE/NAME, with the batch fixtures copied in; NAME.in, when
+# there is one, is standard input. Leaves SIDE/NAME.out, .err and .rc.
 cat > "$dir/run.sh" <<EOF
 #!/bin/sh
 side="\$1"; name="\$2"; shift 2
-work="$dir/\$side/\$name"
+# A start directory whose name code page 932 alone could not carry.
+work="$dir/\$side/\$name/物件 ① 계산"
+out="$dir/\$side/\$name"
 mkdir -p "\$work"
 cp "$data"/*.nuk "$data"/*.bek "\$work/"
 input=/dev/null
@@ -34,11 +36,11 @@ input=/dev/null
 cd "\$work"
 set +e
 if [ "\$side" = linux ]; then
-  "$linux_cli" "\$@" < "\$input" > "../\$name.out" 2> "../\$name.err"
+  "$linux_cli" "\$@" < "\$input" > "\$out.out" 2> "\$out.err"
 else
-  sh "$wine_run" "$win_cli" "\$@" < "\$input" > "../\$name.out" 2> "../\$name.err"
+  sh "$wine_run" "$win_cli" "\$@" < "\$input" > "\$out.out" 2> "\$out.err"
 fi
-echo \$? > "../\$name.rc"
+echo \$? > "\$out.rc"
 EOF
 
 # One line per run: NAME ARGS... (no spaces inside an argument).
