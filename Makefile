@@ -2,7 +2,9 @@
 # runs every test. Both install the Debian packages they need first.
 # `make test` runs the tests twice: in the normal build, and in a sanitizer build
 # (clang, AddressSanitizer and UndefinedBehaviorSanitizer) that stops at the first
-# memory error or undefined behaviour; it fails if either fails.
+# memory error or undefined behaviour; the tests of the layers below the window
+# run once more, cross-built for Windows and run under Wine (test-windows). It
+# fails if any fails.
 BUILD ?= build
 SANITIZE_BUILD ?= $(BUILD)-asan
 FUZZ_BUILD ?= $(BUILD)-fuzz

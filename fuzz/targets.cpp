@@ -49,15 +49,17 @@ std::filesystem::path MakeWorkDirectory() {
 }  // namespace
 
 const std::filesystem::path& WorkDirectory() {
-  static const std::filesystem::path dir = [] {
-    std::filesystem::path d = MakeWorkDirectory();
+  // Never destroyed: the exit handler that removes the directory runs after the
+  // destructors of statics made later than it was registered, this one included.
+  static const std::filesystem::path* const dir = [] {
+    auto* d = new std::filesystem::path(MakeWorkDirectory());
     std::atexit([] {
       std::error_code ec;
       std::filesystem::remove_all(WorkDirectory(), ec);
     });
     return d;
   }();
-  return dir;
+  return *dir;
 }
 
 }  // namespace fundolo::fuzz

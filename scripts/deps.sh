@@ -3,7 +3,8 @@
 # The one list of packages lives here; the Makefile calls this before it builds.
 # clang with its sanitizer and libFuzzer runtimes builds the sanitizer and fuzz
 # builds (llvm gives their reports file names and lines); Google Benchmark and
-# time the benchmarks.
+# time the benchmarks. MinGW-w64 (posix threads), Wine and GoogleTest's sources
+# make and run the Windows build (make test-windows).
 set -euo pipefail
 packages=(
   cmake g++ make
@@ -15,6 +16,7 @@ packages=(
   desktop-file-utils libxml2-utils
   clang libclang-rt-14-dev llvm
   libbenchmark-dev time
+  g++-mingw-w64-x86-64-posix wine64 wine googletest
 )
 missing=()
 for p in "${packages[@]}"; do

@@ -19,6 +19,8 @@ unset DISPLAY WAYLAND_DISPLAY
 if command -v wine64 >/dev/null 2>&1; then WINE=wine64
 elif [ -x /usr/lib/wine/wine64 ]; then WINE=/usr/lib/wine/wine64
 else WINE=wine; fi
+WINESERVER=wineserver
+[ -x "$(dirname "$(command -v "$WINE")")/wineserver" ] && WINESERVER="$(dirname "$(command -v "$WINE")")/wineserver"
 if [ ! -f "$WINEPREFIX/system.reg" ]; then
   mkdir -p "$WINEPREFIX"
   # One process makes the prefix; the others wait for it.
@@ -26,7 +28,7 @@ if [ ! -f "$WINEPREFIX/system.reg" ]; then
     flock 9
     if [ ! -f "$WINEPREFIX/system.reg" ]; then
       "$WINE" wineboot -i >/dev/null 2>&1 || true
-      wineserver -w 2>/dev/null || true
+      "$WINESERVER" -w 2>/dev/null || true
     fi
   ) 9>"$WINEPREFIX.lock"
 fi

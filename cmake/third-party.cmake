@@ -1,7 +1,8 @@
-# The libraries the build without Qt takes from the build machine when the
-# compiler's own tree has none (a cross build): nlohmann-json's headers, copied
-# into the build so that no other host header is on the include path, and
-# GoogleTest compiled from its sources with this build's compiler.
+# nlohmann-json and GoogleTest as installed packages (Debian, MSYS2) or, where the
+# compiler's own tree has none (the cross build for Windows, Qt's MinGW), from
+# folders of their sources: nlohmann-json's headers, copied into the build so that
+# no other header of the build machine is on the include path, and GoogleTest
+# compiled from its sources with this build's compiler.
 set(FUNDOLO_NLOHMANN_INCLUDE /usr/include CACHE PATH "The folder holding nlohmann/json.hpp")
 set(FUNDOLO_GTEST_SOURCE /usr/src/googletest CACHE PATH "GoogleTest's sources (Debian googletest)")
 
