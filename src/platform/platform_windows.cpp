@@ -8,6 +8,7 @@
 #include <knownfolders.h>
 #include <shellapi.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <clocale>
 #include <cstdlib>

@@ -100,5 +100,19 @@ while read -r n _; do
 done < "$dir/runs"
 grep -q '"Edit34"' "$dir/windows/stdin-script.out" || { echo "FAIL: no output from stdin"; status=1; }
 [ "$(cat "$dir/windows/stdin-unknown.rc")" = 2 ] || { echo "FAIL: unknown control not status 2"; status=1; }
+# The printing commands are not in the Windows program: a usage error, nothing written.
+mkdir "$dir/no-report" && cd "$dir/no-report"
+set +e
+sh "$wine_run" "$win_cli" report "$data/strip-ok.nuk" -o out.pdf > out 2> err
+rc=$?
+printf 'sheet strip\nprint out.pdf\n' | sh "$wine_run" "$win_cli" script - > out2 2> err2
+rc2=$?
+set -e
+cd "$dir"
+[ "$rc" = 2 ] && grep -q "report はこの版にはありません" "$dir/no-report/err" ||
+  { echo "FAIL: report on Windows: status $rc, $(cat "$dir/no-report/err")"; status=1; }
+[ "$rc2" = 2 ] || { echo "FAIL: print in a script on Windows: status $rc2"; status=1; }
+[ ! -e "$dir/no-report/out.pdf" ] || { echo "FAIL: a PDF was written on Windows"; status=1; }
+
 [ "$status" = 0 ] && echo "the same output and files on Linux and on Windows"
 exit $status
