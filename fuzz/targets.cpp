@@ -34,7 +34,8 @@ std::filesystem::path MakeWorkDirectory() {
   std::random_device seed;
   std::mt19937 rng(seed());
   for (int attempt = 0; attempt < 100; ++attempt) {
-    const auto d = std::filesystem::temp_directory_path() / ("fundolo-fuzz-" + std::to_string(rng()));
+    const auto d =
+        std::filesystem::temp_directory_path() / ("fundolo-fuzz-" + std::to_string(rng()));
     std::error_code ec;
     if (std::filesystem::create_directory(d, ec)) return d;
   }

@@ -10,6 +10,7 @@
 #include "cli/batch_runner.h"
 #include "cli/script.h"
 #include "cli/script_report.h"
+#include "files/text_file.h"
 #include "paint/report_page.h"
 
 namespace fundolo {
@@ -89,7 +90,7 @@ class FileDesk : public MessageSink, public Platform {
 // opening, or a sheet that did not open, fails the file.
 std::optional<ReportJob> ReportOfFile(const std::string& file, std::ostream& err) {
   std::error_code ec;
-  if (!fs::is_regular_file(file, ec)) {
+  if (!fs::is_regular_file(PathFromUtf8(file), ec)) {
     err << "fundolo-cli: " << file << " が見つかりません\n";
     return std::nullopt;
   }
@@ -114,10 +115,10 @@ std::optional<ReportJob> ReportOfFile(const std::string& file, std::ostream& err
 
 // DIR/NAME.pdf, with "-2", "-3" ... after a name already given in this run.
 std::string OutputFor(const fs::path& dir, const std::string& file, std::set<std::string>& used) {
-  const std::string stem = fs::path(file).stem().string();
-  std::string out = (dir / (stem + ".pdf")).string();
+  const std::string stem = PathToUtf8(PathFromUtf8(file).stem());
+  std::string out = PathToUtf8(dir / PathFromUtf8(stem + ".pdf"));
   for (int i = 2; used.count(out); ++i)
-    out = (dir / (stem + "-" + std::to_string(i) + ".pdf")).string();
+    out = PathToUtf8(dir / PathFromUtf8(stem + "-" + std::to_string(i) + ".pdf"));
   used.insert(out);
   return out;
 }
@@ -187,10 +188,10 @@ int RunReportCommand(const std::vector<std::string>& arguments, std::ostream& ou
     }
     if (!dirMade) {
       std::error_code ec;
-      fs::create_directories(outDir, ec);
+      fs::create_directories(PathFromUtf8(outDir), ec);
       dirMade = true;
     }
-    const std::string pdf = OutputFor(outDir, files[i], used);
+    const std::string pdf = OutputFor(PathFromUtf8(outDir), files[i], used);
     QString why;
     if (paint::WriteReportPdf({&*job}, QString::fromStdString(pdf), &why)) {
       written(files[i], *job, pdf);

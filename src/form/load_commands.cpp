@@ -15,7 +15,8 @@ void Form::installLoadCommands() {
 // starts; a file that exists but cannot be read is reported then.
 void Form::createLoadDialogs() {
   for (LoadDialog* d : {&loadDialog1, &loadDialog2})
-    if (auto error = d->FormCreate(PathFromUtf8(startDirectory_))) model.show(*error, MessageIcon::Error);
+    if (auto error = d->FormCreate(PathFromUtf8(startDirectory_)))
+      model.show(*error, MessageIcon::Error);
 }
 
 void Form::LoadButton3Click(LoadDialog& d) {

@@ -1,12 +1,14 @@
 // Windows: the platform functions with the Win32 API and UTF-16 paths.
 #ifdef _WIN32
 
+// windows.h first: the shell's headers build on it.
+#include <windows.h>
+
 #include <fcntl.h>
 #include <io.h>
-#include <windows.h>
-#include <shlobj.h>
 #include <knownfolders.h>
 #include <shellapi.h>
+#include <shlobj.h>
 
 #include <algorithm>
 #include <cerrno>
@@ -37,14 +39,13 @@ class WindowsCategory : public std::error_category {
   const char* name() const noexcept override { return "windows"; }
   std::string message(int code) const override {
     wchar_t* text = nullptr;
-    const DWORD n = FormatMessageW(FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM |
-                                       FORMAT_MESSAGE_IGNORE_INSERTS,
-                                   nullptr, static_cast<DWORD>(code), 0,
-                                   reinterpret_cast<wchar_t*>(&text), 0, nullptr);
+    const DWORD n = FormatMessageW(
+        FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS,
+        nullptr, static_cast<DWORD>(code), 0, reinterpret_cast<wchar_t*>(&text), 0, nullptr);
     std::string out = text ? ToUtf8(text, static_cast<int>(n)) : std::string();
     if (text) LocalFree(text);
-    while (!out.empty() && (out.back() == '\n' || out.back() == '\r' || out.back() == ' ' ||
-                            out.back() == '.'))
+    while (!out.empty() &&
+           (out.back() == '\n' || out.back() == '\r' || out.back() == ' ' || out.back() == '.'))
       out.pop_back();
     return out.empty() ? "Windows error " + std::to_string(code) : out;
   }
@@ -84,9 +85,7 @@ const std::error_category& Windows() {
   return category;
 }
 
-std::error_code LastError() {
-  return std::error_code(static_cast<int>(GetLastError()), Windows());
-}
+std::error_code LastError() { return std::error_code(static_cast<int>(GetLastError()), Windows()); }
 
 // Windows says "path not found" both when a folder is missing and when one is a
 // file; POSIX tells the two apart (ENOENT, ENOTDIR), and so do the program's texts.
@@ -95,7 +94,8 @@ std::error_code PathError(const fs::path& file, DWORD why) {
     for (fs::path d = file.parent_path(); !d.empty(); d = d.parent_path()) {
       const DWORD a = GetFileAttributesW(d.c_str());
       if (a != INVALID_FILE_ATTRIBUTES) {
-        if (!(a & FILE_ATTRIBUTE_DIRECTORY)) return std::make_error_code(std::errc::not_a_directory);
+        if (!(a & FILE_ATTRIBUTE_DIRECTORY))
+          return std::make_error_code(std::errc::not_a_directory);
         break;
       }
       if (d == d.root_path()) break;
@@ -127,8 +127,8 @@ std::FILE* OpenForReading(const fs::path& file, std::error_code& error) {
   std::FILE* f = _wfopen(file.c_str(), L"rb");
   if (!f) {
     const DWORD why = GetLastError();
-    error = why ? PathError(file, why)
-                : std::error_code(errno ? errno : EIO, std::generic_category());
+    error =
+        why ? PathError(file, why) : std::error_code(errno ? errno : EIO, std::generic_category());
     return nullptr;
   }
   // A device (NUL, CON, a pipe) is not a file to read.
@@ -147,8 +147,8 @@ std::error_code WriteAndReplace(const fs::path& target, std::string_view bytes,
   HANDLE h = INVALID_HANDLE_VALUE;
   for (int attempt = 0; h == INVALID_HANDLE_VALUE; ++attempt) {
     temp = tempName();
-    h = CreateFileW(temp.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
-                    FILE_ATTRIBUTE_NORMAL, nullptr);
+    h = CreateFileW(temp.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL,
+                    nullptr);
     if (h == INVALID_HANDLE_VALUE) {
       const DWORD why = GetLastError();
       if ((why != ERROR_FILE_EXISTS && why != ERROR_ALREADY_EXISTS) || attempt > 100)

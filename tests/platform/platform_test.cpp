@@ -65,9 +65,8 @@ TEST(WriteAndReplace, AsksForAnotherNameWhileOneIsTaken) {
   TempDir dir;
   WriteBytes(dir / ".a.nuk.1.tmp", "someone else's");
   int asked = 0;
-  ASSERT_FALSE(WriteAndReplace(dir / "a.nuk", "new", [&] {
-    return dir / (".a.nuk." + std::to_string(++asked) + ".tmp");
-  }));
+  ASSERT_FALSE(WriteAndReplace(
+      dir / "a.nuk", "new", [&] { return dir / (".a.nuk." + std::to_string(++asked) + ".tmp"); }));
   EXPECT_EQ(asked, 2);
   EXPECT_EQ(ReadBytes(dir / "a.nuk"), "new");
   EXPECT_EQ(ReadBytes(dir / ".a.nuk.1.tmp"), "someone else's");
