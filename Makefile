@@ -2,10 +2,13 @@
 # runs every test. Both install the Debian packages they need first.
 # `make test` runs the tests twice: in the normal build, and in a sanitizer build
 # (clang, AddressSanitizer and UndefinedBehaviorSanitizer) that stops at the first
-# memory error or undefined behaviour; it fails if either fails.
+# memory error or undefined behaviour; the tests of the layers below the window
+# run once more, cross-built for Windows and run under Wine (test-windows). It
+# fails if any fails.
 BUILD ?= build
 SANITIZE_BUILD ?= $(BUILD)-asan
 FUZZ_BUILD ?= $(BUILD)-fuzz
+WINDOWS_BUILD ?= $(BUILD)-windows
 JOBS ?= $(shell nproc)
 # `make fuzz`: the time each fuzz target runs, in seconds, and how many run at once.
 FUZZ_SECONDS ?= 60
@@ -21,10 +24,10 @@ SANITIZE_ENV = QT_QPA_PLATFORM=offscreen \
   UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
   LSAN_OPTIONS=suppressions=$(CURDIR)/tests/hardening/lsan.supp:print_suppressions=0
 FUZZ_CMAKE = -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-  "-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=-O1 -gline-tables-only" -DFUNDOLO_FUZZ=ON
+  "-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=-O2 -gline-tables-only" -DFUNDOLO_FUZZ=ON
 
 .PHONY: all deps build run test test-normal test-sanitize sanitize-build fuzz bench \
-  screenshots clean
+  screenshots clean windows-build test-windows
 
 all: build
 
@@ -41,13 +44,15 @@ run: build
 RUN_NORMAL_TESTS = cd $(BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
 RUN_SANITIZE_TESTS = cd $(SANITIZE_BUILD) && $(SANITIZE_ENV) ctest --output-on-failure -j $(JOBS)
 
-# Both builds' tests run even when the first fails, so that one run shows all.
-test: build sanitize-build
+# Every build's tests run even when one fails, so that one run shows all.
+test: build sanitize-build windows-build
 	@status=0; \
 	echo "== the tests of the normal build ($(BUILD))"; \
 	($(RUN_NORMAL_TESTS)) || status=1; \
 	echo "== the tests of the sanitizer build ($(SANITIZE_BUILD))"; \
 	($(RUN_SANITIZE_TESTS)) || status=1; \
+	echo "== the tests of the Windows build under Wine ($(WINDOWS_BUILD))"; \
+	($(RUN_WINDOWS_TESTS)) || status=1; \
 	exit $$status
 
 test-normal: build
@@ -59,6 +64,23 @@ sanitize-build: deps
 
 test-sanitize: sanitize-build
 	$(RUN_SANITIZE_TESTS)
+
+# The layers below the window and fundolo-cli cross-built for Windows (MinGW-w64)
+# and tested under Wine, in a Wine prefix of the build's own; the Linux
+# fundolo-cli of $(BUILD) is what the scenarios are compared with.
+WINDOWS_CMAKE = -DCMAKE_TOOLCHAIN_FILE=$(CURDIR)/cmake/mingw-w64-x86_64.cmake \
+  -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_FLAGS_RELWITHDEBINFO=-O2 \
+  -DFUNDOLO_HOST_CLI=$(abspath $(BUILD))/src/cli/fundolo-cli
+RUN_WINDOWS_TESTS = cd $(WINDOWS_BUILD) && WINEPREFIX=$(abspath $(WINDOWS_BUILD))/wine-prefix \
+  sh $(CURDIR)/scripts/wine-run.sh cmd /c exit && \
+  WINEPREFIX=$(abspath $(WINDOWS_BUILD))/wine-prefix ctest --output-on-failure -j $(JOBS)
+
+windows-build: build
+	cmake -S . -B $(WINDOWS_BUILD) $(WINDOWS_CMAKE)
+	cmake --build $(WINDOWS_BUILD) -j $(JOBS)
+
+test-windows: windows-build
+	$(RUN_WINDOWS_TESTS)
 
 # libFuzzer on every fuzz target for FUZZ_SECONDS each (fuzz/run.sh).
 fuzz: deps
@@ -76,4 +98,4 @@ screenshots: build
 	bash scripts/screenshots.sh $(BUILD) screenshots
 
 clean:
-	rm -rf $(BUILD) $(SANITIZE_BUILD) $(FUZZ_BUILD)
+	rm -rf $(BUILD) $(SANITIZE_BUILD) $(FUZZ_BUILD) $(WINDOWS_BUILD)

@@ -3,7 +3,6 @@
 #include <cmath>
 #include <cstdlib>
 #include <limits>
-#include <locale.h>
 #include <string>
 #include <vector>
 
@@ -11,6 +10,7 @@
 #include "files/comma_text.h"
 #include "sheet/failure.h"
 #include "sheet/numbers.h"
+#include "platform/platform.h"
 
 namespace fundolo::fuzz {
 
@@ -85,8 +85,7 @@ void ParseNumberBody(std::string_view input) {
     Require(rejected, "ParseNumber accepts a text outside the grammar");
     return;
   }
-  static const locale_t c = newlocale(LC_ALL_MASK, "C", nullptr);
-  const Ext expected = strtold_l(plain.c_str(), nullptr, c);
+  const Ext expected = fundolo::platform::StrToLongDoubleC(plain.c_str(), nullptr);
   if (std::isinf(expected)) {
     // Beyond the extended range a number cannot be read at all.
     Require(rejected, "ParseNumber accepts a number beyond the extended range");

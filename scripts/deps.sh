@@ -4,7 +4,9 @@
 # clang with its sanitizer and libFuzzer runtimes builds the sanitizer and fuzz
 # builds (llvm gives their reports file names and lines); Google Benchmark and
 # time the benchmarks; lintian, appstream, bash-completion and man-db check the
-# package, its metainfo, the completion and the manual pages.
+# package, its metainfo, the completion and the manual pages. MinGW-w64 (posix
+# threads), Wine and GoogleTest's sources make and run the Windows build
+# (make test-windows).
 set -euo pipefail
 packages=(
   cmake g++ make
@@ -17,6 +19,7 @@ packages=(
   clang libclang-rt-14-dev llvm
   libbenchmark-dev time
   lintian appstream bash-completion man-db
+  g++-mingw-w64-x86-64-posix wine64 wine googletest
 )
 missing=()
 for p in "${packages[@]}"; do

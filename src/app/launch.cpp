@@ -7,6 +7,7 @@
 #include <QStandardPaths>
 
 #include "fundolo_version.h"
+#include "platform/platform.h"
 
 #ifndef FUNDOLO_HELP_FROM_BINDIR
 // The build passes the installed layout; this is the GNU one.
@@ -96,7 +97,12 @@ std::optional<QString> FileArgument(const QStringList& arguments) {
 
 std::optional<QString> EnterLaunchDirectory(bool fromDesktop) {
   if (!fromDesktop) return std::nullopt;
+#ifdef _WIN32
+  // The folder Explorer shows as "ドキュメント", wherever the user has moved it.
+  const QString documents = QString::fromStdWString(platform::DocumentsFolder().wstring());
+#else
   const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+#endif
   // Without a documents folder that can be made, the directory the desktop
   // chose (usually the home folder) is still better than failing to start.
   if (documents.isEmpty() || !QDir().mkpath(documents) || !QDir::setCurrent(documents))

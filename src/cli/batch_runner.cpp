@@ -8,11 +8,7 @@
 #include <mutex>
 #include <thread>
 
-#ifdef _WIN32
-#include <io.h>
-#else
-#include <unistd.h>
-#endif
+#include "platform/platform.h"
 
 namespace fundolo::batch {
 
@@ -57,13 +53,7 @@ unsigned ThreadsFor(std::size_t count, unsigned jobs) {
   return static_cast<unsigned>(std::min<std::size_t>(jobs, std::max<std::size_t>(count, 1)));
 }
 
-bool StderrIsTerminal() {
-#ifdef _WIN32
-  return _isatty(_fileno(stderr)) != 0;
-#else
-  return ::isatty(STDERR_FILENO) != 0;
-#endif
-}
+bool StderrIsTerminal() { return platform::StderrIsTerminal(); }
 
 void RunInOrder(std::size_t count, const RunOptions& options,
                 const std::function<void(std::size_t)>& work,

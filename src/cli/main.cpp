@@ -6,10 +6,14 @@
 #include <vector>
 
 #include "cli/batch.h"
+#ifndef FUNDOLO_NO_PRINTING
 #include "cli/batch_book.h"
+#endif
 #include "cli/script.h"
 #include "cli/script_report.h"
 #include "fundolo_version.h"
+#include "files/text_file.h"
+#include "platform/platform.h"
 
 namespace {
 
@@ -25,11 +29,11 @@ int RunScript(const std::vector<std::string>& args) {
   if (path == "-") return runner.run(std::cin);
   // A folder opens as a stream that reads nothing, which would pass for an empty script.
   std::error_code ec;
-  if (std::filesystem::is_directory(path, ec)) {
+  if (std::filesystem::is_directory(fundolo::PathFromUtf8(path), ec)) {
     std::cerr << "fundolo-cli: " << path << " はファイルではなくフォルダーです\n";
     return 2;
   }
-  std::ifstream in(path, std::ios::binary);
+  std::ifstream in(fundolo::PathFromUtf8(path), std::ios::binary);
   if (!in) {
     std::cerr << "fundolo-cli: " << path << " を開けません\n";
     return 2;
@@ -41,16 +45,18 @@ int RunScript(const std::vector<std::string>& args) {
 
 int main(int argc, char** argv) {
   std::ios::sync_with_stdio(false);
-  if (argc < 2 || IsHelp(argv[1])) {
+  fundolo::platform::SetUpStandardStreams();
+  const std::vector<std::string> all = fundolo::platform::Arguments(argc, argv);
+  if (all.empty() || IsHelp(all[0])) {
     std::cout << fundolo::batch::UsageText();
-    return argc < 2 ? 2 : 0;
+    return all.empty() ? 2 : 0;
   }
-  const std::string command = argv[1];
+  const std::string command = all[0];
   if (command == "--version" || command == "-v") {
     std::cout << "fundolo-cli " FUNDOLO_VERSION "\n";
     return 0;
   }
-  const std::vector<std::string> args(argv + 2, argv + argc);
+  const std::vector<std::string> args(all.begin() + 1, all.end());
   if (const char* help = fundolo::batch::CommandHelp(command)) {
     // A request for help wins over whatever else the line holds.
     for (const std::string& a : args)
@@ -61,9 +67,17 @@ int main(int argc, char** argv) {
   }
   if (command == "script") return RunScript(args);
   if (command == "listing") return fundolo::batch::RunListingCommand(args, std::cout, std::cerr);
+#ifdef FUNDOLO_NO_PRINTING
+  if (command == "report" || command == "book") {
+    std::cerr << "fundolo-cli: " << command
+              << " はこの版にはありません (PDF を書くには Qt の入った版が要ります)\n";
+    return 2;
+  }
+#else
   if (command == "report") return fundolo::RunReportCommand(args, std::cout, std::cerr);
-  if (command == "recalc") return fundolo::batch::RunRecalcCommand(args, std::cout, std::cerr);
   if (command == "book") return fundolo::batch::RunBookCommand(args, std::cout, std::cerr);
+#endif
+  if (command == "recalc") return fundolo::batch::RunRecalcCommand(args, std::cout, std::cerr);
   if (command == "check") return fundolo::batch::RunCheckCommand(args, std::cout, std::cerr);
   if (command == "suggest")
     return fundolo::batch::RunSuggestCommand(args, std::cout, std::cerr);

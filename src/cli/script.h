@@ -57,6 +57,7 @@ class ScriptRunner : public MessageSink, public Platform {
   void addFileCommands();     // cli/script_files.cpp
   void addTextCommands();     // cli/script_text.cpp
   void addReportCommands();   // cli/script_report.cpp
+  void addPrintCommands();    // cli/script_print.cpp
   void addLoadCommands();     // cli/script_loads.cpp
   void addAssistCommands();   // cli/script_assist.cpp
 

@@ -3,95 +3,24 @@
 #include "files/utf8.h"
 
 #include <array>
+#include <atomic>
+#include <cstdint>
 #include <mutex>
 #include <string>
-#include <unordered_map>
 
-#ifdef _WIN32
-#include <windows.h>
-#else
-#include <iconv.h>
-#endif
+#include "platform/platform.h"
 
 namespace fundolo {
 
 namespace {
 
-// The one place that asks the platform about the code page: one character (one or
-// two bytes) to a code point, and one code point to its bytes.
-#ifdef _WIN32
-
+// The platform's own table: one character (one or two bytes) to a code point, and
+// one code point to its bytes.
 bool DecodeChar(const char* p, std::size_t n, char32_t& cp) {
-  wchar_t w[2];
-  const int k = MultiByteToWideChar(932, MB_ERR_INVALID_CHARS, p, static_cast<int>(n), w, 2);
-  if (k != 1) return false;
-  cp = static_cast<char32_t>(w[0]);
-  return true;
+  return platform::Cp932DecodeChar(p, n, cp);
 }
 
-bool EncodeChar(char32_t cp, std::string& out) {
-  if (cp > 0xFFFF || (cp >= 0xD800 && cp <= 0xDFFF)) return false;
-  const wchar_t w = static_cast<wchar_t>(cp);
-  char buf[4];
-  BOOL usedDefault = FALSE;
-  // No best fit: a character the code page lacks must fail here, not turn into a
-  // look-alike.
-  const int k =
-      WideCharToMultiByte(932, WC_NO_BEST_FIT_CHARS, &w, 1, buf, sizeof buf, nullptr, &usedDefault);
-  if (k <= 0 || usedDefault) return false;
-  out.assign(buf, static_cast<std::size_t>(k));
-  return true;
-}
-
-#else
-
-// An iconv descriptor per thread and direction; glibc's "CP932" is Windows' table.
-class Converter {
- public:
-  Converter(const char* to, const char* from) : cd_(iconv_open(to, from)) {}
-  ~Converter() {
-    if (ok()) iconv_close(cd_);
-  }
-  Converter(const Converter&) = delete;
-  Converter& operator=(const Converter&) = delete;
-
-  // Converts all of in; false when iconv refuses any of it.
-  bool run(std::string_view in, std::string& out) {
-    if (!ok()) return false;
-    char buf[16];
-    char* src = const_cast<char*>(in.data());
-    std::size_t srcLeft = in.size();
-    char* dst = buf;
-    std::size_t dstLeft = sizeof buf;
-    const std::size_t r = iconv(cd_, &src, &srcLeft, &dst, &dstLeft);
-    iconv(cd_, nullptr, nullptr, nullptr, nullptr);
-    if (r == static_cast<std::size_t>(-1) || srcLeft != 0) return false;
-    out.assign(buf, static_cast<std::size_t>(dst - buf));
-    return true;
-  }
-
- private:
-  bool ok() const { return cd_ != reinterpret_cast<iconv_t>(-1); }
-  iconv_t cd_;
-};
-
-bool DecodeChar(const char* p, std::size_t n, char32_t& cp) {
-  thread_local Converter conv("UTF-8", "CP932");
-  std::string utf8;
-  if (!conv.run(std::string_view(p, n), utf8)) return false;
-  std::size_t i = 0;
-  // Exactly one character, or it is not one we can read back.
-  return !utf8.empty() && NextCodePoint(utf8, i, cp) && i == utf8.size();
-}
-
-bool EncodeChar(char32_t cp, std::string& out) {
-  thread_local Converter conv("CP932", "UTF-8");
-  std::string utf8;
-  AppendUtf8(utf8, cp);
-  return conv.run(utf8, out) && !out.empty();
-}
-
-#endif
+bool EncodeChar(char32_t cp, std::string& out) { return platform::Cp932EncodeChar(cp, out); }
 
 bool IsLeadByte(unsigned char b) { return (b >= 0x81 && b <= 0x9F) || (b >= 0xE0 && b <= 0xFC); }
 
@@ -121,8 +50,7 @@ char32_t WindowsForm(char32_t cp) {
 // The platform's answers, asked once and then looked up: a batch run converts a few
 // hundred characters per file, and asking the platform for each was most of the
 // time a file took to read and write. Reading asks for a whole row of second bytes
-// the first time a lead byte comes (189 questions), writing for each character once
-// per thread.
+// the first time a lead byte comes (189 questions), writing for each character once.
 constexpr char32_t kNoChar = 0xFFFFFFFF;
 
 char32_t AskDecoded(const char* p, std::size_t len) {
@@ -170,21 +98,40 @@ char32_t Decoded(const char* p, std::size_t len) {
   return DecodeRowOf(lead)[static_cast<unsigned char>(p[1])];
 }
 
+// The answer for each code point of the Basic Multilingual Plane (the code page
+// holds nothing beyond it), asked once and shared by every thread: 0 while not
+// asked, else kAsked | length << 16 | the bytes (length 0: none). A table and not
+// a thread_local cache, whose destructor MinGW-w64 runs after the thread's storage
+// is gone.
+constexpr std::uint32_t kAsked = 0x80000000u;
+
+std::array<std::atomic<std::uint32_t>, 0x10000>& Encoding() {
+  static auto* const table = new std::array<std::atomic<std::uint32_t>, 0x10000>();
+  return *table;
+}
+
 // The bytes of cp, only when they read back as cp.
 bool EncodeExactly(char32_t cp, std::string& bytes) {
-  thread_local std::unordered_map<char32_t, std::string> known;  // "" where none
-  const auto found = known.find(cp);
-  if (found != known.end()) {
-    bytes = found->second;
-    return !bytes.empty();
+  bytes.clear();
+  if (cp > 0xFFFF) return false;
+  std::atomic<std::uint32_t>& slot = Encoding()[cp];
+  std::uint32_t known = slot.load(std::memory_order_relaxed);
+  if (known == 0) {
+    std::string got;
+    const bool ok = EncodeChar(cp, got) && !got.empty() && got.size() <= 2 &&
+                    Decoded(got.data(), got.size()) == cp;
+    known = kAsked;
+    if (ok) {
+      known |= static_cast<std::uint32_t>(got.size()) << 16;
+      for (const char c : got) known = (known & 0xFFFF0000u) | ((known & 0xFFu) << 8) |
+                                       static_cast<unsigned char>(c);
+    }
+    slot.store(known, std::memory_order_relaxed);
   }
-  std::string got;
-  const bool ok = EncodeChar(cp, got) && !got.empty() && got.size() <= 2 &&
-                  Decoded(got.data(), got.size()) == cp;
-  if (!ok) got.clear();
-  known.emplace(cp, got);
-  bytes = got;
-  return ok;
+  const std::uint32_t length = known >> 16 & 0x3;
+  if (length == 2) bytes += static_cast<char>(known >> 8 & 0xFF);
+  if (length >= 1) bytes += static_cast<char>(known & 0xFF);
+  return length != 0;
 }
 
 }  // namespace

@@ -269,7 +269,12 @@ DataLines ReadDataFile(const fs::path& path, std::size_t checked) {
   const auto size = fs::file_size(path, ec);
   if (!ec && size > kMaxDataFileBytes) Fail(NotDataFile(name, "ファイルが大きすぎます"));
   std::string bytes;
-  if (std::error_code read = ReadFileBytes(path, bytes)) Fail(OpenErrorText(path, read));
+  if (std::error_code read = ReadFileBytes(path, bytes)) {
+    // A device that the file system calls a file (NUL on Windows) is found only
+    // when it is opened.
+    if (read == std::errc::invalid_argument) Fail(NotDataFile(name, "通常のファイルではありません"));
+    Fail(OpenErrorText(path, read));
+  }
   return SplitDataFile(bytes, checked, kMatLineCount, name);
 }
 

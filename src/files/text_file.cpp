@@ -7,13 +7,7 @@
 #include "files/cp932.h"
 #include "files/utf8.h"
 
-#ifdef _WIN32
-#include <fstream>
-#else
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-#endif
+#include "platform/platform.h"
 
 namespace fundolo {
 
@@ -102,23 +96,6 @@ std::string ReasonText(std::error_code error) {
 
 std::error_code LastError() { return std::error_code(errno, std::generic_category()); }
 
-#ifndef _WIN32
-
-std::error_code WriteAll(int fd, std::string_view bytes) {
-  std::size_t done = 0;
-  while (done < bytes.size()) {
-    const ssize_t k = ::write(fd, bytes.data() + done, bytes.size() - done);
-    if (k < 0) {
-      if (errno == EINTR) continue;
-      return LastError();
-    }
-    done += static_cast<std::size_t>(k);
-  }
-  return {};
-}
-
-#endif
-
 }  // namespace
 
 DecodedText DecodeText(std::string_view bytes) {
@@ -185,27 +162,9 @@ std::string EncodeText(std::string_view text, TextEncoding encoding, std::size_t
 std::error_code ReadFileBytes(const fs::path& file, std::string& bytes) {
   bytes.clear();
   errno = 0;
-#ifdef _WIN32
-  FILE* f = _wfopen(file.c_str(), L"rb");
-#else
-  // Only a regular file is read: a named pipe would block the program until some
-  // other program writes to it, and a device such as /dev/zero never ends. The
-  // file is opened without blocking and looked at before anything is read.
-  const int fd = ::open(file.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-  if (fd < 0) return LastError();
-  struct stat st;
-  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
-    ::close(fd);
-    return std::make_error_code(S_ISDIR(st.st_mode) ? std::errc::is_a_directory
-                                                    : std::errc::invalid_argument);
-  }
-  ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
-  FILE* f = ::fdopen(fd, "rb");
-  if (!f) {
-    ::close(fd);
-    return LastError();
-  }
-#endif
+  std::error_code opened;
+  std::FILE* f = platform::OpenForReading(file, opened);
+  if (opened) return opened;
   if (!f) return errno ? LastError() : std::make_error_code(std::errc::io_error);
   char buf[65536];
   std::size_t k;
@@ -234,57 +193,7 @@ std::error_code WriteFileAtomically(const fs::path& file, std::string_view bytes
                               std::to_string(rng() % 1000000) + ".tmp");
   };
 
-#ifdef _WIN32
-  fs::path temp;
-  for (int attempt = 0;; ++attempt) {
-    temp = tempName();
-    if (!fs::exists(temp, ec)) break;
-    if (attempt > 100) return std::make_error_code(std::errc::file_exists);
-  }
-  {
-    std::ofstream out(temp, std::ios::binary | std::ios::trunc);
-    if (!out) return std::make_error_code(std::errc::permission_denied);
-    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-    out.close();
-    if (!out) {
-      fs::remove(temp, ec);
-      return std::make_error_code(std::errc::io_error);
-    }
-  }
-  fs::rename(temp, target, ec);
-  if (ec) {
-    std::error_code ignored;
-    fs::remove(temp, ignored);
-  }
-  return ec;
-#else
-  struct stat old {};
-  const bool existed = ::stat(target.c_str(), &old) == 0;
-  // Created with 0666 so that the umask decides a new file's permissions.
-  fs::path temp;
-  int fd = -1;
-  for (int attempt = 0; fd < 0; ++attempt) {
-    temp = tempName();
-    fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-    if (fd < 0 && (errno != EEXIST || attempt > 100)) return LastError();
-  }
-  ec = WriteAll(fd, bytes);
-  if (!ec && ::fsync(fd) != 0) ec = LastError();
-  if (!ec && existed) (void)::fchmod(fd, old.st_mode & 07777);
-  if (::close(fd) != 0 && !ec) ec = LastError();
-  if (!ec && ::rename(temp.c_str(), target.c_str()) != 0) ec = LastError();
-  if (ec) {
-    ::unlink(temp.c_str());
-    return ec;
-  }
-  // Make the rename itself durable; a failure here loses nothing already written.
-  const int dirFd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (dirFd >= 0) {
-    (void)::fsync(dirFd);
-    ::close(dirFd);
-  }
-  return {};
-#endif
+  return platform::WriteAndReplace(target, bytes, tempName);
 }
 
 TextFile ReadTextFile(const fs::path& file) {

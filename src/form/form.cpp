@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <system_error>
 
+#include "files/text_file.h"
 #include "form/form_controls.h"
 #include "fundolo_version.h"
 
@@ -35,7 +36,7 @@ Form::Form(MessageSink& messages, Platform& platform)
 
 void Form::FormCreate() {
   std::error_code ec;
-  startDirectory_ = fs::current_path(ec).string();
+  startDirectory_ = PathToUtf8(fs::current_path(ec));
   model["Label5"].setText("ver." FUNDOLO_VERSION FUNDOLO_EDITION);
   model["Panel205"].setVisible(true);
   for (const char* p : {"Panel1", "Panel2", "Panel205"}) {
@@ -53,7 +54,7 @@ void Form::FormCreate() {
 
 bool Form::enterStartDirectory() {
   std::error_code ec;
-  fs::current_path(startDirectory_, ec);
+  fs::current_path(PathFromUtf8(startDirectory_), ec);
   if (ec) {
     model.show("I/O エラー: 作業フォルダ '" + startDirectory_ + "' に移動できません.",
                MessageIcon::Error);
@@ -88,23 +89,23 @@ void Form::Panel210Click() {
 void Form::Panel206Click() {
   if (!enterStartDirectory()) return;
   std::error_code ec;
-  fs::path page = fs::path(startDirectory_) / "help" / "help.htm";
+  fs::path page = PathFromUtf8(startDirectory_) / "help" / "help.htm";
   // A page beside the user's files comes first; an installed program falls back
   // to its own.
   if (!fs::is_regular_file(page, ec)) {
     const fs::path beside = page;
-    page = installedHelpPage.empty() ? fs::path() : fs::path(installedHelpPage);
+    page = installedHelpPage.empty() ? fs::path() : PathFromUtf8(installedHelpPage);
     if (page.empty() || !fs::is_regular_file(page, ec)) {
       // Doing nothing looked like a broken menu: say where the guide was looked for.
-      std::string where = "\n" + beside.string();
-      if (!page.empty()) where += "\n" + page.string();
+      std::string where = "\n" + PathToUtf8(beside);
+      if (!page.empty()) where += "\n" + PathToUtf8(page);
       model.messages->show(
           Message{"ヘルプ (help.htm) が見つかりません。次の場所を探しました:" + where,
                   MessageIcon::Information, "ヘルプ"});
       return;
     }
   }
-  platform_.openDocument(page.string());
+  platform_.openDocument(PathToUtf8(page));
 }
 
 void Form::AboutActionExecute() {

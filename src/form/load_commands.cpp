@@ -3,6 +3,8 @@
 #include "form/form.h"
 #include "form/load_companion.h"
 
+#include "files/text_file.h"
+
 namespace fundolo {
 
 void Form::installLoadCommands() {
@@ -14,7 +16,8 @@ void Form::installLoadCommands() {
 // starts; a file that exists but cannot be read is reported then.
 void Form::createLoadDialogs() {
   for (LoadDialog* d : {&loadDialog1, &loadDialog2})
-    if (auto error = d->FormCreate(startDirectory_)) model.show(*error, MessageIcon::Error);
+    if (auto error = d->FormCreate(PathFromUtf8(startDirectory_)))
+      model.show(*error, MessageIcon::Error);
 }
 
 void Form::LoadButton3Click(LoadDialog& d) {

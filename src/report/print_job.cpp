@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <filesystem>
 
+#include "files/text_file.h"
 #include "report/mat_report.h"
 #include "report/strip_report.h"
 
@@ -33,7 +34,7 @@ ReportFigure TakeFigure(const Model& m, const char* image, const char* field, co
     f.drawn = true;
     f.picture = it->second;
   }
-  f.file = (std::filesystem::path(startDirectory) / fileName).string();
+  f.file = PathToUtf8(PathFromUtf8(startDirectory) / fileName);
   return f;
 }
 

@@ -2,14 +2,13 @@
 
 #include <cstdio>
 
+#include "platform/platform.h"
+
 namespace fundolo {
 
 std::tm Clock::now() const {
   if (fixed_) return *fixed_;
-  std::time_t t = std::time(nullptr);
-  std::tm out{};
-  localtime_r(&t, &out);
-  return out;
+  return platform::LocalTime(std::time(nullptr));
 }
 
 bool Clock::Parse(const std::string& text, std::tm& out) {

@@ -5,8 +5,8 @@
 #include <cstdint>
 #include <cmath>
 #include <cstdlib>
-#include <locale.h>
 
+#include "platform/platform.h"
 #include "sheet/failure.h"
 
 namespace fundolo {
@@ -63,16 +63,11 @@ bool Normalise(std::string_view t, std::string& out) {
   return i == n;
 }
 
-locale_t CLocale() {
-  static locale_t loc = newlocale(LC_ALL_MASK, "C", nullptr);
-  return loc;
-}
-
 bool TryParse(std::string_view text, Ext& value) {
   std::string plain;
   if (!Normalise(text, plain)) return false;
   char* end = nullptr;
-  Ext v = strtold_l(plain.c_str(), &end, CLocale());
+  Ext v = platform::StrToLongDoubleC(plain.c_str(), &end);
   // A number beyond the extended range cannot be read at all.
   if (!std::isfinite(v)) return false;
   value = v;

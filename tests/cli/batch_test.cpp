@@ -158,6 +158,7 @@ TEST(Recalc, AFileWhoseStepFailedIsNotWrittenUnlessForced) {
 }
 
 TEST(Recalc, AFailedWriteKeepsThePreviousFile) {
+  FUNDOLO_NEEDS_FILE_SIZE_LIMIT();
   TempDir dir;
   const std::string f = Copy(dir, "strip-ok.nuk", "plan.nuk");
   const std::string original = ReadBytes(f);
@@ -551,6 +552,7 @@ TEST(Batch, ListingOfManyFilesIsEachFileAloneInOrder) {
   EXPECT_EQ(listing(all), alone);
 }
 
+#ifndef FUNDOLO_NO_PRINTING
 TEST(Batch, ReportPdfsPerFileComeInInputOrder) {
   ASSERT_TRUE(EnsurePaintApplication());
   TempDir dir;
@@ -570,6 +572,7 @@ TEST(Batch, ReportPdfsPerFileComeInInputOrder) {
   EXPECT_EQ(json::parse(lines[2])["pdf"], (dir / "pdf" / "strip-ng.pdf").string());
   EXPECT_NE(err.str().find("none.nuk"), std::string::npos);
 }
+#endif
 
 // ---- help ----
 

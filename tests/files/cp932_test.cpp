@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+
 namespace fundolo {
 namespace {
 
@@ -135,6 +137,45 @@ TEST(Cp932, EveryDoubleByteCharacterRoundTrips) {
     }
   }
   EXPECT_GT(read, 7000);
+}
+
+// Every reading of one or two bytes and every writing of a character of the Basic
+// Multilingual Plane, folded into one number. The system's own tables decide
+// these (iconv on Linux, the Windows conversion functions there); the files must
+// come out the same on both, so both must give this very number.
+TEST(Cp932, TheWholeTableIsTheSameOnEverySystem) {
+  std::uint64_t hash = 14695981039346656037u;  // FNV-1a
+  const auto fold = [&](std::string_view s) {
+    for (const char c : s) hash = (hash ^ static_cast<unsigned char>(c)) * 1099511628211u;
+    hash = (hash ^ 0xFFu) * 1099511628211u;
+  };
+  std::size_t readable = 0, writable = 0;
+  for (int first = 0x80; first <= 0xFF; ++first) {
+    for (int second = -1; second <= 0xFF; ++second) {
+      std::string bytes(1, static_cast<char>(first));
+      if (second >= 0) bytes += static_cast<char>(second);
+      std::size_t bad = 0;
+      fold(Cp932ToUtf8(bytes, &bad));
+      if (bad == 0) ++readable;
+    }
+  }
+  for (char32_t cp = 0x80; cp <= 0xFFFF; ++cp) {
+    if (cp >= 0xD800 && cp <= 0xDFFF) continue;
+    std::string utf8;
+    if (cp < 0x800) {
+      utf8 += static_cast<char>(0xC0 | cp >> 6);
+    } else {
+      utf8 += static_cast<char>(0xE0 | cp >> 12);
+      utf8 += static_cast<char>(0x80 | (cp >> 6 & 0x3F));
+    }
+    utf8 += static_cast<char>(0x80 | (cp & 0x3F));
+    std::size_t bad = 0;
+    fold(Utf8ToCp932(utf8, &bad));
+    if (bad == 0) ++writable;
+  }
+  EXPECT_EQ(readable, 21700u);
+  EXPECT_EQ(writable, 9276u);
+  EXPECT_EQ(hash, 7900127118477225936u);
 }
 
 }  // namespace

@@ -217,6 +217,7 @@ TEST_F(FileCommands, SaveUnderANameOfTheOtherKindAsks) {
 }
 
 TEST_F(FileCommands, AFailedSaveKeepsThePreviousFile) {
+  FUNDOLO_NEEDS_FILE_SIZE_LIMIT();
   w.click("Panel3");
   w.saveAs(path("a.nuk"));
   const std::string old = ReadBytes(dir / "a.nuk");
@@ -311,9 +312,15 @@ TEST_F(FileCommands, OnlyPlainFilesAreRead) {
   EXPECT_EQ(boxes[0].rfind("error:ファイル \"" + path("folder.nuk") + "\" を開けません。", 0), 0u)
       << boxes[0];
   // A device never ends; it is refused before anything is read.
+#ifdef _WIN32
+  w.open("NUL");
+  EXPECT_EQ(w.takeBoxes(), std::vector<std::string>{
+                               "error:'NUL' はデータファイルではありません (通常のファイルではありません)."});
+#else
   w.open("/dev/zero");
   EXPECT_EQ(w.takeBoxes(), std::vector<std::string>{
                                "error:'zero' はデータファイルではありません (通常のファイルではありません)."});
+#endif
   EXPECT_EQ(w.fileName(), "*.nuk");
 }
 

@@ -2,13 +2,16 @@
 // A fresh directory per test, removed afterwards, and byte-exact file helpers.
 #include <gtest/gtest.h>
 #include <stdlib.h>
+#ifndef _WIN32
 #include <sys/resource.h>
+#endif
 
 #include <algorithm>
 #include <csignal>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -17,9 +20,21 @@ namespace fundolo::testing {
 class TempDir {
  public:
   TempDir() {
+#ifdef _WIN32
+    // No mkdtemp: a random name, taken only when the directory did not exist.
+    std::random_device seed;
+    std::mt19937 rng(seed());
+    for (int attempt = 0; attempt < 100; ++attempt) {
+      path_ = std::filesystem::temp_directory_path() / ("fundolo-" + std::to_string(rng()));
+      std::error_code ec;
+      if (std::filesystem::create_directory(path_, ec)) return;
+    }
+    ADD_FAILURE() << "no temporary directory";
+#else
     std::string tmpl = (std::filesystem::temp_directory_path() / "fundolo-XXXXXX").string();
     if (!mkdtemp(tmpl.data())) ADD_FAILURE() << "mkdtemp";
     path_ = tmpl;
+#endif
   }
   ~TempDir() {
     std::error_code ec;
@@ -53,6 +68,7 @@ inline std::string ReadBytes(const std::filesystem::path& p) {
   return std::string(std::istreambuf_iterator<char>(in), {});
 }
 
+#ifndef _WIN32
 // Limits the size of the files this process may write, so that a write fails
 // part way even for root; restores the limit when it goes.
 class FileSizeLimit {
@@ -73,5 +89,15 @@ class FileSizeLimit {
   rlimit old_{};
   void (*previous_)(int) = SIG_DFL;
 };
+#define FUNDOLO_NEEDS_FILE_SIZE_LIMIT()
+#else
+// Windows limits no process's file size, so a write cannot be made to fail part
+// way: the tests that need that are skipped there.
+class FileSizeLimit {
+ public:
+  explicit FileSizeLimit(std::size_t) {}
+};
+#define FUNDOLO_NEEDS_FILE_SIZE_LIMIT() GTEST_SKIP() << "no file size limit on Windows"
+#endif
 
 }  // namespace fundolo::testing

@@ -133,19 +133,30 @@ TEST(ReadFileBytes, TellsAMissingFileFromOneThatCannotBeRead) {
 TEST(WriteFileAtomically, ReplacesTheFileAndLeavesNothingElse) {
   TempDir dir;
   WriteBytes(dir / "kaj1.txt", "old contents that are longer\r\n");
+#ifndef _WIN32
   chmod((dir / "kaj1.txt").c_str(), 0640);
+#endif
   ASSERT_FALSE(WriteFileAtomically(dir / "kaj1.txt", "new\r\n"));
   EXPECT_EQ(ReadBytes(dir / "kaj1.txt"), "new\r\n");
   EXPECT_EQ(dir.names(), (Lines{"kaj1.txt"}));
+#ifndef _WIN32
   struct stat st {};
   stat((dir / "kaj1.txt").c_str(), &st);
   EXPECT_EQ(st.st_mode & 0777, 0640u);
+#endif
 }
 
 TEST(WriteFileAtomically, WritesThroughASymbolicLink) {
   TempDir dir;
   WriteBytes(dir / "real.txt", "old");
+#ifdef _WIN32
+  // Making one needs a privilege on Windows (and Wine has none to give).
+  std::error_code made;
+  std::filesystem::create_symlink("real.txt", dir / "link.txt", made);
+  if (made) GTEST_SKIP() << "no symbolic links here: " << made.message();
+#else
   std::filesystem::create_symlink("real.txt", dir / "link.txt");
+#endif
   ASSERT_FALSE(WriteFileAtomically(dir / "link.txt", "new"));
   EXPECT_TRUE(std::filesystem::is_symlink(dir / "link.txt"));
   EXPECT_EQ(ReadBytes(dir / "real.txt"), "new");
@@ -169,6 +180,7 @@ TEST(WriteFileAtomically, KeepsAFolderOfThatNameAndRemovesTheTemporaryFile) {
 }
 
 TEST(WriteFileAtomically, AWriteThatFailsPartWayKeepsTheOldFile) {
+  FUNDOLO_NEEDS_FILE_SIZE_LIMIT();
   TempDir dir;
   const std::string old = "1F,2.5,10\r\n";
   WriteBytes(dir / "kaj1.txt", old);

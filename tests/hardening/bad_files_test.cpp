@@ -6,7 +6,9 @@
 // goes on working: a step still runs afterwards.
 #include <fcntl.h>
 #include <sys/stat.h>
+#ifndef _WIN32
 #include <unistd.h>
+#endif
 
 #include <chrono>
 #include <functional>
@@ -209,10 +211,10 @@ const Broken kBroken[] = {
     {"not-cp932.bek", false,
      [](std::vector<std::string> l) { return (l[120] = "\x80\x85\r\n", Join(l, l.size())); },
      "121 行目にシフトJIS (コードページ 932) として読めない文字があります"},
-    {"nul.nuk", true,
+    {"binary.nuk", true,
      [](std::vector<std::string> l) { return (l[4] = std::string("2\0004\r\n", 5), Join(l, l.size())); },
      "バイナリデータを含んでいます"},
-    {"nul.bek", false,
+    {"binary.bek", false,
      [](std::vector<std::string> l) { return Join(l, l.size()) + std::string(1, '\0'); },
      "バイナリデータを含んでいます"},
 };
@@ -362,7 +364,8 @@ TEST(BadTextFile, OpensIntoTheViewWithEveryLine) {
   }
 }
 
-// ---- Named pipes ----
+// ---- Named pipes (POSIX: Windows keeps its pipes out of the file system) ----
+#ifndef _WIN32
 
 // Runs `read` with a named pipe in place of a file. A reader that waits for a
 // writer would wait for ever; after a few seconds the test opens the pipe for
@@ -411,6 +414,7 @@ TEST(NamedPipe, ALoadFileThatIsOneDoesNotHoldUpTheStart) {
     d.FormCreate(dir.path());
   });
 }
+#endif
 
 }  // namespace
 }  // namespace fundolo::test

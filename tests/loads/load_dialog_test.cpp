@@ -240,6 +240,7 @@ TEST_F(LoadDialogTest, TextsCodePage932CannotHoldAreSavedAsUtf8) {
 }
 
 TEST_F(LoadDialogTest, AFailedSaveKeepsTheOldFileTheSavedRowsAndTheDialog) {
+  FUNDOLO_NEEDS_FILE_SIZE_LIMIT();
   const std::string old = "1F,2.5,10\r\n";
   WriteBytes(dir / "kaj1.txt", old);
   strip.FormCreate(dir.path());

@@ -1,0 +1,27 @@
+# Cross build for 64-bit Windows with Debian's MinGW-w64 (the posix thread model,
+# for std::thread), run under Wine: `make test-windows`.
+#   cmake -S . -B build-windows -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64-x86_64.cmake
+set(CMAKE_SYSTEM_NAME Windows)
+set(CMAKE_SYSTEM_PROCESSOR x86_64)
+
+set(_mingw x86_64-w64-mingw32)
+set(CMAKE_C_COMPILER ${_mingw}-gcc-posix)
+set(CMAKE_CXX_COMPILER ${_mingw}-g++-posix)
+set(CMAKE_RC_COMPILER ${_mingw}-windres)
+
+set(CMAKE_FIND_ROOT_PATH /usr/${_mingw})
+set(CMAKE_FIND_ROOT_PATH_MODE_PROGRAM NEVER)
+set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)
+set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
+set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
+
+# One executable with no DLLs beside it: the C and C++ runtimes and winpthreads
+# linked in.
+set(CMAKE_EXE_LINKER_FLAGS_INIT "-static")
+
+# Without Qt for Windows here: the layers below the window and fundolo-cli without
+# its printing commands.
+set(FUNDOLO_GUI OFF CACHE BOOL "The window, painting and printing (need Qt 6)")
+
+# ctest (and gtest's discovery) start the .exe files through Wine.
+set(CMAKE_CROSSCOMPILING_EMULATOR ${CMAKE_CURRENT_LIST_DIR}/../scripts/wine-run.sh)
