@@ -26,6 +26,7 @@ Form::Form(MessageSink& messages, Platform& platform)
   for (const char* later : {"NewAction", "OpenAction", "SaveAction", "SaveAsAction", "THAction",
                             "TxAction", "PrintAction"})
     actions[later] = [] {};
+  installChanges();
   installFileCommands();
   installTextCommands();
   installPrintCommand();
@@ -48,6 +49,8 @@ void Form::FormCreate() {
   screen_ = Screen::Start;
   if (model.centerWindow) model.centerWindow();
   createLoadDialogs();
+  sheetClean(DataKind::Strip, {});
+  sheetClean(DataKind::Mat, {});
 }
 
 bool Form::enterStartDirectory() {
@@ -103,6 +106,11 @@ void Form::AboutActionExecute() {
 }
 
 void Form::ExActionExecute() {
+  // With unsaved changes the save question takes the place of the exit question.
+  if (const std::optional<bool> go = askToSaveAll()) {
+    if (*go) platform_.closeWindow();
+    return;
+  }
   if (model.messages->confirm(Message{"本当に終了してもよろしいですか？", MessageIcon::Question, ""}))
     platform_.closeWindow();
 }
