@@ -14,6 +14,7 @@ class QMenu;
 
 namespace fundolo::gui {
 
+class ChangeKeeper;
 class ControlView;
 class LoadDialogWindow;
 
@@ -38,6 +39,10 @@ class MainWindow : public QWidget {
 
   // Runs "開く(&O)" with `path` answering its file dialog: a file given at start.
   void openFile(const std::string& path);
+  // The next save dialog is answered with `path` instead of being shown, once.
+  void answerNextSaveDialog(const std::string& path);
+  // The title, the frame-close question, recovery copies, recent files and drops.
+  ChangeKeeper& keeper() { return *keeper_; }
 
  protected:
   bool event(QEvent* e) override;
@@ -61,6 +66,7 @@ class MainWindow : public QWidget {
   // The load dialogs; declared after form_ so that they go before it.
   std::unique_ptr<LoadDialogWindow> loadDialog1_, loadDialog2_;
   ControlView* view_ = nullptr;
+  ChangeKeeper* keeper_ = nullptr;
   bool shownOnce_ = false;
 };
 
