@@ -76,10 +76,13 @@ void ChangeKeeper::updateTitle() {
 
 void ChangeKeeper::keepRecoveryCopies(const QString& folder) {
   form_.keepRecoveryCopies(std::make_unique<RecoveryStore>(folder.toStdString()));
-  form_.offerRecovery();
-  updateTitle();
   // What was typed before the store was there is kept as well.
   if (form_.modified(DataKind::Strip) || form_.modified(DataKind::Mat)) recoveryTimer_.start();
+}
+
+void ChangeKeeper::offerRecovery() {
+  form_.offerRecovery();
+  updateTitle();
 }
 
 void ChangeKeeper::useSettings(std::unique_ptr<QSettings> settings) {

@@ -36,9 +36,10 @@ class ChangeKeeper : public QObject {
   void changed();
   void updateTitle();
 
-  // Keeps recovery copies in `folder` from now on and offers the ones a program
-  // that ended without removing them left there.
+  // Keeps recovery copies in `folder` from now on.
   void keepRecoveryCopies(const QString& folder);
+  // Offers the copies a program that ended without removing them left there.
+  void offerRecovery();
   // The recent files are kept in these settings (the user's by default).
   void useSettings(std::unique_ptr<QSettings> settings);
   QStringList recentFiles() const;

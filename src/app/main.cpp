@@ -39,14 +39,15 @@ int main(int argc, char** argv) {
   // The recent files of the file menu, in the user's settings.
   window.keeper().useSettings(
       std::make_unique<QSettings>(QStringLiteral("fundolo"), QStringLiteral("fundolo")));
+  // Recovery copies in the user's state folder.
+  const std::filesystem::path folder = fundolo::RecoveryStore::DefaultFolder();
+  if (!folder.empty()) window.keeper().keepRecoveryCopies(QString::fromStdString(folder.string()));
   if (fundolo::gui::TestHook::Wanted()) new fundolo::gui::TestHook(window);
   window.show();
   // Once the window is up, so that a question has a window to stand over: first
   // what a program that ended without saving left behind, then the file given.
   QTimer::singleShot(0, &window, [&window, path = file->toStdString()] {
-    const std::filesystem::path folder = fundolo::RecoveryStore::DefaultFolder();
-    if (!folder.empty())
-      window.keeper().keepRecoveryCopies(QString::fromStdString(folder.string()));
+    window.keeper().offerRecovery();
     if (!path.empty()) window.openFile(path);
   });
   return app.exec();
