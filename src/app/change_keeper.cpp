@@ -44,6 +44,7 @@ ChangeKeeper::ChangeKeeper(MainWindow& window, Form& form, QMenu* fileMenu, QAct
   });
   recent_ = new QMenu(QStringLiteral("最近使ったファイル"), fileMenu);
   recent_->setObjectName(QStringLiteral("RecentMenu"));
+  recent_->menuAction()->setObjectName(QStringLiteral("RecentFiles"));
   fileMenu->insertMenu(before, recent_);
   form_.changes->fileUsed = [this](const std::string& path) {
     fileUsed(QString::fromStdString(path));
