@@ -4,6 +4,7 @@
 #include "form/changes.h"
 
 #include <filesystem>
+#include <mutex>
 
 #include "files/mat_file.h"
 #include "files/strip_file.h"
@@ -33,6 +34,19 @@ void DropCopy(Changes& c, DataKind k) {
 }  // namespace
 
 void Form::installChanges() { changes = std::make_shared<Changes>(); }
+
+void Form::startChanges() {
+  // Every window starts from the same design state, so its data files are made
+  // once; batch work makes a window per file.
+  static std::once_flag once;
+  static std::string start[2];
+  std::call_once(once, [this] {
+    start[0] = Joined(SheetLines(DataKind::Strip));
+    start[1] = Joined(SheetLines(DataKind::Mat));
+  });
+  changes->strip = SheetRecord{start[0], false, {}};
+  changes->mat = SheetRecord{start[1], false, {}};
+}
 
 std::vector<std::string> Form::SheetLines(DataKind k) const {
   return k == DataKind::Strip ? StripFileLines(model, SaveCommand::Save) : MatFileLines(model);

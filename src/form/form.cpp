@@ -49,8 +49,7 @@ void Form::FormCreate() {
   screen_ = Screen::Start;
   if (model.centerWindow) model.centerWindow();
   createLoadDialogs();
-  sheetClean(DataKind::Strip, {});
-  sheetClean(DataKind::Mat, {});
+  startChanges();
 }
 
 bool Form::enterStartDirectory() {

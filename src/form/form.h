@@ -142,6 +142,7 @@ class Form {
   void installPrintCommand();   // form/print_command.cpp
   void installLoadCommands();   // form/load_commands.cpp
   void installChanges();        // form/changes.cpp
+  void startChanges();          // the end of FormCreate: the sheets as they start
   // The save question for every sheet with changes; nullopt when no one is asked.
   std::optional<bool> askToSaveAll();
   void createLoadDialogs();     // form/load_commands.cpp: the end of FormCreate
