@@ -113,8 +113,8 @@ void ChangeKeeper::rebuildRecentMenu() {
   const QStringList list = recentFiles();
   for (qsizetype i = 0; i < list.size(); ++i) {
     const QString path = list[i];
-    QAction* a = recent_->addAction(
-        QStringLiteral("&%1 %2").arg(i + 1).arg(QDir::toNativeSeparators(path)));
+    QAction* a =
+        recent_->addAction(QStringLiteral("&%1 %2").arg(i + 1).arg(QDir::toNativeSeparators(path)));
     a->setData(path);
     connect(a, &QAction::triggered, this, [this, path] { openRecent(path); });
   }

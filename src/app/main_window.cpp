@@ -84,8 +84,8 @@ class SaveFileDialog : public QFileDialog {
  protected:
   void accept() override {
     const QStringList chosen = selectedFiles();
-    const bool own = !ownFile.isEmpty() && !chosen.isEmpty() &&
-                     QFileInfo(chosen.front()) == QFileInfo(ownFile);
+    const bool own =
+        !ownFile.isEmpty() && !chosen.isEmpty() && QFileInfo(chosen.front()) == QFileInfo(ownFile);
     setOption(QFileDialog::DontConfirmOverwrite, !confirm || own);
     QFileDialog::accept();
   }
@@ -171,7 +171,8 @@ MainWindow::MainWindow(MessageSink* messages, QWidget* parent)
   form_->FormCreate();
   loadDialog1_ = std::make_unique<LoadDialogWindow>(*form_, LoadKind::Strip, this);
   loadDialog2_ = std::make_unique<LoadDialogWindow>(*form_, LoadKind::Mat, this);
-  keeper_ = new ChangeKeeper(*this, *form_, fileMenu_, fileMenu_->findChild<QAction*>(QStringLiteral("N2")));
+  keeper_ = new ChangeKeeper(*this, *form_, fileMenu_,
+                             fileMenu_->findChild<QAction*>(QStringLiteral("N2")));
 }
 
 MainWindow::~MainWindow() {

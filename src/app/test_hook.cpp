@@ -48,7 +48,8 @@ TestHook::TestHook(MainWindow& window) : QObject(&window), window_(window) {
         lines_.push_back(line);
       }
       ready_.notify_all();
-      QMetaObject::invokeMethod(this, [this] { runPending(); }, Qt::QueuedConnection);
+      QMetaObject::invokeMethod(
+          this, [this] { runPending(); }, Qt::QueuedConnection);
     }
     std::lock_guard<std::mutex> lock(mutex_);
     ended_ = true;

@@ -21,15 +21,18 @@ namespace fs = std::filesystem;
 
 namespace {
 
-const char* SheetSuffix(DataKind kind) { return kind == DataKind::Strip ? "-strip.nuk" : "-mat.bek"; }
-const char* PathSuffix(DataKind kind) { return kind == DataKind::Strip ? "-strip.path" : "-mat.path"; }
+const char* SheetSuffix(DataKind kind) {
+  return kind == DataKind::Strip ? "-strip.nuk" : "-mat.bek";
+}
+const char* PathSuffix(DataKind kind) {
+  return kind == DataKind::Strip ? "-strip.path" : "-mat.path";
+}
 
 // The id a file of the folder belongs to: its name up to the first "-" or ".".
 std::string IdOf(const std::string& name) { return name.substr(0, name.find_first_of("-.")); }
 
 bool LooksLikeId(const std::string& id) {
-  return id.size() > 1 && id[0] == 'p' &&
-         std::all_of(id.begin() + 1, id.end(), [](char c) {
+  return id.size() > 1 && id[0] == 'p' && std::all_of(id.begin() + 1, id.end(), [](char c) {
            return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'z');
          });
 }
@@ -187,7 +190,8 @@ std::vector<RecoveryStore::Copy> RecoveryStore::claimLeftovers() {
   claimedLock_ = bestLock;
   for (DataKind kind : {DataKind::Strip, DataKind::Mat}) {
     const fs::path copy = file(best, SheetSuffix(kind));
-    if (fs::exists(copy, ec)) out.push_back({kind, copy, ReadSmallFile(file(best, PathSuffix(kind)))});
+    if (fs::exists(copy, ec))
+      out.push_back({kind, copy, ReadSmallFile(file(best, PathSuffix(kind)))});
   }
   return out;
 }

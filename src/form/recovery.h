@@ -58,8 +58,8 @@ class RecoveryStore {
 
   std::filesystem::path folder_;
   std::string id_;
-  int lock_ = -1;         // the lock file held open (a descriptor or a handle's slot)
-  std::string claimed_;   // the id of the claimed left-over set
+  int lock_ = -1;        // the lock file held open (a descriptor or a handle's slot)
+  std::string claimed_;  // the id of the claimed left-over set
   int claimedLock_ = -1;
 };
 

@@ -2,6 +2,8 @@
 // title as the user types, the save question's own dialog, Save As asking before
 // it replaces another file, the recovery copy written after the last change,
 // recent files with one that is gone, and data files dropped onto the window.
+#include "app/change_keeper.h"
+
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
@@ -17,7 +19,6 @@
 #include <filesystem>
 #include <fstream>
 
-#include "app/change_keeper.h"
 #include "app/message_boxes.h"
 #include "form/changes.h"
 #include "form/file_state.h"
@@ -224,9 +225,11 @@ TEST_F(ChangeWindowTest, TheSaveQuestionIsADialogWithThreeButtons) {
   EXPECT_EQ(boxes.askSave(Message{"布基礎「a.nuk」に保存されていない変更があります。保存しますか？",
                                   MessageIcon::Question, ""}),
             SaveAnswer::Discard);
-  EXPECT_EQ(text, QStringLiteral("布基礎「a.nuk」に保存されていない変更があります。保存しますか？"));
+  EXPECT_EQ(text,
+            QStringLiteral("布基礎「a.nuk」に保存されていない変更があります。保存しますか？"));
   buttons.sort();
-  QStringList expected{QStringLiteral("保存"), QStringLiteral("保存しない"), QStringLiteral("キャンセル")};
+  QStringList expected{QStringLiteral("保存"), QStringLiteral("保存しない"),
+                       QStringLiteral("キャンセル")};
   expected.sort();
   EXPECT_EQ(buttons, expected);
   OnNextModal<QMessageBox>([](QMessageBox* box) { box->button(QMessageBox::Cancel)->click(); });
@@ -295,7 +298,8 @@ TEST_F(ChangeWindowTest, RecentFilesKeepTheLastEightAndDropOneThatIsGone) {
   recent->actions().back()->trigger();
   EXPECT_TRUE(model()["Panel1"].visible());
   EXPECT_EQ(window->form().fileState->currentFileName, (dir / "f2.nuk").string());
-  EXPECT_EQ(window->keeper().recentFiles().front(), QString::fromStdString((dir / "f2.nuk").string()));
+  EXPECT_EQ(window->keeper().recentFiles().front(),
+            QString::fromStdString((dir / "f2.nuk").string()));
 }
 
 // Drags and drops urls onto the window as the desktop does; true when the drop
@@ -321,11 +325,13 @@ TEST_F(ChangeWindowTest, ADroppedDataFileOpensAsOpenDoes) {
   clickWidget("Panel201");
   { std::ofstream(dir / "notes.txt") << "x"; }
 
-  EXPECT_FALSE(Drop(window.get(), {QUrl::fromLocalFile(QString::fromStdString((dir / "notes.txt").string()))}));
+  EXPECT_FALSE(Drop(window.get(),
+                    {QUrl::fromLocalFile(QString::fromStdString((dir / "notes.txt").string()))}));
   EXPECT_FALSE(Drop(window.get(), {QUrl(QStringLiteral("https://example.com/a.nuk"))}));
   EXPECT_TRUE(model()["Panel2"].visible());
 
-  EXPECT_TRUE(Drop(window.get(), {QUrl::fromLocalFile(QString::fromStdString((dir / "dropped.nuk").string()))}));
+  EXPECT_TRUE(Drop(window.get(),
+                   {QUrl::fromLocalFile(QString::fromStdString((dir / "dropped.nuk").string()))}));
   EXPECT_TRUE(model()["Panel1"].visible());
   EXPECT_EQ(text("Edit34"), "保存済み");
   EXPECT_EQ(title(), QStringLiteral("dropped.nuk - Fundolo"));
@@ -333,7 +339,8 @@ TEST_F(ChangeWindowTest, ADroppedDataFileOpensAsOpenDoes) {
   // With changes, the drop asks first; キャンセル keeps what was typed.
   typeInto("Edit34", QStringLiteral("書きかけ"));
   asking.saveAnswers = {SaveAnswer::Cancel};
-  EXPECT_TRUE(Drop(window.get(), {QUrl::fromLocalFile(QString::fromStdString((dir / "dropped.nuk").string()))}));
+  EXPECT_TRUE(Drop(window.get(),
+                   {QUrl::fromLocalFile(QString::fromStdString((dir / "dropped.nuk").string()))}));
   EXPECT_EQ(asking.questions.size(), 1u);
   EXPECT_EQ(text("Edit34"), "書きかけ");
 }

@@ -2,18 +2,19 @@
 // sheet a command would drop has changes, for every way of leaving; each answer
 // does what it says; the title; Save As's overwrite question; restoring a
 // recovery copy that a killed program left.
+#include "form/changes.h"
+
 #include <gtest/gtest.h>
 
 #include <deque>
 #include <memory>
 
 #include "desk.h"
+#include "files/strip_file.h"
 #include "files/temp_dir.h"
-#include "form/changes.h"
 #include "form/file_state.h"
 #include "form/form.h"
 #include "form/recovery.h"
-#include "files/strip_file.h"
 
 namespace fundolo::test {
 namespace {
@@ -86,7 +87,11 @@ TEST_F(ChangesTest, TheQuestionComesExactlyWhenTheDroppedSheetHasChanges) {
       {"new on mat, mat typed", false, true, true, Leave::New, {kMatQuestion}},
       {"open strip, nothing typed", false, false, false, Leave::OpenStrip, {}},
       {"open strip, strip typed", true, false, false, Leave::OpenStrip, {kStripQuestion}},
-      {"open strip from mat sheet, strip typed", true, true, true, Leave::OpenStrip,
+      {"open strip from mat sheet, strip typed",
+       true,
+       true,
+       true,
+       Leave::OpenStrip,
        {kStripQuestion}},
       {"open mat, only strip typed", true, false, false, Leave::OpenMat, {}},
       {"open mat, mat typed", false, true, false, Leave::OpenMat, {kMatQuestion}},
@@ -136,7 +141,8 @@ TEST_F(ChangesTest, TheQuestionComesExactlyWhenTheDroppedSheetHasChanges) {
     }
     EXPECT_EQ(d.questions, c.asked);
     // 終了 asks its own question only when there is nothing to save.
-    const bool exitQuestion = !d.boxes.empty() && d.boxes.back().text == "本当に終了してもよろしいですか？";
+    const bool exitQuestion =
+        !d.boxes.empty() && d.boxes.back().text == "本当に終了してもよろしいですか？";
     EXPECT_EQ(exitQuestion, c.how == Leave::Exit && c.asked.empty());
   }
 }
@@ -238,8 +244,13 @@ TEST_F(ChangesTest, AStepAndACheckBoxAreChangesAndTypingBackIsNone) {
   EXPECT_TRUE(form->modified(DataKind::Strip));
   type("Edit34", "既存");
   EXPECT_FALSE(form->modified(DataKind::Strip));
-  for (auto [name, text] : {std::pair{"Edit1", "50"}, {"Edit2", "1000"}, {"Edit3", "45"},
-                            {"Edit4", "30"}, {"Edit5", "24"}, {"Edit6", "15"}, {"Edit15", "15"}})
+  for (auto [name, text] : {std::pair{"Edit1", "50"},
+                            {"Edit2", "1000"},
+                            {"Edit3", "45"},
+                            {"Edit4", "30"},
+                            {"Edit5", "24"},
+                            {"Edit6", "15"},
+                            {"Edit15", "15"}})
     type(name, text);
   form->runAction("SaveAction");
   EXPECT_FALSE(form->modified(DataKind::Strip));

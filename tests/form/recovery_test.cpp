@@ -1,6 +1,8 @@
 // The store of recovery copies: each program's own lock, copies left by a program
 // that is gone claimed by exactly one later program, the newest set first, and
 // nothing written where there is no folder.
+#include "form/recovery.h"
+
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -9,7 +11,6 @@
 #include <optional>
 
 #include "files/temp_dir.h"
-#include "form/recovery.h"
 
 namespace fundolo::test {
 namespace {
@@ -154,13 +155,15 @@ TEST(RecoveryFolder, TheUsersStateFolder) {
   {
     EnvVar state("XDG_STATE_HOME", nullptr);
     EnvVar home("HOME", "/home/u");
-    EXPECT_EQ(RecoveryStore::DefaultFolder(), std::filesystem::path("/home/u/.local/state/fundolo"));
+    EXPECT_EQ(RecoveryStore::DefaultFolder(),
+              std::filesystem::path("/home/u/.local/state/fundolo"));
   }
   {
     // A relative XDG_STATE_HOME is to be ignored.
     EnvVar state("XDG_STATE_HOME", "rel");
     EnvVar home("HOME", "/home/u");
-    EXPECT_EQ(RecoveryStore::DefaultFolder(), std::filesystem::path("/home/u/.local/state/fundolo"));
+    EXPECT_EQ(RecoveryStore::DefaultFolder(),
+              std::filesystem::path("/home/u/.local/state/fundolo"));
   }
 }
 
