@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <iostream>
+#include <thread>
 
 #include "app/change_keeper.h"
 #include "app/main_window.h"
@@ -35,30 +36,35 @@ bool TestHook::Wanted() {
   return v && std::string(v) == "1";
 }
 
-TestHook::TestHook(MainWindow& window) : QObject(&window), window_(window) {
+TestHook::TestHook(MainWindow& window)
+    : QObject(&window), window_(window), input_(std::make_shared<Input>()) {
   window_.setMessageSink(this);
+  input_->hook = this;
   // Standard input is read on a thread of its own, so that a question can wait
   // for its answer while the window goes on.
-  reader_ = std::thread([this] {
+  std::thread([input = input_] {
     std::string line;
     while (std::getline(std::cin, line)) {
       if (!line.empty() && line.back() == '\r') line.pop_back();
-      {
-        std::lock_guard<std::mutex> lock(mutex_);
-        lines_.push_back(line);
-      }
-      ready_.notify_all();
-      QMetaObject::invokeMethod(
-          this, [this] { runPending(); }, Qt::QueuedConnection);
+      std::lock_guard<std::mutex> lock(input->mutex);
+      input->lines.push_back(line);
+      input->ready.notify_all();
+      if (TestHook* hook = input->hook)
+        QMetaObject::invokeMethod(hook, [hook] { hook->runPending(); }, Qt::QueuedConnection);
     }
-    std::lock_guard<std::mutex> lock(mutex_);
-    ended_ = true;
-    ready_.notify_all();
-  });
-  reader_.detach();  // blocked in a read until the program ends
+    std::lock_guard<std::mutex> lock(input->mutex);
+    input->ended = true;
+    input->ready.notify_all();
+  }).detach();  // blocked in a read until the program ends
 }
 
-TestHook::~TestHook() { window_.setMessageSink(nullptr); }
+TestHook::~TestHook() {
+  {
+    std::lock_guard<std::mutex> lock(input_->mutex);
+    input_->hook = nullptr;
+  }
+  window_.setMessageSink(nullptr);
+}
 
 void TestHook::print(const std::string& json) {
   std::fwrite(json.data(), 1, json.size(), stdout);
@@ -67,11 +73,12 @@ void TestHook::print(const std::string& json) {
 }
 
 bool TestHook::nextLine(std::string& line) {
-  std::unique_lock<std::mutex> lock(mutex_);
-  ready_.wait(lock, [this] { return !lines_.empty() || ended_; });
-  if (lines_.empty()) return false;
-  line = std::move(lines_.front());
-  lines_.pop_front();
+  Input& in = *input_;
+  std::unique_lock<std::mutex> lock(in.mutex);
+  in.ready.wait(lock, [&in] { return !in.lines.empty() || in.ended; });
+  if (in.lines.empty()) return false;
+  line = std::move(in.lines.front());
+  in.lines.pop_front();
   return true;
 }
 
@@ -102,10 +109,10 @@ void TestHook::runPending() {
   for (;;) {
     std::string line;
     {
-      std::lock_guard<std::mutex> lock(mutex_);
-      if (lines_.empty()) break;
-      line = std::move(lines_.front());
-      lines_.pop_front();
+      std::lock_guard<std::mutex> lock(input_->mutex);
+      if (input_->lines.empty()) break;
+      line = std::move(input_->lines.front());
+      input_->lines.pop_front();
     }
     run(line);
   }

@@ -11,9 +11,9 @@
 #include <QObject>
 #include <condition_variable>
 #include <deque>
+#include <memory>
 #include <mutex>
 #include <string>
-#include <thread>
 
 #include "sheet/messages.h"
 
@@ -39,13 +39,19 @@ class TestHook : public QObject, public MessageSink {
   bool nextLine(std::string& line);  // waits; false once input has ended
   void print(const std::string& json);
 
+  // Shared with the reading thread, which outlives the hook when the program ends
+  // while it waits for input.
+  struct Input {
+    std::mutex mutex;
+    std::condition_variable ready;
+    std::deque<std::string> lines;
+    bool ended = false;
+    TestHook* hook = nullptr;  // null once the hook is gone
+  };
+
   MainWindow& window_;
-  std::mutex mutex_;
-  std::condition_variable ready_;
-  std::deque<std::string> lines_;
-  bool ended_ = false;
+  std::shared_ptr<Input> input_;
   bool busy_ = false;
-  std::thread reader_;
 };
 
 }  // namespace fundolo::gui

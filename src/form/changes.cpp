@@ -160,6 +160,7 @@ void Form::offerRecovery() {
     store->dropLeftovers();
     return;
   }
+  bool allRead = true;
   for (const RecoveryStore::Copy& c : copies) {
     bool read = false;
     RunHandler(model, [&] {
@@ -168,15 +169,22 @@ void Form::offerRecovery() {
       if (changes->load) changes->load(c.kind, data);
       read = true;
     });
-    if (!read) continue;
+    if (!read) {
+      allRead = false;  // its error box is shown; the copy stays where it is
+      continue;
+    }
     // As Open of the sheet's own file would leave it, but still unsaved.
     SheetRecord& r = changes->of(c.kind);
     r.file = c.file;
     r.restored = true;
     if (!c.file.empty()) fileState->currentFileName = c.file;
   }
-  // The copies are this program's own from now on.
-  store->dropLeftovers();
+  // What was restored is this program's own from now on. A copy that could not
+  // be read is kept for a later start (where it can be declined).
+  if (allRead)
+    store->dropLeftovers();
+  else
+    store->releaseLeftovers();
   updateRecoveryCopies();
 }
 

@@ -209,4 +209,10 @@ void RecoveryStore::dropLeftovers() {
   claimed_.clear();
 }
 
+void RecoveryStore::releaseLeftovers() {
+  ReleaseLock(claimedLock_);
+  claimedLock_ = -1;
+  claimed_.clear();
+}
+
 }  // namespace fundolo

@@ -52,6 +52,8 @@ class RecoveryStore {
   std::vector<Copy> claimLeftovers();
   // Deletes the claimed copies and their lock (after a restore or a discard).
   void dropLeftovers();
+  // Lets the claim go and keeps the copies, for a later start.
+  void releaseLeftovers();
 
  private:
   std::filesystem::path file(const std::string& id, const char* suffix) const;

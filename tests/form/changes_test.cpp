@@ -369,6 +369,32 @@ TEST_F(ChangesTest, ADeclinedOfferRemovesTheCopiesAndChangesNothing) {
   EXPECT_TRUE(d.boxes.empty());
 }
 
+TEST_F(ChangesTest, ACopyThatCannotBeReadIsReportedAndKeptForALaterStart) {
+  const std::filesystem::path folder = dir / "state";
+  std::filesystem::path copy;
+  {
+    RecoveryStore killed(folder);
+    killed.write(DataKind::Strip, {"x"}, "");
+    copy = killed.copyPath(DataKind::Strip);
+  }
+  fundolo::testing::WriteBytes(copy, std::string("\0binary", 7));
+  form->keepRecoveryCopies(std::make_unique<RecoveryStore>(folder));
+  desk.answer = true;
+  form->offerRecovery();
+  ASSERT_EQ(desk.boxes.size(), 2u);
+  EXPECT_EQ(desk.boxes[1].icon, MessageIcon::Error);
+  EXPECT_FALSE(form->modified(DataKind::Strip));
+  EXPECT_TRUE(std::filesystem::exists(copy));
+  // Offered again by the next start, where it can be declined.
+  AskingDesk d;
+  Form later(d, d);
+  later.FormCreate();
+  later.keepRecoveryCopies(std::make_unique<RecoveryStore>(folder));
+  later.offerRecovery();
+  ASSERT_EQ(d.boxes.size(), 1u);
+  EXPECT_FALSE(std::filesystem::exists(copy));
+}
+
 TEST_F(ChangesTest, CopiesFollowTheChangesAndGoWithSaveNewDiscardAndANormalEnd) {
   const std::filesystem::path folder = dir / "state";
   form->keepRecoveryCopies(std::make_unique<RecoveryStore>(folder));
