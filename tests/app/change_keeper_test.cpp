@@ -280,6 +280,16 @@ TEST_F(ChangeWindowTest, RecentFilesKeepTheLastEightAndDropOneThatIsGone) {
     EXPECT_EQ(other.keeper().recentFiles(), list);
   }
 
+  if (const char* keep = std::getenv("FUNDOLO_SHOT_DIR")) {
+    window->fileMenu()->popup(window->mapToGlobal(QPoint(0, 0)));
+    recent->popup(window->mapToGlobal(QPoint(window->fileMenu()->width(), 0)));
+    QTest::qWait(50);
+    window->fileMenu()->grab().save(QString::fromUtf8(keep) + QStringLiteral("/file-menu.png"));
+    recent->grab().save(QString::fromUtf8(keep) + QStringLiteral("/recent-menu.png"));
+    recent->hide();
+    window->fileMenu()->hide();
+  }
+
   // A file that is gone is removed with a message.
   fs::remove(dir / "f5.nuk");
   QAction* gone = nullptr;
