@@ -58,12 +58,11 @@ TestHook::TestHook(MainWindow& window)
   }).detach();  // blocked in a read until the program ends
 }
 
+// The hook is a child of the window and goes when the window does (after the
+// window's own part is gone, so it is not touched here).
 TestHook::~TestHook() {
-  {
-    std::lock_guard<std::mutex> lock(input_->mutex);
-    input_->hook = nullptr;
-  }
-  window_.setMessageSink(nullptr);
+  std::lock_guard<std::mutex> lock(input_->mutex);
+  input_->hook = nullptr;
 }
 
 void TestHook::print(const std::string& json) {

@@ -25,7 +25,7 @@ class TestHook : public QObject, public MessageSink {
   Q_OBJECT
  public:
   static bool Wanted();
-  // Answers the window's message boxes from then on.
+  // Answers the window's message boxes from then on, as long as the window lives.
   explicit TestHook(MainWindow& window);
   ~TestHook() override;
 

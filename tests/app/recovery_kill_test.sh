@@ -17,7 +17,7 @@ cleanup() {
 trap cleanup EXIT
 fail() {
   echo "FAIL: $*" >&2
-  for f in "$dir"/out*; do [ -f "$f" ] && { echo "== $f" >&2; cat "$f" >&2; }; done
+  for f in "$dir"/out* "$dir"/err*; do [ -f "$f" ] && { echo "== $f" >&2; tail -n 30 "$f" >&2; }; done
   exit 1
 }
 export LC_ALL=C.UTF-8 QT_QPA_PLATFORM=offscreen FUNDOLO_TEST_INPUT=1
@@ -43,6 +43,14 @@ wait_for() {
     [ $i -le 200 ] || fail "program $1 never printed $2"
     sleep 0.1
   done
+}
+# A program that ends by itself must end well (a sanitizer build reports leaks
+# and errors through the status).
+ended_well() {
+  wait_gone "$1"
+  status=0
+  wait "$1" || status=$?
+  [ "$status" = 0 ] || fail "program $1 ended with status $status"
 }
 wait_gone() {
   i=0
@@ -101,7 +109,7 @@ exec 3>&-
 
 # B ends normally: its lock goes, A's copies stay.
 echo "close" >&4
-wait_gone "$pid2"
+ended_well "$pid2"
 exec 4>&-
 ls "$state" | grep -q "^p$pid2" && fail "B left files behind"
 [ "$(copies)" = 2 ] || fail "B removed A's copies"
@@ -118,7 +126,7 @@ echo "click Panel204" >&5
 echo "saveas $dir/restored.nuk" >&5
 echo "modified" >&5
 echo "close" >&5
-wait_gone "$pid3"
+ended_well "$pid3"
 exec 5>&-
 grep -qF '{"mat":true,"strip":true}' "$dir/out3" || fail "C: restored sheets are unsaved"
 grep -qF '{"mat":false,"strip":false}' "$dir/out3" || fail "C: saved sheets are clean"
@@ -165,7 +173,7 @@ kill -0 "$pid5" || fail "E ended after キャンセル"
 [ "$(copies)" = 1 ] || fail "E lost its copy"
 echo "close" >&4
 echo "discard" >&4
-wait_gone "$pid5"
+ended_well "$pid5"
 exec 4>&-
 [ -z "$(ls "$state")" ] || fail "left after 保存しない: $(ls "$state")"
 [ ! -e "$dir/home/.local" ] || fail "something was written below HOME"

@@ -17,13 +17,19 @@ cleanup() {
 trap cleanup EXIT
 fail() {
   echo "FAIL: $*" >&2
-  for f in "$dir"/out*; do [ -f "$f" ] && { echo "== $f" >&2; cat "$f" >&2; }; done
+  for f in "$dir"/out* "$dir"/err*; do [ -f "$f" ] && { echo "== $f" >&2; tail -n 80 "$f" >&2; }; done
   exit 1
 }
 export LC_ALL=C.UTF-8 FUNDOLO_TEST_INPUT=1
 export XDG_STATE_HOME="$dir/state" XDG_CONFIG_HOME="$dir/config" HOME="$dir/home"
 export XDG_RUNTIME_DIR="$dir/run"
 unset QT_QPA_PLATFORM WAYLAND_DISPLAY
+# Under AddressSanitizer: libxkbcommon-x11 hands strndup a keymap name without a
+# final NUL, which strict string checks take for an overflow; the program's own
+# code runs with the strict checks in every offscreen test.
+if [ -n "${ASAN_OPTIONS:-}" ]; then
+  export ASAN_OPTIONS="$ASAN_OPTIONS:strict_string_checks=0"
+fi
 mkdir -p "$dir/home" "$dir/run"
 chmod 700 "$dir/run"
 state="$XDG_STATE_HOME/fundolo"
@@ -60,6 +66,14 @@ wait_title() {
     i=$((i + 1)); [ $i -le 200 ] || fail "no window titled $1: $(wmctrl -l)"; sleep 0.1
   done
 }
+# A program that ends by itself must end well (a sanitizer build reports leaks
+# and errors through the status).
+ended_well() {
+  wait_gone "$1"
+  status=0
+  wait "$1" || status=$?
+  [ "$status" = 0 ] || fail "program $1 ended with status $status"
+}
 wait_gone() {
   i=0
   while kill -0 "$1" 2>/dev/null; do
@@ -87,7 +101,7 @@ until [ "$(grep -c "保存しますか" "$dir/out1")" = 2 ]; do
   i=$((i + 1)); [ $i -le 200 ] || fail "no second question"; sleep 0.1
 done
 echo "discard" >&4
-wait_gone "$pid1"
+ended_well "$pid1"
 exec 4>&-
 [ -z "$(ls "$state")" ] || fail "left after 保存しない: $(ls "$state")"
 
@@ -114,6 +128,6 @@ until wmctrl -l | grep -q " 山田邸.nuk - Fundolo"; do
   i=$((i + 1)); [ $i -le 200 ] || fail "the title kept its * after Save: $(wmctrl -l)"; sleep 0.1
 done
 wmctrl -c "山田邸.nuk - Fundolo"
-wait_gone "$pid3"
+ended_well "$pid3"
 [ -z "$(ls "$state")" ] || fail "left after a normal end: $(ls "$state")"
 echo ok
