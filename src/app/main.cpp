@@ -3,12 +3,18 @@
 //                                "開く(&O)" opens it (fundolo --help).
 #include <QApplication>
 #include <QIcon>
+#include <QSettings>
 #include <QTimer>
 #include <cstdio>
+#include <filesystem>
+#include <memory>
 
 #include "app/app_setup.h"
+#include "app/change_keeper.h"
 #include "app/launch.h"
 #include "app/main_window.h"
+#include "app/test_hook.h"
+#include "form/recovery.h"
 
 namespace {
 
@@ -54,11 +60,19 @@ int main(int argc, char** argv) {
 
   fundolo::gui::MainWindow window;
   window.form().installedHelpPage = fundolo::gui::InstalledHelpPage().toStdString();
+  // The recent files of the file menu, in the user's settings.
+  window.keeper().useSettings(
+      std::make_unique<QSettings>(QStringLiteral("fundolo"), QStringLiteral("fundolo")));
+  // Recovery copies in the user's state folder.
+  const std::filesystem::path folder = fundolo::RecoveryStore::DefaultFolder();
+  if (!folder.empty()) window.keeper().keepRecoveryCopies(QString::fromStdString(folder.string()));
+  if (fundolo::gui::TestHook::Wanted()) new fundolo::gui::TestHook(window);
   window.show();
-  if (!request.file.isEmpty()) {
-    // Once the window is up, so that an error box has a window to stand over.
-    QTimer::singleShot(0, &window,
-                       [&window, path = request.file.toStdString()] { window.openFile(path); });
-  }
+  // Once the window is up, so that a question has a window to stand over: first
+  // what a program that ended without saving left behind, then the file given.
+  QTimer::singleShot(0, &window, [&window, path = request.file.toStdString()] {
+    window.keeper().offerRecovery();
+    if (!path.empty()) window.openFile(path);
+  });
   return app.exec();
 }

@@ -15,6 +15,7 @@
 #include <utility>
 
 #include "app/book_dialog.h"
+#include "app/change_keeper.h"
 #include "app/control_view.h"
 #include "app/design_assist_dialog.h"
 #include "app/load_dialogs.h"
@@ -77,13 +78,34 @@ QString QtFilter(const std::string& filter) {
   return out.join(QStringLiteral(";;"));
 }
 
+// A save dialog that asks, as the toolkit does, before it replaces an existing
+// file, except the one the sheet was opened from or saved to.
+class SaveFileDialog : public QFileDialog {
+ public:
+  using QFileDialog::QFileDialog;
+  bool confirm = false;
+  QString ownFile;
+
+ protected:
+  void accept() override {
+    const QStringList chosen = selectedFiles();
+    const bool own =
+        !ownFile.isEmpty() && !chosen.isEmpty() && QFileInfo(chosen.front()) == QFileInfo(ownFile);
+    setOption(QFileDialog::DontConfirmOverwrite, !confirm || own);
+    QFileDialog::accept();
+  }
+};
+
 std::string AskFile(QWidget* parent, const FileDialogRequest& r, bool save) {
-  QFileDialog dialog(parent, QString::fromStdString(r.title), QString::fromStdString(r.initialDir),
-                     QtFilter(r.filter));
+  SaveFileDialog dialog(parent, QString::fromStdString(r.title),
+                        QString::fromStdString(r.initialDir), QtFilter(r.filter));
   dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
   dialog.setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
-  // Files are replaced without a question, as everywhere in the program.
-  if (save) dialog.setOption(QFileDialog::DontConfirmOverwrite);
+  if (save) {
+    dialog.confirm = r.confirmOverwrite;
+    dialog.ownFile = QString::fromStdString(r.ownFile);
+    dialog.setOption(QFileDialog::DontConfirmOverwrite, !r.confirmOverwrite);
+  }
   if (!r.defaultExt.empty()) dialog.setDefaultSuffix(QString::fromStdString(r.defaultExt));
   const QString name = QString::fromStdString(r.fileName);
   if (name.contains(QLatin1Char('*')) || name.contains(QLatin1Char('?'))) {
@@ -104,6 +126,7 @@ class MainWindow::Desktop : public MessageSink, public Platform {
   explicit Desktop(MainWindow& w) : w_(w) {}
   void show(const Message& m) override { w_.messages_->show(m); }
   bool confirm(const Message& m) override { return w_.messages_->confirm(m); }
+  SaveAnswer askSave(const Message& m) override { return w_.messages_->askSave(m); }
   void openDocument(const std::string& path) override {
     if (QDesktopServices::openUrl(QUrl::fromLocalFile(QString::fromStdString(path)))) return;
     // No browser (or no desktop to ask for one): the user can still open it by hand.
@@ -113,12 +136,19 @@ class MainWindow::Desktop : public MessageSink, public Platform {
   void copyPicture(const Drawing& picture) override {
     QGuiApplication::clipboard()->setImage(paint::RenderDrawing(picture, paint::FigureFont()));
   }
-  void closeWindow() override { w_.close(); }
+  void closeWindow() override {
+    // 終了 has asked whatever there was to ask.
+    if (w_.keeper_) w_.keeper_->approveClose();
+    w_.close();
+  }
   std::string askOpenFile(const FileDialogRequest& r) override {
     if (!openAnswer.empty()) return std::exchange(openAnswer, {});
     return AskFile(&w_, r, false);
   }
-  std::string askSaveFile(const FileDialogRequest& r) override { return AskFile(&w_, r, true); }
+  std::string askSaveFile(const FileDialogRequest& r) override {
+    if (!saveAnswer.empty()) return std::exchange(saveAnswer, {});
+    return AskFile(&w_, r, true);
+  }
   void runReport(const ReportJob& job) override {
     const Form& f = *w_.form_;
     const bool strip = f.model.controls["Panel1"].visible();
@@ -127,8 +157,8 @@ class MainWindow::Desktop : public MessageSink, public Platform {
                            f.model.text(strip ? "Edit34" : "Edit41")));
   }
 
-  // Answers the next open dialog instead of showing it, once.
-  std::string openAnswer;
+  // Answer the next open and save dialogs instead of showing them, once.
+  std::string openAnswer, saveAnswer;
 
  private:
   MainWindow& w_;
@@ -155,12 +185,15 @@ MainWindow::MainWindow(MessageSink* messages, QWidget* parent)
     else
       view_->controlChanged(c);
     if (assist_) assist_->controlChanged();
+    if (keeper_) keeper_->changed();
   };
   form_->model.centerWindow = [this] { centre(); };
   windowChanged();
   form_->FormCreate();
   loadDialog1_ = std::make_unique<LoadDialogWindow>(*form_, LoadKind::Strip, this);
   loadDialog2_ = std::make_unique<LoadDialogWindow>(*form_, LoadKind::Mat, this);
+  keeper_ = new ChangeKeeper(*this, *form_, fileMenu_,
+                             fileMenu_->findChild<QAction*>(QStringLiteral("N2")));
 }
 
 MainWindow::~MainWindow() {
@@ -168,6 +201,8 @@ MainWindow::~MainWindow() {
   form_->model.controls.onChanged = nullptr;
   form_->model.centerWindow = nullptr;
   assist_.reset();
+  delete keeper_;
+  keeper_ = nullptr;
   delete view_;  // its connections go with it, before the form they call into
   view_ = nullptr;
 }
@@ -188,6 +223,8 @@ void MainWindow::openFile(const std::string& path) {
   runAction("OpenAction");
   desktop_->openAnswer.clear();
 }
+
+void MainWindow::answerNextSaveDialog(const std::string& path) { desktop_->saveAnswer = path; }
 
 void MainWindow::buildMenus() {
   auto fill = [this](QMenu* menu, const MenuItem* items, size_t count) {
@@ -239,6 +276,8 @@ void MainWindow::runAction(const std::string& name) {
     // Whatever a command lets escape is reported; the window stays.
     form_->model.show(e.what(), MessageIcon::Error);
   }
+  // Save changes no control, yet the title loses its "*".
+  if (keeper_) keeper_->changed();
 }
 
 void MainWindow::showBookDialog() {
@@ -253,7 +292,7 @@ void MainWindow::showBookDialog() {
 
 void MainWindow::windowChanged() {
   const Control& f = form_->model["TForm1"];
-  setWindowTitle(QString::fromStdString(f.text()));
+  setWindowTitle(QString::fromStdString(form_->windowTitle()));
   const QSize client(std::max(1, f.width() - kFrameWidth), std::max(1, f.height() - kFrameHeight));
   if (size() != client || minimumSize() != client || maximumSize() != client) setFixedSize(client);
   view_->clientResized(client);

@@ -16,6 +16,7 @@ class QMenu;
 namespace fundolo::gui {
 
 class BookDialog;
+class ChangeKeeper;
 class ControlView;
 class DesignAssist;
 class LoadDialogWindow;
@@ -44,6 +45,10 @@ class MainWindow : public QWidget {
 
   // Runs "開く(&O)" with `path` answering its file dialog: a file given at start.
   void openFile(const std::string& path);
+  // The next save dialog is answered with `path` instead of being shown, once.
+  void answerNextSaveDialog(const std::string& path);
+  // The title, the frame-close question, recovery copies, recent files and drops.
+  ChangeKeeper& keeper() { return *keeper_; }
 
   // "計算書の作成(&B)…": the dialog of the calculation document, with the shown
   // sheet's file already in its list when it has one.
@@ -75,6 +80,7 @@ class MainWindow : public QWidget {
   std::unique_ptr<LoadDialogWindow> loadDialog1_, loadDialog2_;
   ControlView* view_ = nullptr;
   std::unique_ptr<DesignAssist> assist_;
+  ChangeKeeper* keeper_ = nullptr;
   bool shownOnce_ = false;
 };
 

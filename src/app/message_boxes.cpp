@@ -1,5 +1,6 @@
 #include "app/message_boxes.h"
 
+#include <QAbstractButton>
 #include <QMessageBox>
 
 #include "sheet/model.h"
@@ -39,6 +40,24 @@ bool MessageBoxes::confirm(const Message& m) {
                   QMessageBox::Yes | QMessageBox::No, parent_);
   box.setDefaultButton(QMessageBox::Yes);
   return box.exec() == QMessageBox::Yes;
+}
+
+SaveAnswer MessageBoxes::askSave(const Message& m) {
+  QMessageBox box(QMessageBox::Question, Caption(m), QString::fromStdString(m.text),
+                  QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, parent_);
+  box.button(QMessageBox::Save)->setText(QStringLiteral("保存"));
+  box.button(QMessageBox::Discard)->setText(QStringLiteral("保存しない"));
+  box.button(QMessageBox::Cancel)->setText(QStringLiteral("キャンセル"));
+  box.setDefaultButton(QMessageBox::Save);
+  box.setEscapeButton(QMessageBox::Cancel);
+  switch (box.exec()) {
+    case QMessageBox::Save:
+      return SaveAnswer::Save;
+    case QMessageBox::Discard:
+      return SaveAnswer::Discard;
+    default:
+      return SaveAnswer::Cancel;
+  }
 }
 
 }  // namespace fundolo::gui

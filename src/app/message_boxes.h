@@ -11,6 +11,7 @@ class MessageBoxes : public MessageSink {
   explicit MessageBoxes(QWidget* parent) : parent_(parent) {}
   void show(const Message& m) override;
   bool confirm(const Message& m) override;
+  SaveAnswer askSave(const Message& m) override;
 
  private:
   QWidget* parent_;

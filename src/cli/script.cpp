@@ -60,6 +60,7 @@ ScriptRunner::ScriptRunner(std::ostream& out, std::ostream& err) : out_(out), er
   addReportCommands();
   addLoadCommands();
   addAssistCommands();
+  addChangeCommands();
 }
 
 ScriptRunner::~ScriptRunner() = default;
@@ -95,6 +96,18 @@ bool ScriptRunner::runLine(const std::string& raw, int n) {
   std::string cmd, rest;
   bool hasRest;
   SplitWord(line, cmd, rest, hasRest);
+  // Answers to save questions hold for the one command after them.
+  struct Disarm {
+    ScriptRunner& r;
+    bool on;
+    ~Disarm() {
+      if (!on) return;
+      r.saveQuestions_ = false;
+      r.saveAnswers_.clear();
+      r.nextSaveAnswer_ = 0;
+      r.dialogAnswer.clear();
+    }
+  } disarm{*this, saveQuestions_ && cmd != "answer"};
   Form& f = *form_;
   Model& m = f.model;
   auto known = [&](const std::string& name) {
@@ -191,7 +204,9 @@ bool ScriptRunner::runLine(const std::string& raw, int n) {
     return true;
   }
   if (cmd == "answer") {
-    if (rest != "yes" && rest != "no") return fail(n, "使い方: answer yes|no");
+    if (queueSaveAnswer(rest)) return true;
+    if (rest != "yes" && rest != "no")
+      return fail(n, "使い方: answer yes|no|save [PATH]|discard|cancel");
     answerYes_ = rest == "yes";
     return true;
   }

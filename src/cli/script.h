@@ -7,6 +7,7 @@
 #include <memory>
 #include <nlohmann/json_fwd.hpp>
 #include <string>
+#include <vector>
 
 #include "form/form.h"
 
@@ -40,6 +41,10 @@ class ScriptRunner : public MessageSink, public Platform {
   // MessageSink
   void show(const Message& m) override;
   bool confirm(const Message& m) override;
+  // The save question: asked only in the command after an "answer save|discard|
+  // cancel" line, with those answers in turn (キャンセル once they run out);
+  // otherwise a script's commands go on as they always did (cli/script_changes.cpp).
+  SaveAnswer askSave(const Message& m) override;
   // Platform
   void openDocument(const std::string& path) override;
   void copyPicture(const Drawing& picture) override;
@@ -60,11 +65,21 @@ class ScriptRunner : public MessageSink, public Platform {
   void addPrintCommands();    // cli/script_print.cpp
   void addLoadCommands();     // cli/script_loads.cpp
   void addAssistCommands();   // cli/script_assist.cpp
+  void addChangeCommands();   // cli/script_changes.cpp
+  // "answer save [PATH]", "answer discard", "answer cancel"; false for another answer.
+  bool queueSaveAnswer(const std::string& rest);
 
   std::ostream& out_;
   std::ostream& err_;
   std::unique_ptr<Form> form_;
   bool answerYes_ = false;
+  struct SaveReply {
+    SaveAnswer answer;
+    std::string path;  // answers the save dialog that 保存 opens; empty cancels it
+  };
+  std::vector<SaveReply> saveAnswers_;
+  std::size_t nextSaveAnswer_ = 0;
+  bool saveQuestions_ = false;  // armed for the next command
   bool closed_ = false;
   std::function<void(const ReportJob&)> reportSink_;  // set while a report command runs
 };

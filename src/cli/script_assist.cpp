@@ -11,7 +11,7 @@ void ScriptRunner::addAssistCommands() {
   // `suggest`: the advice as one JSON line ({"suggest": {...}}); `suggest apply`:
   // every proposal of the chain typed into the sheet, then its steps pressed.
   commands["suggest"] = [this](const std::string& rest, int n) {
-    if (rest != "" && rest != "apply") return fail(n, "usage: suggest [apply]");
+    if (rest != "" && rest != "apply") return fail(n, "使い方: suggest [apply]");
     if (form_->screen() == Screen::Start) return fail(n, "suggest: no sheet is shown");
     const assist::DesignAdvice advice = assist::Advise(*form_);
     if (rest.empty()) {

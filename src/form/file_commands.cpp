@@ -5,6 +5,7 @@
 #include "files/new_sheet.h"
 #include "files/strip_file.h"
 #include "files/text_file.h"
+#include "form/changes.h"
 #include "form/file_state.h"
 #include "form/form.h"
 #include "form/load_companion.h"
@@ -39,10 +40,13 @@ class FileCommands {
       : form_(form), m_(form.model), screen_(screen), platform_(platform) {}
 
   void NewActionExecute() {
+    const DataKind kind = form_.shownKind();
+    if (!form_.askToSave(kind)) return;
     if (stripShown())
       NewStripSheet(m_);
     else
       NewMatSheet(m_);
+    form_.sheetClean(kind, {});
   }
 
   void OpenActionExecute() {
@@ -55,7 +59,18 @@ class FileCommands {
     const auto file = PathFromUtf8(path);
     // Everything that can tell a foreign file is checked before the sheet changes.
     const DataLines data = ReadDataFile(file, strip ? kStripLineCount : kMatLineCount);
-    const std::string name = PathToUtf8(file.filename());
+    // The sheet the file replaces may hold changes worth keeping.
+    if (!form_.askToSave(kind)) return;
+    load(kind, data, PathToUtf8(file.filename()));
+    state().currentFileName = path;
+    OpenLoadCompanion(form_, path, strip);
+    form_.sheetClean(kind, path);
+  }
+
+  // Puts a file's lines into the sheet of their kind and shows it, with the report
+  // figures drawn from what was read.
+  void load(DataKind kind, const DataLines& data, const std::string& name) {
+    const bool strip = kind == DataKind::Strip;
     if (strip && LooksLikeMatFile(data))
       Fail("'" + name + "' はべた基礎のデータファイルです。布基礎のデータとしては読めません");
     if (!strip && LooksLikeStripFile(data))
@@ -71,8 +86,6 @@ class FileCommands {
       throw;
     }
     followScreen();
-    state().currentFileName = path;
-    OpenLoadCompanion(form_, path, strip);
     // The report's figures are drawn from the texts just read; no step runs.
     m_["Image3"].setVisible(true);
     m_["Image4"].setVisible(true);
@@ -94,30 +107,57 @@ class FileCommands {
     write(name, SaveCommand::Save);
   }
 
-  void SaveAsActionExecute() {
-    const bool strip = stripShown();
-    FileDialogRequest saveDialog1;
-    saveDialog1.fileName = strip ? kStripPlaceholder : kMatPlaceholder;
-    saveDialog1.filter = strip ? kStripSaveFilter : kMatSaveFilter;
-    saveDialog1.defaultExt = strip ? "nuk" : "bek";
-    state().currentFileName = saveDialog1.fileName;
-    std::string path = platform_.askSaveFile(saveDialog1);
-    if (path.empty()) return;
-    path = WithExtension(path, strip ? ".nuk" : ".bek");
-    state().currentFileName = path;
-    write(path, SaveCommand::SaveAs);
+  void SaveAsActionExecute() { saveAs(form_.shownKind()); }
+
+  // 保存 in the save question: the sheet shown saves as Save does; the other sheet
+  // goes to its own file, or asks for a name as Save As does. True once it is saved.
+  bool saveForQuestion(DataKind kind) {
+    RunHandler(m_, [&] {
+      if (kind == form_.shownKind()) {
+        SaveActionExecute();
+        return;
+      }
+      const std::string& own = form_.changes->of(kind).file;
+      if (!own.empty() && KindByName(own) == kind)
+        write(kind, own, SaveCommand::Save);
+      else
+        saveAs(kind);
+    });
+    return !form_.modified(kind);
   }
 
  private:
   bool stripShown() const { return m_.controls["Panel1"].visible(); }
   FileState& state() { return *form_.fileState; }
 
+  void saveAs(DataKind kind) {
+    const bool strip = kind == DataKind::Strip;
+    FileDialogRequest saveDialog1;
+    saveDialog1.fileName = strip ? kStripPlaceholder : kMatPlaceholder;
+    saveDialog1.filter = strip ? kStripSaveFilter : kMatSaveFilter;
+    saveDialog1.defaultExt = strip ? "nuk" : "bek";
+    // Replacing the sheet's own file needs no question; another file does.
+    saveDialog1.confirmOverwrite = true;
+    saveDialog1.ownFile = form_.changes->of(kind).file;
+    state().currentFileName = saveDialog1.fileName;
+    std::string path = platform_.askSaveFile(saveDialog1);
+    if (path.empty()) return;
+    path = WithExtension(path, strip ? ".nuk" : ".bek");
+    state().currentFileName = path;
+    write(kind, path, SaveCommand::SaveAs);
+  }
+
   void write(const std::string& path, SaveCommand command) {
-    if (stripShown())
+    write(form_.shownKind(), path, command);
+  }
+
+  void write(DataKind kind, const std::string& path, SaveCommand command) {
+    if (kind == DataKind::Strip)
       WriteStripFile(m_, PathFromUtf8(path), command);
     else
       WriteMatFile(m_, PathFromUtf8(path));
-    SaveLoadCompanion(form_, path, stripShown());
+    SaveLoadCompanion(form_, path, kind == DataKind::Strip);
+    form_.sheetClean(kind, path);
   }
 
   // The readers show their sheet; the form's screen follows, and a file opened
@@ -147,6 +187,10 @@ void Form::installFileCommands() {
   actions["OpenAction"] = [commands] { commands->OpenActionExecute(); };
   actions["SaveAction"] = [commands] { commands->SaveActionExecute(); };
   actions["SaveAsAction"] = [commands] { commands->SaveAsActionExecute(); };
+  changes->save = [commands](DataKind kind) { return commands->saveForQuestion(kind); };
+  changes->load = [commands](DataKind kind, const DataLines& data) {
+    commands->load(kind, data, SheetName(kind));
+  };
 }
 
 }  // namespace fundolo

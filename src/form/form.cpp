@@ -28,6 +28,7 @@ Form::Form(MessageSink& messages, Platform& platform)
   for (const char* later : {"NewAction", "OpenAction", "SaveAction", "SaveAsAction", "THAction",
                             "TxAction", "PrintAction"})
     actions[later] = [] {};
+  installChanges();
   installFileCommands();
   installTextCommands();
   installPrintCommand();
@@ -50,6 +51,7 @@ void Form::FormCreate() {
   screen_ = Screen::Start;
   if (model.centerWindow) model.centerWindow();
   createLoadDialogs();
+  startChanges();
 }
 
 bool Form::enterStartDirectory() {
@@ -114,6 +116,11 @@ void Form::AboutActionExecute() {
 }
 
 void Form::ExActionExecute() {
+  // With unsaved changes the save question takes the place of the exit question.
+  if (const std::optional<bool> go = askToSaveAll()) {
+    if (*go) platform_.closeWindow();
+    return;
+  }
   if (model.messages->confirm(Message{"本当に終了してもよろしいですか？", MessageIcon::Question, ""}))
     platform_.closeWindow();
 }

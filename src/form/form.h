@@ -4,8 +4,12 @@
 // events by control name. The Qt window and the command-line tool both drive it.
 #include <functional>
 #include <map>
+#include <memory>
+#include <optional>
 #include <string>
+#include <vector>
 
+#include "files/data_file.h"
 #include "loads/load_dialog.h"
 #include "mat/mat_sheet.h"
 #include "sheet/model.h"
@@ -14,6 +18,7 @@
 namespace fundolo {
 
 struct ReportJob;  // report/print_job.h
+class RecoveryStore;  // form/recovery.h
 
 // A standard open or save dialog as a command asks for it.
 struct FileDialogRequest {
@@ -22,6 +27,9 @@ struct FileDialogRequest {
   std::string fileName;     // the initial file name
   std::string defaultExt;   // added when the user types a name without one
   std::string initialDir;
+  // A save dialog asks before it replaces an existing file other than this one.
+  bool confirmOverwrite = false;
+  std::string ownFile;
 };
 
 // What the form needs from the desktop it runs on.
@@ -99,6 +107,33 @@ class Form {
   EventError choose(const std::string& name, int index);
   EventError check(const std::string& name, bool checked);
 
+  // Unsaved changes, the save question, the title and the recovery copies
+  // (form/changes.cpp).
+  std::shared_ptr<struct Changes> changes;
+  // The sheet as its data file holds it (the form Save writes).
+  std::vector<std::string> SheetLines(DataKind k) const;
+  bool modified(DataKind k) const;
+  // The sheet New and Save act on.
+  DataKind shownKind() const;
+  // "Fundolo", or "NAME.nuk - Fundolo" with "*" before it while the sheet shown has
+  // unsaved changes.
+  std::string windowTitle() const;
+  // Before a command drops the unsaved changes of sheet k: asks whether to save
+  // them first; false when the command is to stop.
+  bool askToSave(DataKind k);
+  // Before the window closes by its frame; false keeps it open.
+  bool FormCloseQuery();
+  // The file commands report a sheet just opened, saved or made new (file empty
+  // for New: the sheet keeps its file).
+  void sheetClean(DataKind k, const std::string& file);
+  // Recovery copies: kept in a store from now on; written for the sheets with
+  // unsaved changes and removed for the others; offered at start; cleared at a
+  // normal end.
+  void keepRecoveryCopies(std::unique_ptr<RecoveryStore> store);
+  void updateRecoveryCopies();
+  void offerRecovery();
+  void finishRecovery();
+
   // Makes the start directory current again; false (after the error box) when
   // it is gone.
   bool enterStartDirectory();
@@ -117,6 +152,10 @@ class Form {
   void installTextCommands();   // form/text_commands.cpp
   void installPrintCommand();   // form/print_command.cpp
   void installLoadCommands();   // form/load_commands.cpp
+  void installChanges();        // form/changes.cpp
+  void startChanges();          // the end of FormCreate: the sheets as they start
+  // The save question for every sheet with changes; nullopt when no one is asked.
+  std::optional<bool> askToSaveAll();
   void createLoadDialogs();     // form/load_commands.cpp: the end of FormCreate
 
   Platform& platform_;

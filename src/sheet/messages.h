@@ -7,6 +7,10 @@ namespace fundolo {
 
 enum class MessageIcon { None, Error, Information, Question };
 
+// The answers of the question whether to save a sheet's changes first; NotAsked
+// when there is no one to ask, and the command goes on as it always did.
+enum class SaveAnswer { Save, Discard, Cancel, NotAsked };
+
 struct Message {
   std::string text;
   MessageIcon icon = MessageIcon::None;
@@ -20,6 +24,8 @@ class MessageSink {
   virtual void show(const Message& m) = 0;
   // A Yes/No question; true for Yes.
   virtual bool confirm(const Message& m) = 0;
+  // The question 保存 / 保存しない / キャンセル before unsaved changes go.
+  virtual SaveAnswer askSave(const Message&) { return SaveAnswer::NotAsked; }
 };
 
 // Collects nothing and answers No; for code that runs without anyone to ask.

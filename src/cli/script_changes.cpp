@@ -1,0 +1,60 @@
+// Script commands for unsaved changes: the save question's answers, the state of
+// each sheet, the window title, and closing the window by its frame.
+#include <nlohmann/json.hpp>
+#include <ostream>
+
+#include "cli/script.h"
+#include "form/changes.h"
+
+namespace fundolo {
+
+bool ScriptRunner::queueSaveAnswer(const std::string& rest) {
+  SaveReply reply;
+  if (rest == "save" || rest.rfind("save ", 0) == 0) {
+    reply = {SaveAnswer::Save, rest.size() > 5 ? rest.substr(5) : std::string()};
+  } else if (rest == "discard") {
+    reply = {SaveAnswer::Discard, {}};
+  } else if (rest == "cancel") {
+    reply = {SaveAnswer::Cancel, {}};
+  } else {
+    return false;
+  }
+  saveAnswers_.push_back(reply);
+  saveQuestions_ = true;
+  return true;
+}
+
+SaveAnswer ScriptRunner::askSave(const Message& m) {
+  if (!saveQuestions_) return SaveAnswer::NotAsked;
+  show(m);
+  if (nextSaveAnswer_ >= saveAnswers_.size()) return SaveAnswer::Cancel;
+  const SaveReply& reply = saveAnswers_[nextSaveAnswer_++];
+  // 保存 may open a save dialog: its own path answers it, never the command's.
+  dialogAnswer = reply.path;
+  return reply.answer;
+}
+
+void ScriptRunner::addChangeCommands() {
+  commands["modified"] = [this](const std::string& rest, int n) {
+    if (!rest.empty()) return fail(n, "使い方: modified");
+    out() << nlohmann::json{{"modified",
+                             {{"strip", form().modified(DataKind::Strip)},
+                              {"mat", form().modified(DataKind::Mat)}}}}
+                 .dump()
+          << "\n";
+    return true;
+  };
+  commands["title"] = [this](const std::string& rest, int n) {
+    if (!rest.empty()) return fail(n, "使い方: title");
+    out() << nlohmann::json{{"title", form().windowTitle()}}.dump() << "\n";
+    return true;
+  };
+  // The window's frame closed: the script ends unless a save question stops it.
+  commands["close"] = [this](const std::string& rest, int n) {
+    if (!rest.empty()) return fail(n, "使い方: close");
+    if (form().FormCloseQuery()) closeWindow();
+    return true;
+  };
+}
+
+}  // namespace fundolo

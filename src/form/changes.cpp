@@ -1,0 +1,195 @@
+// Unsaved changes: a sheet has them while its data file would differ from what it
+// was when last opened, saved or made new (or while it holds a restored copy).
+// The save question, the window title and the recovery copies follow from that.
+#include "form/changes.h"
+
+#include <filesystem>
+#include <mutex>
+
+#include "files/mat_file.h"
+#include "files/strip_file.h"
+#include "files/text_file.h"
+#include "form/file_state.h"
+#include "form/form.h"
+#include "form/recovery.h"
+
+namespace fundolo {
+
+namespace {
+
+std::string Joined(const std::vector<std::string>& lines) {
+  std::string out;
+  for (const std::string& l : lines) out.append(l).push_back('\n');
+  return out;
+}
+
+constexpr DataKind kBoth[] = {DataKind::Strip, DataKind::Mat};
+
+void DropCopy(Changes& c, DataKind k) {
+  if (!c.recovery) return;
+  c.recovery->remove(k);
+  c.copied[static_cast<int>(k)].clear();
+}
+
+}  // namespace
+
+void Form::installChanges() { changes = std::make_shared<Changes>(); }
+
+void Form::startChanges() {
+  // Every window starts from the same design state, so its data files are made
+  // once; batch work makes a window per file.
+  static std::once_flag once;
+  static std::string start[2];
+  std::call_once(once, [this] {
+    start[0] = Joined(SheetLines(DataKind::Strip));
+    start[1] = Joined(SheetLines(DataKind::Mat));
+  });
+  changes->strip = SheetRecord{start[0], false, {}};
+  changes->mat = SheetRecord{start[1], false, {}};
+}
+
+std::vector<std::string> Form::SheetLines(DataKind k) const {
+  return k == DataKind::Strip ? StripFileLines(model, SaveCommand::Save) : MatFileLines(model);
+}
+
+bool Form::modified(DataKind k) const {
+  const SheetRecord& r = changes->of(k);
+  return r.restored || !r.saved || Joined(SheetLines(k)) != *r.saved;
+}
+
+DataKind Form::shownKind() const {
+  return model.controls["Panel1"].visible() ? DataKind::Strip : DataKind::Mat;
+}
+
+std::string Form::windowTitle() const {
+  if (screen_ == Screen::Start) return kProgramTitle;
+  const DataKind k = shownKind();
+  const std::string& file = changes->of(k).file;
+  if (file.empty()) return kProgramTitle;
+  const std::string name = PathToUtf8(PathFromUtf8(file).filename());
+  return (modified(k) ? "*" : "") + name + " - " + kProgramTitle;
+}
+
+void Form::sheetClean(DataKind k, const std::string& file) {
+  SheetRecord& r = changes->of(k);
+  r.saved = Joined(SheetLines(k));
+  r.restored = false;
+  if (!file.empty()) {
+    r.file = file;
+    if (changes->fileUsed) changes->fileUsed(file);
+  }
+  DropCopy(*changes, k);
+}
+
+namespace {
+
+// The question for one sheet with changes: true to go on, false to stop, nullopt
+// when the desktop has no one to ask.
+std::optional<bool> AskOne(Form& f, DataKind k) {
+  const SheetRecord& r = f.changes->of(k);
+  std::string text = SheetName(k);
+  if (!r.file.empty()) text += "「" + PathToUtf8(PathFromUtf8(r.file).filename()) + "」";
+  text += "に保存されていない変更があります。保存しますか？";
+  switch (f.model.messages->askSave(Message{text, MessageIcon::Question, ""})) {
+    case SaveAnswer::Save:
+      return f.changes->save && f.changes->save(k);
+    case SaveAnswer::Discard:
+      // What the user chose to drop is not offered again at the next start.
+      DropCopy(*f.changes, k);
+      return true;
+    case SaveAnswer::Cancel:
+      return false;
+    case SaveAnswer::NotAsked:
+      break;
+  }
+  return std::nullopt;
+}
+
+}  // namespace
+
+bool Form::askToSave(DataKind k) {
+  if (!modified(k)) return true;
+  return AskOne(*this, k).value_or(true);
+}
+
+std::optional<bool> Form::askToSaveAll() {
+  bool asked = false;
+  for (DataKind k : kBoth) {
+    if (!modified(k)) continue;
+    const std::optional<bool> go = AskOne(*this, k);
+    if (!go) return std::nullopt;  // a desktop that cannot ask never asks
+    if (!*go) return false;
+    asked = true;
+  }
+  if (!asked) return std::nullopt;
+  return true;
+}
+
+bool Form::FormCloseQuery() { return askToSaveAll().value_or(true); }
+
+void Form::keepRecoveryCopies(std::unique_ptr<RecoveryStore> store) {
+  changes->recovery = std::move(store);
+  changes->copied[0].clear();
+  changes->copied[1].clear();
+}
+
+void Form::updateRecoveryCopies() {
+  RecoveryStore* store = changes->recovery.get();
+  if (!store || !store->ok()) return;
+  for (DataKind k : kBoth) {
+    std::string& copied = changes->copied[static_cast<int>(k)];
+    if (!modified(k)) {
+      if (!copied.empty() || store->has(k)) store->remove(k);
+      copied.clear();
+      continue;
+    }
+    const std::vector<std::string> lines = SheetLines(k);
+    std::string now = Joined(lines) + changes->of(k).file;
+    if (now == copied && store->has(k)) continue;
+    if (store->write(k, lines, changes->of(k).file)) copied = std::move(now);
+  }
+}
+
+void Form::offerRecovery() {
+  RecoveryStore* store = changes->recovery.get();
+  if (!store || !store->ok()) return;
+  const std::vector<RecoveryStore::Copy> copies = store->claimLeftovers();
+  if (copies.empty()) return;
+  if (!model.messages->confirm(Message{"前回保存されずに終了した計算があります。復元しますか？",
+                                       MessageIcon::Question, ""})) {
+    store->dropLeftovers();
+    return;
+  }
+  bool allRead = true;
+  for (const RecoveryStore::Copy& c : copies) {
+    bool read = false;
+    RunHandler(model, [&] {
+      const DataLines data =
+          ReadDataFile(c.path, c.kind == DataKind::Strip ? kStripLineCount : kMatLineCount);
+      if (changes->load) changes->load(c.kind, data);
+      read = true;
+    });
+    if (!read) {
+      allRead = false;  // its error box is shown; the copy stays where it is
+      continue;
+    }
+    // As Open of the sheet's own file would leave it, but still unsaved.
+    SheetRecord& r = changes->of(c.kind);
+    r.file = c.file;
+    r.restored = true;
+    if (!c.file.empty()) fileState->currentFileName = c.file;
+  }
+  // What was restored is this program's own from now on. A copy that could not
+  // be read is kept for a later start (where it can be declined).
+  if (allRead)
+    store->dropLeftovers();
+  else
+    store->releaseLeftovers();
+  updateRecoveryCopies();
+}
+
+void Form::finishRecovery() {
+  if (changes->recovery) changes->recovery->finish();
+}
+
+}  // namespace fundolo
