@@ -78,8 +78,14 @@ struct ControlView::Item {
   int minLeft = 0;  // a formula line before it on its row has grown up to here
 };
 
-ControlView::ControlView(Form& form, QWidget* client, QMenu* fileMenu, QMenu* helpMenu)
-    : QObject(client), form_(form), client_(client), fileMenu_(fileMenu), helpMenu_(helpMenu) {
+ControlView::ControlView(Form& form, QWidget* client, QMenu* fileMenu, QMenu* helpMenu,
+                         QMenu* calcMenu)
+    : QObject(client),
+      form_(form),
+      client_(client),
+      fileMenu_(fileMenu),
+      helpMenu_(helpMenu),
+      calcMenu_(calcMenu) {
   build();
 }
 
@@ -93,6 +99,11 @@ ControlView::Item* ControlView::item(const std::string& name) {
 QWidget* ControlView::widget(const std::string& name) const {
   auto it = byName_.find(name);
   return it == byName_.end() ? nullptr : it->second->widget;
+}
+
+QWidget* ControlView::firstInput(const std::string& screen) const {
+  auto it = firstInputs_.find(screen);
+  return it == firstInputs_.end() ? nullptr : it->second;
 }
 
 void ControlView::build() {
@@ -241,7 +252,7 @@ void ControlView::create(Item& it) {
       break;
     }
     case ControlKind::ToolBar:
-      w = new ToolBarWidget(client_, fileMenu_, helpMenu_);
+      w = new ToolBarWidget(client_, fileMenu_, helpMenu_, calcMenu_);
       break;
   }
   w->setObjectName(QString::fromStdString(name));
@@ -378,7 +389,8 @@ void ControlView::place(Item& it) {
   switch (s.kind) {
     case ControlKind::Screen:
       // The shown screen fills the window's client area.
-      if (w->parentWidget() == client_) r = QRect(QPoint(c.left(), c.top()), client_->size());
+      if (w->parentWidget() == client_)
+        r = QRect(QPoint(c.left(), c.top()), clientSize_.isValid() ? clientSize_ : client_->size());
       break;
     case ControlKind::Label: {
       const QFontMetrics fm(w->font());
@@ -395,6 +407,10 @@ void ControlView::place(Item& it) {
     case ControlKind::Selector:
       if (r.width() <= 0) r.setWidth(kCellWidth);
       if (r.height() <= 0) r.setHeight(kFieldHeight);
+      break;
+    case ControlKind::ToolBar:
+      // Its menu buttons whole.
+      r.setWidth(std::max(r.width(), w->sizeHint().width()));
       break;
     default:
       if (r.width() <= 0) r.setWidth(w->sizeHint().width());
@@ -690,7 +706,8 @@ void ControlView::flushLayout() {
   if (tabDirty_) updateTabOrder();
 }
 
-void ControlView::clientResized(QSize) {
+void ControlView::clientResized(QSize size) {
+  clientSize_ = size;
   for (auto& it : items_)
     if (it->control->kind() == ControlKind::Screen) place(*it);
 }
@@ -755,6 +772,13 @@ void ControlView::updateTabOrder() {
     }
     for (size_t i = 0; i + 1 < ordered.size(); ++i)
       QWidget::setTabOrder(ordered[i].w, ordered[i + 1].w);
+    // The first that takes the focus when the screen is shown.
+    firstInputs_[screen->control->name()] = nullptr;
+    for (const Place& p : ordered)
+      if (p.w->focusPolicy() != Qt::NoFocus && !p.w->isHidden() && p.w->isEnabled()) {
+        firstInputs_[screen->control->name()] = p.w;
+        break;
+      }
   }
 }
 

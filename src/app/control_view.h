@@ -22,10 +22,13 @@ class ControlView : public QObject {
   Q_OBJECT
  public:
   // `client` is the window's client area; the tool bars open the two menus.
-  ControlView(Form& form, QWidget* client, QMenu* fileMenu, QMenu* helpMenu);
+  ControlView(Form& form, QWidget* client, QMenu* fileMenu, QMenu* helpMenu,
+              QMenu* calcMenu = nullptr);
   ~ControlView() override;
 
   QWidget* widget(const std::string& name) const;
+  // The first input of a screen in the order Tab goes ("Panel1", "Panel2").
+  QWidget* firstInput(const std::string& screen) const;
 
   // Mirrors one change of the model.
   void controlChanged(const Control& c);
@@ -70,6 +73,9 @@ class ControlView : public QObject {
   QWidget* client_;
   QMenu* fileMenu_;
   QMenu* helpMenu_;
+  QMenu* calcMenu_;
+  QSize clientSize_;  // what the screens fill; the window may hold more below
+  std::map<std::string, QWidget*> firstInputs_;
   std::vector<std::unique_ptr<Item>> items_;
   std::map<std::string, Item*> byName_;
   std::string typing_;  // the control whose text the user is changing right now

@@ -7,6 +7,7 @@
 #include <QFileDialog>
 #include <QGuiApplication>
 #include <QKeySequence>
+#include <QLabel>
 #include <QMenu>
 #include <QScreen>
 #include <QUrl>
@@ -14,8 +15,11 @@
 #include <utility>
 
 #include "app/control_view.h"
+#include "app/keyboard_paths.h"
 #include "app/load_dialogs.h"
 #include "app/report_dialogs.h"
+#include "app/trust_view.h"
+#include "checks/staleness.h"
 #include "paint/drawing_painter.h"
 #include "paint/fonts.h"
 
@@ -35,7 +39,11 @@ struct MenuItem {
   const char* caption;
   const char* hint;
   QKeySequence::StandardKey key;
+  int plainKey = 0;  // a key of its own (Qt::Key_F9) where no standard key fits
 };
+
+// The status line below the sheets.
+constexpr int kStatusHeight = 20;
 
 constexpr QKeySequence::StandardKey kNoKey = QKeySequence::UnknownKey;
 
@@ -53,6 +61,10 @@ const MenuItem kFileMenu[] = {
     {"Print1", "PrintAction", "印刷(&P)", "印刷", QKeySequence::Print},
     {"N6", nullptr, nullptr, nullptr, kNoKey},
     {"Exit1", "ExAction", "終了(&X)", "", kNoKey},
+};
+
+const MenuItem kCalcMenu[] = {
+    {"AllCalc1", "RecalcAllAction", "すべて計算", "①②③ を順に計算", kNoKey, Qt::Key_F9},
 };
 
 const MenuItem kHelpMenu[] = {
@@ -127,12 +139,25 @@ MainWindow::MainWindow(MessageSink* messages, QWidget* parent)
   setObjectName(QStringLiteral("TForm1"));
   buildMenus();
   form_ = std::make_unique<Form>(*desktop_, *desktop_);
-  view_ = new ControlView(*form_, this, fileMenu_, helpMenu_);
+  InstallRecalcAllAction(*form_);
+  view_ = new ControlView(*form_, this, fileMenu_, helpMenu_, calcMenu_);
+  status_ = new QLabel(this);
+  status_->setObjectName(QStringLiteral("StatusLine"));
+  status_->setFrameShape(QFrame::StyledPanel);
+  status_->setFrameShadow(QFrame::Sunken);
+  status_->setContentsMargins(4, 0, 4, 0);
+  auto widget = [this](const std::string& name) { return view_->widget(name); };
+  trust_ = new TrustView(*form_, widget, status_, this);
+  keyboard_ = new KeyboardPaths(
+      *form_, widget, [this](const std::string& s) { return view_->firstInput(s); }, this);
   form_->model.controls.onChanged = [this](const Control& c) {
-    if (c.kind() == ControlKind::Window)
+    if (c.kind() == ControlKind::Window) {
       windowChanged();
-    else
-      view_->controlChanged(c);
+      return;
+    }
+    view_->controlChanged(c);
+    trust_->controlChanged(c);
+    if (c.kind() == ControlKind::Screen) keyboard_->screenMaybeChanged();
   };
   form_->model.centerWindow = [this] { centre(); };
   windowChanged();
@@ -144,6 +169,11 @@ MainWindow::MainWindow(MessageSink* messages, QWidget* parent)
 MainWindow::~MainWindow() {
   // The model outlives nothing that shows it.
   form_->model.controls.onChanged = nullptr;
+  // The marks and the keys go before the form whose handlers they wrap.
+  delete keyboard_;
+  keyboard_ = nullptr;
+  delete trust_;
+  trust_ = nullptr;
   form_->model.centerWindow = nullptr;
   delete view_;  // its connections go with it, before the form they call into
   view_ = nullptr;
@@ -182,8 +212,8 @@ void MainWindow::buildMenus() {
         a->setStatusTip(QString::fromUtf8(m.hint));
         a->setToolTip(QString::fromUtf8(m.hint));
       }
-      if (m.key != kNoKey) {
-        a->setShortcut(QKeySequence(m.key));
+      if (m.key != kNoKey || m.plainKey) {
+        a->setShortcut(m.plainKey ? QKeySequence(m.plainKey) : QKeySequence(m.key));
         a->setShortcutContext(Qt::WindowShortcut);
       }
       const std::string name = m.action;
@@ -197,12 +227,19 @@ void MainWindow::buildMenus() {
   fileMenu_ = new QMenu(this);
   fileMenu_->setObjectName(QStringLiteral("FileMenu"));
   fill(fileMenu_, kFileMenu, std::size(kFileMenu));
+  calcMenu_ = new QMenu(this);
+  calcMenu_->setObjectName(QStringLiteral("CalcMenu"));
+  fill(calcMenu_, kCalcMenu, std::size(kCalcMenu));
   helpMenu_ = new QMenu(this);
   helpMenu_->setObjectName(QStringLiteral("HelpMenu"));
   fill(helpMenu_, kHelpMenu, std::size(kHelpMenu));
 }
 
 void MainWindow::runAction(const std::string& name) {
+  // A command reads the field being typed into as it will read once left.
+  keyboard_->settleFocusedField();
+  // A stale sheet or one in doubt is printed only when the user says how.
+  if (name == "PrintAction" && !trust_->askBeforePrint()) return;
   try {
     form_->runAction(name);
   } catch (const std::exception& e) {
@@ -215,8 +252,11 @@ void MainWindow::windowChanged() {
   const Control& f = form_->model["TForm1"];
   setWindowTitle(QString::fromStdString(f.text()));
   const QSize client(std::max(1, f.width() - kFrameWidth), std::max(1, f.height() - kFrameHeight));
-  if (size() != client || minimumSize() != client || maximumSize() != client) setFixedSize(client);
+  const QSize whole(client.width(), client.height() + kStatusHeight);
+  if (size() != whole || minimumSize() != whole || maximumSize() != whole) setFixedSize(whole);
   view_->clientResized(client);
+  status_->setGeometry(0, client.height(), client.width(), kStatusHeight);
+  status_->raise();
 }
 
 void MainWindow::centre() {

@@ -10,12 +10,15 @@
 #include "form/form.h"
 
 class QAction;
+class QLabel;
 class QMenu;
 
 namespace fundolo::gui {
 
 class ControlView;
+class KeyboardPaths;
 class LoadDialogWindow;
+class TrustView;
 
 class MainWindow : public QWidget {
   Q_OBJECT
@@ -33,6 +36,10 @@ class MainWindow : public QWidget {
   QAction* action(const std::string& name) const;
   QMenu* fileMenu() const { return fileMenu_; }
   QMenu* helpMenu() const { return helpMenu_; }
+  QMenu* calcMenu() const { return calcMenu_; }
+  // The status line below the sheet, and what it and the marks of the sheet say.
+  QLabel* statusLine() const { return status_; }
+  TrustView& trust() { return *trust_; }
 
   void setMessageSink(MessageSink* messages);
 
@@ -56,11 +63,15 @@ class MainWindow : public QWidget {
   MessageSink* messages_;
   QMenu* fileMenu_ = nullptr;
   QMenu* helpMenu_ = nullptr;
+  QMenu* calcMenu_ = nullptr;
+  QLabel* status_ = nullptr;
   std::map<std::string, QAction*> actions_;
   std::unique_ptr<Form> form_;
   // The load dialogs; declared after form_ so that they go before it.
   std::unique_ptr<LoadDialogWindow> loadDialog1_, loadDialog2_;
   ControlView* view_ = nullptr;
+  TrustView* trust_ = nullptr;
+  KeyboardPaths* keyboard_ = nullptr;
   bool shownOnce_ = false;
 };
 

@@ -59,6 +59,7 @@ ScriptRunner::ScriptRunner(std::ostream& out, std::ostream& err) : out_(out), er
   addTextCommands();
   addReportCommands();
   addLoadCommands();
+  addCheckCommands();
 }
 
 ScriptRunner::~ScriptRunner() = default;

@@ -58,6 +58,7 @@ class ScriptRunner : public MessageSink, public Platform {
   void addTextCommands();     // cli/script_text.cpp
   void addReportCommands();   // cli/script_report.cpp
   void addLoadCommands();     // cli/script_loads.cpp
+  void addCheckCommands();    // cli/script_checks.cpp
 
   std::ostream& out_;
   std::ostream& err_;

@@ -8,6 +8,7 @@
 #include <set>
 #include <sstream>
 
+#include "checks/staleness.h"
 #include "cli/batch_runner.h"
 #include "cli/script.h"
 #include "paint/report_page.h"
@@ -127,6 +128,9 @@ std::optional<ReportJob> ReportOfFile(const std::string& file, std::ostream& err
     err << "fundolo-cli: " << file << " を開けません\n";
     return std::nullopt;
   }
+  // Printed as saved, as the command always has; a stale file is said so.
+  if (const std::vector<int> stale = StaleSteps(form); !stale.empty())
+    err << "fundolo-cli: " << file << ": 警告: " << StaleStatusLine(stale) << "\n";
   form.runAction("PrintAction");
   if (!desk.job) err << "fundolo-cli: " << file << " の計算書を作れません\n";
   return std::move(desk.job);
