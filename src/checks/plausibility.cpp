@@ -42,7 +42,7 @@ class Rules {
   void narrower(int step, const char* field, const char* what, const char* wider,
                 const char* widerWhat) {
     auto b = number(field), B = number(wider);
-    if (b && B && *b > 0 && *b >= *B)
+    if (b && B && *b > 0 && *B > 0 && *b >= *B)
       warn(step, field, std::string(what) + "が" + widerWhat + "以上です");
   }
   // A cover (with half the bar) that leaves an effective depth of zero or less;
