@@ -133,7 +133,10 @@ bool KeyboardPaths::eventFilter(QObject* watched, QEvent* e) {
       QApplication::sendEvent(field, &tab);
       return true;
     }
-  } else if (e->type() == QEvent::FocusOut) {
+  } else if (e->type() == QEvent::FocusOut &&
+             static_cast<QFocusEvent*>(e)->reason() != Qt::ActiveWindowFocusReason &&
+             static_cast<QFocusEvent*>(e)->reason() != Qt::PopupFocusReason) {
+    // Left for another field or button, not for a box or another window.
     const QString name = watched->property("fundoloControl").toString();
     if (!name.isEmpty()) settle(name.toStdString());
   }

@@ -9,6 +9,7 @@
 #include <QTimer>
 #include <algorithm>
 #include <set>
+#include <utility>
 
 #include "app/result_marks.h"
 #include "checks/headless.h"
@@ -24,9 +25,12 @@ class TrustView::CountingSink : public MessageSink {
   explicit CountingSink(MessageSink* inner) : inner(inner) {}
   MessageSink* inner;
   int shown = 0;
+  // Runs once the next box has been closed.
+  std::function<void()> afterBox;
   void show(const Message& m) override {
     ++shown;
     if (inner) inner->show(m);
+    if (afterBox) std::exchange(afterBox, nullptr)();
   }
   bool confirm(const Message& m) override {
     ++shown;
@@ -61,8 +65,9 @@ void TrustView::wrapSteps() {
         try {
           original();
         } catch (...) {
-          // The error box is shown once the handler has failed.
-          QTimer::singleShot(0, this, [this, step] { stepFailed(step); });
+          // The error box is shown once the handler has failed; the field
+          // takes the focus when it is closed.
+          counter_->afterBox = [this, step] { stepFailed(step); };
           throw;
         }
         if (counter_->shown > before) stepFailed(step);

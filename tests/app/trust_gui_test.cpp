@@ -332,6 +332,62 @@ TEST_F(TrustGuiTest, AfterAnErrorBoxTheUnreadableFieldHasTheFocusAndItsTextSelec
   }
 }
 
+// With the real, modal message boxes: the box is closed with the keyboard, and
+// then the field has the focus with its text selected.
+TEST(TrustGuiRealBoxes, TheFocusGoesToTheFieldOnceTheBoxIsClosed) {
+  QTemporaryDir scratch;
+  const QString previous = QDir::currentPath();
+  QDir::setCurrent(scratch.path());
+  {
+    MainWindow window;  // no recorder: the boxes are the real ones
+    window.show();
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    window.form().click("Panel3");
+    QApplication::processEvents();
+    for (const auto& [name, t] : kStripExample) window.form().type(name, t);
+    window.form().type("Edit4", "３０");  // full-width, typed as a script would: not a number
+    struct Case {
+      const char* button;
+      const char* field;
+    } cases[] = {{"Button3", "Edit4"}, {"Button1", "Edit8"}};
+    for (const Case& c : cases) {
+      SCOPED_TRACE(c.button);
+      if (std::string(c.button) == "Button1") {
+        window.form().type("Edit4", "30");
+        window.form().click("Button3");
+        window.form().type("Edit8", "");
+      }
+      QString seen;
+      ModalAnswerer close([&](QWidget* m) {
+        auto* box = qobject_cast<QMessageBox*>(m);
+        if (!box) return false;
+        seen = box->text();
+        QTest::keyClick(box, Qt::Key_Return);
+        return true;
+      });
+      auto* b = qobject_cast<QPushButton*>(window.controlWidget(c.button));
+      ASSERT_NE(b, nullptr);
+      b->setFocus();
+      QTest::mouseClick(b, Qt::LeftButton);
+      // The desktop gives the window back its activation once the box is gone.
+      QTest::qWait(20);
+      window.activateWindow();
+      for (int i = 0; i < 20 && QApplication::focusWidget() != window.controlWidget(c.field); ++i)
+        QTest::qWait(10);
+      EXPECT_FALSE(seen.isEmpty());
+      auto* edit = qobject_cast<QLineEdit*>(window.controlWidget(c.field));
+      ASSERT_NE(edit, nullptr);
+      EXPECT_EQ(QApplication::focusWidget(), edit);
+      EXPECT_EQ(edit->selectedText(), edit->text());
+      // The box took the activation: that is no leaving of the field, its text stays.
+      if (std::string(c.field) == "Edit4") EXPECT_EQ(edit->text(), QStringLiteral("３０"));
+      EXPECT_EQ(window.trust().errorField(), c.field);
+    }
+  }
+  QDir::setCurrent(previous);
+}
+
 TEST_F(TrustGuiTest, FullWidthDigitsBecomeAsciiWhenTheFieldIsLeft) {
   window->activateWindow();
   ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
