@@ -158,7 +158,7 @@ void TrustView::refresh() {
     stale_.clear();
     warnings_.clear();
   } else {
-    stale_ = StaleSteps(form_, &cellStep_);
+    stale_ = StaleSteps(form_, &cellStep_[sheet]);
     warnings_ = InputWarnings(form_);
   }
 
@@ -168,7 +168,7 @@ void TrustView::refresh() {
   std::set<int> muted(stale_.begin(), stale_.end());
   muted.insert(doubted.begin(), doubted.end());
   if (sheet != Screen::Start) {
-    for (const auto& [cell, step] : cellStep_)
+    for (const auto& [cell, step] : cellStep_[sheet])
       if (muted.count(step)) want[cell] = static_cast<int>(MarkOverlay::Style::Stale);
     for (const Step& s : StepsOf(sheet))
       if (std::find(stale_.begin(), stale_.end(), s.number) != stale_.end())

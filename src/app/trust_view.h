@@ -65,7 +65,9 @@ class TrustView : public QObject {
   std::unique_ptr<CountingSink> counter_;
   std::vector<int> stale_;
   std::vector<InputWarning> warnings_;
-  std::map<std::string, int> cellStep_;  // which step shows each result cell
+  // Which step shows each result cell, by sheet: learnt from every comparison,
+  // so that the cells of a step that could not run on the copy are known too.
+  std::map<Screen, std::map<std::string, int>> cellStep_;
   std::map<std::string, QPointer<MarkOverlay>> marks_;
   std::map<std::string, QString> ownTips_;  // the tooltips the warnings replaced
   std::string errorField_;
