@@ -22,6 +22,7 @@ MarkOverlay::MarkOverlay(QWidget* target, Style style)
   setFocusPolicy(Qt::NoFocus);
   target->installEventFilter(this);
   follow();
+  raise();
 }
 
 void MarkOverlay::setStyle(Style s) {
@@ -31,6 +32,13 @@ void MarkOverlay::setStyle(Style s) {
   update();
 }
 
+void MarkOverlay::setWanted(bool w) {
+  if (w == wanted_) return;
+  wanted_ = w;
+  follow();
+  if (w) raise();
+}
+
 bool MarkOverlay::eventFilter(QObject* watched, QEvent* e) {
   if (watched == target_) {
     switch (e->type()) {
@@ -38,8 +46,10 @@ bool MarkOverlay::eventFilter(QObject* watched, QEvent* e) {
       case QEvent::Resize:
       case QEvent::Show:
       case QEvent::Hide:
-      case QEvent::ZOrderChange:
         follow();
+        break;
+      case QEvent::ZOrderChange:
+        if (isVisible()) raise();
         break;
       case QEvent::ParentChange:
         setParent(target_->parentWidget());
@@ -53,12 +63,16 @@ bool MarkOverlay::eventFilter(QObject* watched, QEvent* e) {
 }
 
 void MarkOverlay::follow() {
-  if (!target_) return hide();
+  const bool shown = target_ && wanted_ && !target_->isHidden();
+  if (!shown) {
+    if (!isHidden()) hide();
+    return;
+  }
   // Frames lie just outside their widget, so that its own text stays clear.
   const int out = style_ == Style::Stale ? 0 : 2;
-  setGeometry(target_->geometry().adjusted(-out, -out, out, out));
-  setVisible(!target_->isHidden());
-  raise();
+  const QRect r = target_->geometry().adjusted(-out, -out, out, out);
+  if (geometry() != r) setGeometry(r);
+  if (isHidden()) show();
 }
 
 void MarkOverlay::paintEvent(QPaintEvent*) {

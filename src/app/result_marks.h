@@ -21,6 +21,9 @@ class MarkOverlay : public QWidget {
   MarkOverlay(QWidget* target, Style style);
   Style style() const { return style_; }
   void setStyle(Style s);
+  // A mark no longer wanted is kept hidden, to be shown again cheaply.
+  bool wanted() const { return wanted_; }
+  void setWanted(bool w);
   QWidget* target() const { return target_; }
 
  protected:
@@ -32,6 +35,7 @@ class MarkOverlay : public QWidget {
 
   QPointer<QWidget> target_;
   Style style_;
+  bool wanted_ = true;
 };
 
 // The colours of the marks, for the status line too.

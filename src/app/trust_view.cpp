@@ -45,6 +45,11 @@ constexpr int kNoMark = -1;
 TrustView::TrustView(Form& form, std::function<QWidget*(const std::string&)> widget,
                      QLabel* status, QWidget* window)
     : QObject(window), form_(form), widget_(std::move(widget)), status_(status), window_(window) {
+  timer_.setSingleShot(true);
+  timer_.setInterval(kSettleMs);
+  connect(&timer_, &QTimer::timeout, this, [this] {
+    if (posted_) refresh();
+  });
   counter_ = std::make_unique<CountingSink>(form_.model.messages);
   form_.model.messages = counter_.get();
   wrapSteps();
@@ -99,28 +104,27 @@ void TrustView::controlChanged(const Control& c) {
 }
 
 void TrustView::schedule() {
-  if (posted_ || refreshing_) return;
+  if (refreshing_) return;
   posted_ = true;
-  QTimer::singleShot(0, this, [this] {
-    if (posted_) refresh();
-  });
+  // Once the changes have come to rest: a step or a burst of typing is marked
+  // once, after it has been painted.
+  timer_.start();
 }
 
 MarkOverlay* TrustView::mark(const std::string& name) const {
   auto it = marks_.find(name);
-  if (it == marks_.end() || !it->second || it->second->isHidden()) return nullptr;
+  if (it == marks_.end() || !it->second || !it->second->wanted()) return nullptr;
   return it->second;
 }
 
 void TrustView::setMark(const std::string& name, int style) {
   auto it = marks_.find(name);
   if (style == kNoMark) {
-    if (it != marks_.end()) {
-      delete it->second.data();
-      marks_.erase(it);
-    }
+    applied_.erase(name);
+    if (it != marks_.end() && it->second) it->second->setWanted(false);
     return;
   }
+  applied_[name] = style;
   const auto s = static_cast<MarkOverlay::Style>(style);
   if (it != marks_.end() && !it->second) {
     marks_.erase(it);
@@ -128,6 +132,7 @@ void TrustView::setMark(const std::string& name, int style) {
   }
   if (it != marks_.end()) {
     it->second->setStyle(s);
+    it->second->setWanted(true);
     return;
   }
   QWidget* w = widget_(name);
@@ -152,6 +157,7 @@ void TrustView::setWarningTip(const std::string& name, const QString& tip) {
 
 void TrustView::refresh() {
   posted_ = false;
+  timer_.stop();
   refreshing_ = true;
   const Screen sheet = form_.screen();
   if (sheet == Screen::Start) {
@@ -183,11 +189,12 @@ void TrustView::refresh() {
   }
   if (!errorField_.empty()) want[errorField_] = static_cast<int>(MarkOverlay::Style::Error);
 
-  std::vector<std::string> gone;
-  for (const auto& [name, overlay] : marks_)
-    if (!want.count(name)) gone.push_back(name);
-  for (const std::string& name : gone) setMark(name, kNoMark);
-  for (const auto& [name, style] : want) setMark(name, style);
+  // Only what changed since the last time is touched.
+  const std::map<std::string, int> before = applied_;
+  for (const auto& [name, style] : before)
+    if (!want.count(name)) setMark(name, kNoMark);
+  for (const auto& [name, style] : want)
+    if (auto a = before.find(name); a == before.end() || a->second != style) setMark(name, style);
 
   std::vector<std::string> oldTips;
   for (const auto& [name, tip] : ownTips_)

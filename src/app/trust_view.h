@@ -7,6 +7,7 @@
 // Nothing of this changes a text of the sheet.
 #include <QObject>
 #include <QPointer>
+#include <QTimer>
 #include <QString>
 #include <functional>
 #include <map>
@@ -32,9 +33,10 @@ class TrustView : public QObject {
             QWidget* window);
   ~TrustView() override;
 
-  // A control changed: the marks are brought up to date once the events are next
-  // processed.
+  // A control changed: the marks are brought up to date once the changes have
+  // rested for kSettleMs.
   void controlChanged(const Control& c);
+  static constexpr int kSettleMs = 30;
   // Brings the marks and the status line up to date now.
   void refresh();
 
@@ -69,8 +71,10 @@ class TrustView : public QObject {
   // so that the cells of a step that could not run on the copy are known too.
   std::map<Screen, std::map<std::string, int>> cellStep_;
   std::map<std::string, QPointer<MarkOverlay>> marks_;
+  std::map<std::string, int> applied_;  // the marks as the last refresh left them
   std::map<std::string, QString> ownTips_;  // the tooltips the warnings replaced
   std::string errorField_;
+  QTimer timer_;
   bool posted_ = false;
   bool refreshing_ = false;
 };

@@ -41,10 +41,8 @@ class TrustGuiTest : public SheetGuiTest {
     SheetGuiTest::TearDown();
     QDir::setCurrent(previous);
   }
-  void settle() {
-    QApplication::processEvents();
-    QApplication::processEvents();
-  }
+  // The marks follow once the changes have rested.
+  void settle() { QTest::qWait(TrustView::kSettleMs + 30); }
   void openStripComputed() {
     clickWidget("Panel3");
     settle();
