@@ -92,7 +92,7 @@ void MarkOverlay::paintEvent(QPaintEvent*) {
     case Style::Warning:
     case Style::Error:
     case Style::Step: {
-      const QColor c = style_ == Style::Error ? kErrorColor
+      const QColor c = style_ == Style::Error  ? kErrorColor
                        : style_ == Style::Step ? StaleMarkColor()
                                                : WarningMarkColor();
       p.setPen(QPen(c, 2));

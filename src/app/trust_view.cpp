@@ -42,8 +42,8 @@ namespace {
 constexpr int kNoMark = -1;
 }  // namespace
 
-TrustView::TrustView(Form& form, std::function<QWidget*(const std::string&)> widget,
-                     QLabel* status, QWidget* window)
+TrustView::TrustView(Form& form, std::function<QWidget*(const std::string&)> widget, QLabel* status,
+                     QWidget* window)
     : QObject(window), form_(form), widget_(std::move(widget)), status_(status), window_(window) {
   timer_.setSingleShot(true);
   timer_.setInterval(kSettleMs);

@@ -7,8 +7,8 @@
 // Nothing of this changes a text of the sheet.
 #include <QObject>
 #include <QPointer>
-#include <QTimer>
 #include <QString>
+#include <QTimer>
 #include <functional>
 #include <map>
 #include <memory>
@@ -23,7 +23,6 @@ class QLabel;
 class QWidget;
 
 namespace fundolo::gui {
-
 
 class TrustView : public QObject {
   Q_OBJECT
@@ -71,7 +70,7 @@ class TrustView : public QObject {
   // so that the cells of a step that could not run on the copy are known too.
   std::map<Screen, std::map<std::string, int>> cellStep_;
   std::map<std::string, QPointer<MarkOverlay>> marks_;
-  std::map<std::string, int> applied_;  // the marks as the last refresh left them
+  std::map<std::string, int> applied_;      // the marks as the last refresh left them
   std::map<std::string, QString> ownTips_;  // the tooltips the warnings replaced
   std::string errorField_;
   QTimer timer_;

@@ -35,8 +35,7 @@ class Rules {
   }
   // A load or depth that must not be negative.
   void notNegative(int step, const char* field, const char* what) {
-    if (auto v = number(field); v && *v < 0)
-      warn(step, field, std::string(what) + "が負の値です");
+    if (auto v = number(field); v && *v < 0) warn(step, field, std::string(what) + "が負の値です");
   }
   // A width that must be smaller than the one it stands on.
   void narrower(int step, const char* field, const char* what, const char* wider,
@@ -58,8 +57,7 @@ class Rules {
              std::string("かぶり厚と鉄筋径の半分が") + depthWhat +
                  "以上です。有効せいが0以下になります");
     } else if (*d <= 7) {
-      warn(step, depthField,
-           std::string(depthWhat) + "が7cm以下です。j=7/8(d-7)が0以下になります");
+      warn(step, depthField, std::string(depthWhat) + "が7cm以下です。j=7/8(d-7)が0以下になります");
     }
   }
   // A bar selector whose text is none of its bars: the first bar is used.
@@ -135,9 +133,7 @@ void MatRules(Rules& r) {
   r.cover(2, "Edit24", slabCovers, MatPick(kMatSlabBars, m.controls["ComboBox5"]).diameter / 2,
           "Edit25", "ｽﾗﾌﾞ厚d");
   r.cover(2, "Edit27", slabCovers,
-          MatPick(kMatSlabBars, m.controls[single ? "ComboBox5" : "ComboBox7"])
-                  .diameter /
-              2,
+          MatPick(kMatSlabBars, m.controls[single ? "ComboBox5" : "ComboBox7"]).diameter / 2,
           "Edit25", "ｽﾗﾌﾞ厚d");
 
   r.positive(3, "Edit33", "開口幅の最大スパンl");

@@ -19,8 +19,7 @@ bool Shown(const Control& c) {
 
 bool SameLook(const Control& a, const Control& b) {
   return a.text() == b.text() && a.fontColor() == b.fontColor() &&
-         a.background() == b.background() && a.visible() == b.visible() &&
-         a.left() == b.left();
+         a.background() == b.background() && a.visible() == b.visible() && a.left() == b.left();
 }
 
 // A verdict the steps write, as against a verdict cell's caption or nothing.

@@ -47,7 +47,8 @@ std::vector<Input> StripInputs(const Model& m, int step) {
 std::vector<Input> MatInputs(const Model& m, int step) {
   switch (step) {
     case 1:
-      return {{"Edit20"}, {"Edit21"}, {"Edit22"}, {"Edit23"}, {"Edit26"}, {"ComboBox14"}, {"Edit25"}};
+      return {{"Edit20"}, {"Edit21"},     {"Edit22"}, {"Edit23"},
+              {"Edit26"}, {"ComboBox14"}, {"Edit25"}};
     case 2: {
       std::vector<Input> in = {{"Edit25"}, {"Edit27", Read::CoverOrNone}, {"Edit28"}, {"Edit31"}};
       if (!m.controls["CheckBox3"].checked()) {
@@ -59,8 +60,13 @@ std::vector<Input> MatInputs(const Model& m, int step) {
       return in;
     }
     case 3: {
-      std::vector<Input> in = {{"Edit33"}, {"Edit35"}, {"Edit36"}, {"Edit37", Read::CoverOrNone},
-                               {"Edit38", Read::CoverOrNone}, {"Edit40"}, {"Edit32"}};
+      std::vector<Input> in = {{"Edit33"},
+                               {"Edit35"},
+                               {"Edit36"},
+                               {"Edit37", Read::CoverOrNone},
+                               {"Edit38", Read::CoverOrNone},
+                               {"Edit40"},
+                               {"Edit32"}};
       if (m.controls["Edit39"].enabled()) in.push_back({"Edit39"});
       in.push_back({"Edit44"});
       return in;

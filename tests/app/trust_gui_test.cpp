@@ -1,16 +1,16 @@
 // The real window tells which results can be trusted: stale steps and verdicts
 // in doubt are marked, the status line says what to do, printing asks, and an
 // error box leads to the field; and the sheets work from the keyboard.
+#include <QAction>
 #include <QApplication>
 #include <QDir>
 #include <QLabel>
+#include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QToolButton>
-#include <QAction>
-#include <QMenu>
 #include <functional>
 
 #include "app/keyboard_paths.h"
@@ -23,10 +23,9 @@
 namespace fundolo::gui::test {
 namespace {
 
-const Texts kStripExample = {{"Edit1", "50"},  {"Edit2", "1000"}, {"Edit3", "45"},
-                             {"Edit4", "30"},  {"Edit5", "24"},   {"Edit6", "15"},
-                             {"Edit15", "15"}, {"Edit8", "20"},   {"Edit10", "364"},
-                             {"Edit13", "60"}};
+const Texts kStripExample = {
+    {"Edit1", "50"}, {"Edit2", "1000"}, {"Edit3", "45"}, {"Edit4", "30"},   {"Edit5", "24"},
+    {"Edit6", "15"}, {"Edit15", "15"},  {"Edit8", "20"}, {"Edit10", "364"}, {"Edit13", "60"}};
 
 class TrustGuiTest : public SheetGuiTest {
  protected:
@@ -120,8 +119,9 @@ TEST_F(TrustGuiTest, StaleResultsAreMarkedWithoutChangingAText) {
   EXPECT_EQ(shown("Panel10"), sigma) << "no text changes";
   EXPECT_EQ(shown("Panel15"), verdict);
   // The mark mutes the cell: its blue verdict is no longer painted as blue.
-  const QImage muted = window->grab(widget("Panel15")->geometry().translated(
-                                        widget("Panel15")->parentWidget()->mapTo(window.get(), QPoint())))
+  const QImage muted = window
+                           ->grab(widget("Panel15")->geometry().translated(
+                               widget("Panel15")->parentWidget()->mapTo(window.get(), QPoint())))
                            .toImage();
   bool blue = false;
   for (int y = 0; y < muted.height(); ++y)
@@ -186,7 +186,8 @@ TEST_F(TrustGuiTest, PrintAsksWhenStaleAndEachAnswerDoesWhatItSays) {
     const char* choice;
     bool printed;
     bool recalculated;
-  } cases[] = {{"キャンセル", false, false}, {"そのまま印刷", true, false}, {"計算して印刷", true, true}};
+  } cases[] = {
+      {"キャンセル", false, false}, {"そのまま印刷", true, false}, {"計算して印刷", true, true}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.choice);
     ModalAnswerer answer([&](QWidget* m) { return AnswerPrint(m, QString::fromUtf8(c.choice)); });
@@ -194,7 +195,8 @@ TEST_F(TrustGuiTest, PrintAsksWhenStaleAndEachAnswerDoesWhatItSays) {
     settle();
     ASSERT_GE(answer.seen.size(), 1);
     EXPECT_EQ(answer.seen.front(), QStringLiteral("PrintQuestion"));
-    EXPECT_EQ(answer.seen.size(), c.printed ? 2 : 1) << answer.seen.join(QLatin1Char(',')).toStdString();
+    EXPECT_EQ(answer.seen.size(), c.printed ? 2 : 1)
+        << answer.seen.join(QLatin1Char(',')).toStdString();
     EXPECT_EQ(text("Panel7"), c.recalculated ? "200" : "50");
     EXPECT_EQ(window->trust().staleSteps().empty(), c.recalculated);
   }
@@ -396,8 +398,10 @@ TEST_F(TrustGuiTest, FullWidthDigitsBecomeAsciiWhenTheFieldIsLeft) {
     const char* field;
     const char* typed;
     const char* ascii;
-  } cases[] = {{"Edit1", "５０", "50"},       {"Edit3", "４５．０", "45.0"},
-               {"Edit7", "－", "-"},          {"Edit4", "＋３０", "+30"},
+  } cases[] = {{"Edit1", "５０", "50"},
+               {"Edit3", "４５．０", "45.0"},
+               {"Edit7", "－", "-"},
+               {"Edit4", "＋３０", "+30"},
                {"Edit34", "Ａ邸１", "Ａ邸１"}};  // the title is free text
   for (const Case& c : cases) {
     SCOPED_TRACE(c.field);

@@ -1,9 +1,10 @@
 // Inputs the formulas cannot mean are flagged, and the steps compute with them
 // exactly as they always have.
+#include "checks/plausibility.h"
+
 #include <gtest/gtest.h>
 
 #include "checks/headless.h"
-#include "checks/plausibility.h"
 #include "checks/staleness.h"
 #include "desk.h"
 
@@ -12,8 +13,8 @@ namespace {
 
 using Inputs = std::vector<std::pair<const char*, const char*>>;
 
-const Inputs kStrip = {{"Edit1", "50"}, {"Edit2", "1000"}, {"Edit3", "45"},  {"Edit4", "30"},
-                       {"Edit5", "24"}, {"Edit6", "15"},   {"Edit15", "15"}, {"Edit8", "20"},
+const Inputs kStrip = {{"Edit1", "50"},   {"Edit2", "1000"}, {"Edit3", "45"},  {"Edit4", "30"},
+                       {"Edit5", "24"},   {"Edit6", "15"},   {"Edit15", "15"}, {"Edit8", "20"},
                        {"Edit10", "364"}, {"Edit13", "60"}};
 const Inputs kMat = {{"Edit20", "100"}, {"Edit21", "300"}, {"Edit22", "500"}, {"Edit25", "15"},
                      {"Edit26", "30"},  {"Edit23", "20"},  {"Edit28", "20"},  {"Edit31", "20"},
@@ -64,28 +65,52 @@ TEST(Plausibility, EachImplausibleInputIsFlaggedOnItsField) {
       {false, {{"Edit15", "45"}}, "Edit15", 2, "立上り幅bがﾌｰﾁﾝｸﾞ幅B以上です"},  // equal
       {false, {{"Edit8", "0"}}, "Edit8", 2, "主筋の間隔@が0以下です。正の値を入力してください"},
       // d = 15 with s = 14.5 and half a D10: nothing left of the depth
-      {false, {{"Edit7", "14.5"}}, "Edit7", 2,
+      {false,
+       {{"Edit7", "14.5"}},
+       "Edit7",
+       2,
        "かぶり厚と鉄筋径の半分がﾌｰﾁﾝｸﾞ厚d以上です。有効せいが0以下になります"},
-      {false, {{"Edit7", "-"}, {"Edit6", "7"}}, "Edit6", 2,
+      {false,
+       {{"Edit7", "-"}, {"Edit6", "7"}},
+       "Edit6",
+       2,
        "ﾌｰﾁﾝｸﾞ厚dが7cm以下です。j=7/8(d-7)が0以下になります"},
       {false, {{"ComboBox1", "D22"}}, "ComboBox1", 2, "一覧にない鉄筋です。D10 として計算されます"},
-      {false, {{"Edit10", "-364"}}, "Edit10", 3,
+      {false,
+       {{"Edit10", "-364"}},
+       "Edit10",
+       3,
        "開口幅の最大スパンlが0以下です。正の値を入力してください"},
       {false, {{"Edit13", "0"}}, "Edit13", 3, "梁せいhが0以下です。正の値を入力してください"},
       {false, {{"Edit11", "30"}, {"Edit12", "30"}}, "Edit12", 3, "梁幅bが負担幅B以上です"},
-      {false, {{"Edit13", "10"}, {"Edit16", "9.5"}}, "Edit16", 3,
+      {false,
+       {{"Edit13", "10"}, {"Edit16", "9.5"}},
+       "Edit16",
+       3,
        "かぶり厚と鉄筋径の半分が梁せいh以上です。有効せいが0以下になります"},
-      {false, {{"ComboBox3", "3-D10"}}, "ComboBox3", 3,
+      {false,
+       {{"ComboBox3", "3-D10"}},
+       "ComboBox3",
+       3,
        "一覧にない鉄筋です。1-D10 として計算されます"},
       {true, {{"Edit20", "-100"}}, "Edit20", 1, "鉛直荷重Wが負の値です"},
       {true, {{"Edit21", "0"}}, "Edit21", 1, "短辺Lxが0以下です。正の値を入力してください"},
       {true, {{"Edit25", "-15"}}, "Edit25", 1, "ｽﾗﾌﾞ厚dが0以下です。正の値を入力してください"},
-      {true, {{"Edit24", "15"}}, "Edit24", 2,
+      {true,
+       {{"Edit24", "15"}},
+       "Edit24",
+       2,
        "かぶり厚と鉄筋径の半分がｽﾗﾌﾞ厚d以上です。有効せいが0以下になります"},
-      {true, {{"Edit42", "-20"}}, "Edit42", 2,
+      {true,
+       {{"Edit42", "-20"}},
+       "Edit42",
+       2,
        "下端筋Ly方向の間隔@が0以下です。正の値を入力してください"},
       {true, {{"Edit44", "0"}}, "Edit44", 3, "負担幅B'が0以下です。正の値を入力してください"},
-      {true, {{"Edit36", "5"}, {"Edit37", "-"}}, "Edit36", 3,
+      {true,
+       {{"Edit36", "5"}, {"Edit37", "-"}},
+       "Edit36",
+       3,
        "梁せいhが7cm以下です。j=7/8(d-7)が0以下になります"},
   };
   for (const Case& c : cases) {

@@ -1,11 +1,12 @@
 // Stale results: a step's results are current when pressing it and the steps
 // before it on a copy would show what the sheet shows; otherwise they are stale.
+#include "checks/staleness.h"
+
 #include <gtest/gtest.h>
 
 #include <chrono>
 
 #include "checks/headless.h"
-#include "checks/staleness.h"
 #include "desk.h"
 #include "files/temp_dir.h"
 
@@ -15,8 +16,8 @@ namespace {
 using Steps = std::vector<int>;
 using Inputs = std::vector<std::pair<const char*, const char*>>;
 
-const Inputs kStrip = {{"Edit1", "50"}, {"Edit2", "1000"}, {"Edit3", "45"},  {"Edit4", "30"},
-                       {"Edit5", "24"}, {"Edit6", "15"},   {"Edit15", "15"}, {"Edit8", "20"},
+const Inputs kStrip = {{"Edit1", "50"},   {"Edit2", "1000"}, {"Edit3", "45"},  {"Edit4", "30"},
+                       {"Edit5", "24"},   {"Edit6", "15"},   {"Edit15", "15"}, {"Edit8", "20"},
                        {"Edit10", "364"}, {"Edit13", "60"}};
 const Inputs kMat = {{"Edit20", "100"}, {"Edit21", "300"}, {"Edit22", "500"}, {"Edit25", "15"},
                      {"Edit26", "30"},  {"Edit23", "20"},  {"Edit28", "20"},  {"Edit31", "20"},
@@ -57,8 +58,8 @@ TEST(Staleness, TypingAfterAStepMakesItAndTheStepsThatUseItStale) {
       {"Edit4", "40", {1}},         // fe only judges σe
       {"Edit8", "25", {2}},         // the footing bars' spacing
       {"Edit9", "19000", {2}},
-      {"Edit13", "55", {3}},        // the beam depth
-      {"Edit34", "別の題", {}},     // the title is no input of a step
+      {"Edit13", "55", {3}},     // the beam depth
+      {"Edit34", "別の題", {}},  // the title is no input of a step
       // A beam input that step ② hands over: pressing ② ③ again would show what
       // the sheet shows, since ② writes it back.
       {"Edit12", "20", {}},
@@ -87,7 +88,8 @@ TEST(Staleness, FreshlyPressedSheetsAreCurrentWhateverTheirForm) {
   } cases[] = {
       {"strip", false, {}},
       {"strip covers omitted", false, {{"Edit7", "-"}, {"Edit14", "-"}}},
-      {"strip eccentric", false,
+      {"strip eccentric",
+       false,
        {{"Edit43", "364"}, {"Edit45", "349"}, {"Edit46", "273"}, {"Edit47", "259"}}},
       {"mat", false, {}},
       {"mat pinned", true, {{"ComboBox6", "４辺ピン端（外周部）"}}},
@@ -198,10 +200,9 @@ TEST(Staleness, CostsAFractionOfAMillisecond) {
   constexpr int kRuns = 200;
   const auto start = std::chrono::steady_clock::now();
   for (int i = 0; i < kRuns; ++i) ASSERT_EQ(StaleSteps(w.form).size(), 3u);
-  const double us = std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() -
-                                                              start)
-                        .count() /
-                    kRuns;
+  const double us =
+      std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count() /
+      kRuns;
   RecordProperty("microseconds", static_cast<int>(us));
   // Generous for the sanitizer build; the optimised build takes far less.
   EXPECT_LT(us, 20000.0);

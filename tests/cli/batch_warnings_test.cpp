@@ -43,8 +43,8 @@ class BatchWarnings : public ::testing::Test {
     std::istringstream script(
         "sheet strip\nset Edit1 50\nset Edit2 1000\nset Edit3 45\nset Edit4 30\nset Edit5 24\n"
         "set Edit6 15\nset Edit15 15\nset Edit8 20\nset Edit10 364\nset Edit13 60\n"
-        "action RecalcAllAction\nsaveas " + current + "\n" +
-        "set Edit3 20\nsaveas " + stale + "\n" +
+        "action RecalcAllAction\nsaveas " +
+        current + "\n" + "set Edit3 20\nsaveas " + stale + "\n" +
         "set Edit3 45\nset Edit1 -50\nset Edit15 60\naction RecalcAllAction\nsaveas " + doubtful +
         "\n");
     std::ostringstream out, err;
@@ -72,17 +72,15 @@ TEST_F(BatchWarnings, ListingWarnsOfAStaleFileAndPrintsItAsSaved) {
   EXPECT_EQ(both.status, 0);
   EXPECT_EQ(both.err, warning(stale, kAllStale));
   const Outcome alone = Run(batch::RunListingCommand, {stale});
-  EXPECT_EQ(Lines(both.out).size(), Lines(Run(batch::RunListingCommand, {current}).out).size() +
-                                        Lines(alone.out).size());
+  EXPECT_EQ(Lines(both.out).size(),
+            Lines(Run(batch::RunListingCommand, {current}).out).size() + Lines(alone.out).size());
   EXPECT_NE(alone.out.find("ﾌｰﾁﾝｸﾞ幅B=20"), std::string::npos) << "the listing shows the file";
 }
 
 TEST_F(BatchWarnings, ReportWarnsOfAStaleFileAndStillWritesIt) {
-  const Outcome r = Run(
-      [](std::vector<std::string> a, std::ostream& o, std::ostream& e) {
-        return RunReportCommand(a, o, e);
-      },
-      {current, stale, "--out-dir", (dir / "pdf").string(), "--no-progress"});
+  const Outcome r = Run([](std::vector<std::string> a, std::ostream& o,
+                           std::ostream& e) { return RunReportCommand(a, o, e); },
+                        {current, stale, "--out-dir", (dir / "pdf").string(), "--no-progress"});
   EXPECT_EQ(r.status, 0) << r.err;
   EXPECT_EQ(r.err, warning(stale, kAllStale));
   EXPECT_TRUE(fs::exists(dir / "pdf" / "stale.pdf"));

@@ -15,10 +15,10 @@ TEST_F(TypedSelector, ANamedItemIsChosenWithItsOwnTextAndItsHandlerRuns) {
     int index;
     const char* shown;
   } cases[] = {
-      {"Panel3", "ComboBox1", "D13", 1, "D13"},          // exact
-      {"Panel3", "ComboBox1", "d16", 2, "D16"},          // case
-      {"Panel3", "ComboBox1", "Ｄ１３", 1, "D13"},        // full width
-      {"Panel3", "ComboBox1", "D19", -1, "D19"},         // none
+      {"Panel3", "ComboBox1", "D13", 1, "D13"},     // exact
+      {"Panel3", "ComboBox1", "d16", 2, "D16"},     // case
+      {"Panel3", "ComboBox1", "Ｄ１３", 1, "D13"},  // full width
+      {"Panel3", "ComboBox1", "D19", -1, "D19"},    // none
       {"Panel3", "ComboBox2", "2-d13", 4, "2-D13"},
       {"Panel3", "ComboBox2", "２－Ｄ１９", 7, "2-D19"},
       {"Panel3", "ComboBox2", "2-D 13", -1, "2-D 13"},
