@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <QTimer>
 #include <algorithm>
+#include <exception>
 #include <set>
 #include <utility>
 
@@ -164,8 +165,14 @@ void TrustView::refresh() {
     stale_.clear();
     warnings_.clear();
   } else {
-    stale_ = StaleSteps(form_, &cellStep_[sheet]);
-    warnings_ = InputWarnings(form_);
+    try {
+      stale_ = StaleSteps(form_, &cellStep_[sheet]);
+      warnings_ = InputWarnings(form_);
+    } catch (const std::exception&) {
+      // What the copy cannot tell is not guessed at; the steps report their own.
+      stale_.clear();
+      warnings_.clear();
+    }
   }
 
   // What each control should carry now.
