@@ -106,6 +106,11 @@ QWidget* ControlView::widget(const std::string& name) const {
   return i->widget;
 }
 
+QWidget* ControlView::firstInput(const std::string& screen) const {
+  auto it = firstInputs_.find(screen);
+  return it == firstInputs_.end() ? nullptr : it->second;
+}
+
 void ControlView::build() {
   for (Control* c : form_.model.controls.all()) {
     auto it = std::make_unique<Item>();
@@ -423,7 +428,8 @@ void ControlView::place(Item& it) {
   switch (s.kind) {
     case ControlKind::Screen:
       // The shown screen fills the window's client area.
-      if (w->parentWidget() == client_) r = QRect(QPoint(c.left(), c.top()), client_->size());
+      if (w->parentWidget() == client_)
+        r = QRect(QPoint(c.left(), c.top()), clientSize_.isValid() ? clientSize_ : client_->size());
       break;
     case ControlKind::Label: {
       const QFontMetrics fm(w->font());
@@ -444,6 +450,10 @@ void ControlView::place(Item& it) {
     case ControlKind::Selector:
       if (r.width() <= 0) r.setWidth(kCellWidth);
       if (r.height() <= 0) r.setHeight(kFieldHeight);
+      break;
+    case ControlKind::ToolBar:
+      // Its menu buttons whole.
+      r.setWidth(std::max(r.width(), w->sizeHint().width()));
       break;
     default:
       if (r.width() <= 0) r.setWidth(w->sizeHint().width());
@@ -745,7 +755,8 @@ void ControlView::flushLayout() {
   if (tabDirty_) updateTabOrder();
 }
 
-void ControlView::clientResized(QSize) {
+void ControlView::clientResized(QSize size) {
+  clientSize_ = size;
   for (auto& it : items_)
     if (it->control->kind() == ControlKind::Screen && it->widget) place(*it);
 }
@@ -810,6 +821,13 @@ void ControlView::updateTabOrder() {
     }
     for (size_t i = 0; i + 1 < ordered.size(); ++i)
       QWidget::setTabOrder(ordered[i].w, ordered[i + 1].w);
+    // The first that takes the focus when the screen is shown.
+    firstInputs_[screen->control->name()] = nullptr;
+    for (const Place& p : ordered)
+      if (p.w->focusPolicy() != Qt::NoFocus && !p.w->isHidden() && p.w->isEnabled()) {
+        firstInputs_[screen->control->name()] = p.w;
+        break;
+      }
   }
 }
 

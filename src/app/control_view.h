@@ -30,6 +30,8 @@ class ControlView : public QObject {
   // Called for each control's widget as it is made (a sheet's when it is first
   // shown), for what the window adds to particular widgets.
   std::function<void(const std::string& name, QWidget* w)> onWidgetMade;
+  // The first input of a screen in the order Tab goes ("Panel1", "Panel2").
+  QWidget* firstInput(const std::string& screen) const;
 
   // Mirrors one change of the model.
   void controlChanged(const Control& c);
@@ -80,6 +82,8 @@ class ControlView : public QObject {
   QMenu* fileMenu_;
   QMenu* helpMenu_;
   QMenu* calcMenu_;
+  QSize clientSize_;  // what the screens fill; the window may hold more below
+  std::map<std::string, QWidget*> firstInputs_;
   std::vector<std::unique_ptr<Item>> items_;
   std::map<std::string, Item*> byName_;
   std::string typing_;  // the control whose text the user is changing right now

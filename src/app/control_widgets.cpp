@@ -4,7 +4,10 @@
 #include <QHBoxLayout>
 #include <QMenu>
 #include <QMouseEvent>
+#include <QKeyEvent>
 #include <QPainter>
+#include <QStyle>
+#include <QStyleOptionFocusRect>
 #include <QToolButton>
 
 #include "paint/drawing_painter.h"
@@ -109,6 +112,21 @@ void CellWidget::paintEvent(QPaintEvent*) {
   p.setClipRect(inner);
   p.drawText(inner.translated(down ? 1 : 0, down ? 1 : 0), Qt::AlignCenter | Qt::TextSingleLine,
              text_);
+  if (hasFocus()) {
+    // The focus as the desktop draws it on a button: a dotted frame inside.
+    QStyleOptionFocusRect focus;
+    focus.initFrom(this);
+    focus.rect = inner.adjusted(2, 2, -2, -2);
+    style()->drawPrimitive(QStyle::PE_FrameFocusRect, &focus, &p, this);
+  }
+}
+
+void CellWidget::keyPressEvent(QKeyEvent* e) {
+  const bool press = e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter ||
+                     e->key() == Qt::Key_Space;
+  if (!clickable_ || !press || e->modifiers() & ~Qt::KeypadModifier)
+    return QWidget::keyPressEvent(e);
+  emit clicked();
 }
 
 void CellWidget::mousePressEvent(QMouseEvent* e) {
@@ -173,7 +191,7 @@ ToolBarWidget::ToolBarWidget(QWidget* parent, QMenu* fileMenu, QMenu* helpMenu, 
     return b;
   };
   file_ = makeButton(QStringLiteral("ファイル(&F)"), fileMenu, "FileButton");
-  if (calcMenu) makeButton(QStringLiteral("計算(&C)"), calcMenu, "CalcButton");
+  if (calcMenu) calc_ = makeButton(QStringLiteral("計算(&C)"), calcMenu, "CalcButton");
   help_ = makeButton(QStringLiteral("ヘルプ(&H)"), helpMenu, "HelpButton");
   row->addStretch(1);
 }

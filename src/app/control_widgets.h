@@ -63,6 +63,8 @@ class CellWidget : public QWidget {
   void paintEvent(QPaintEvent*) override;
   void mousePressEvent(QMouseEvent*) override;
   void mouseReleaseEvent(QMouseEvent*) override;
+  // A clickable panel that takes the focus is pressed by Enter and Space.
+  void keyPressEvent(QKeyEvent*) override;
 
  private:
   Frame frame_;
@@ -103,16 +105,19 @@ class BandWidget : public QWidget {
   QColor background_;
 };
 
-// The tool bar of a sheet: "ファイル(&F)" and "ヘルプ(&H)", each opening its menu.
+// The tool bar of a sheet: "ファイル(&F)", "計算(&C)" and "ヘルプ(&H)", each
+// opening its menu (no calculation menu, no button).
 class ToolBarWidget : public QWidget {
   Q_OBJECT
  public:
   ToolBarWidget(QWidget* parent, QMenu* fileMenu, QMenu* helpMenu, QMenu* calcMenu = nullptr);
   QToolButton* fileButton() const { return file_; }
+  QToolButton* calcButton() const { return calc_; }
   QToolButton* helpButton() const { return help_; }
 
  private:
   QToolButton* file_;
+  QToolButton* calc_ = nullptr;
   QToolButton* help_;
 };
 

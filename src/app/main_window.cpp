@@ -8,6 +8,7 @@
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QKeySequence>
+#include <QLabel>
 #include <QMenu>
 #include <QScreen>
 #include <QUrl>
@@ -18,10 +19,13 @@
 #include "app/change_keeper.h"
 #include "app/control_view.h"
 #include "app/design_assist_dialog.h"
+#include "app/keyboard_paths.h"
 #include "app/load_dialogs.h"
 #include "app/ratio_tips.h"
 #include "app/report_dialogs.h"
 #include "form/file_state.h"
+#include "app/trust_view.h"
+#include "checks/staleness.h"
 #include "paint/drawing_painter.h"
 #include "paint/fonts.h"
 
@@ -41,7 +45,11 @@ struct MenuItem {
   const char* caption;
   const char* hint;
   QKeySequence::StandardKey key;
+  int plainKey = 0;  // a key of its own (Qt::Key_F9) where no standard key fits
 };
+
+// The status line below the sheets.
+constexpr int kStatusHeight = 20;
 
 constexpr QKeySequence::StandardKey kNoKey = QKeySequence::UnknownKey;
 
@@ -60,6 +68,10 @@ const MenuItem kFileMenu[] = {
     {"Book1", "BookAction", "計算書の作成(&B)…", "計算書の作成", kNoKey},
     {"N6", nullptr, nullptr, nullptr, kNoKey},
     {"Exit1", "ExAction", "終了(&X)", "", kNoKey},
+};
+
+const MenuItem kCalcMenu[] = {
+    {"AllCalc1", "RecalcAllAction", "すべて計算", "①②③ を順に計算", kNoKey, Qt::Key_F9},
 };
 
 const MenuItem kHelpMenu[] = {
@@ -172,18 +184,32 @@ MainWindow::MainWindow(MessageSink* messages, QWidget* parent)
   setObjectName(QStringLiteral("TForm1"));
   buildMenus();
   form_ = std::make_unique<Form>(*desktop_, *desktop_);
+  InstallRecalcAllAction(*form_);
   view_ = new ControlView(*form_, this, fileMenu_, helpMenu_, calcMenu_);
   assist_ = std::make_unique<DesignAssist>(*form_, this, calcMenu_);
   actions_["AssistAction"] = assist_->openAction();
   actions_["AssistUndoAction"] = assist_->undoAction();
   view_->onWidgetMade = [this](const std::string& name, QWidget* w) {
     InstallRatioTip(*form_, this, name, w);
+    if (keyboard_) keyboard_->widgetMade(name, w);
   };
+  status_ = new QLabel(this);
+  status_->setObjectName(QStringLiteral("StatusLine"));
+  status_->setFrameShape(QFrame::StyledPanel);
+  status_->setFrameShadow(QFrame::Sunken);
+  status_->setContentsMargins(4, 0, 4, 0);
+  auto widget = [this](const std::string& name) { return view_->widget(name); };
+  trust_ = new TrustView(*form_, widget, status_, this);
+  keyboard_ = new KeyboardPaths(
+      *form_, widget, [this](const std::string& s) { return view_->firstInput(s); }, this);
   form_->model.controls.onChanged = [this](const Control& c) {
-    if (c.kind() == ControlKind::Window)
+    if (c.kind() == ControlKind::Window) {
       windowChanged();
-    else
+    } else {
       view_->controlChanged(c);
+      trust_->controlChanged(c);
+      if (c.kind() == ControlKind::Screen) keyboard_->screenMaybeChanged();
+    }
     if (assist_) assist_->controlChanged();
     if (keeper_) keeper_->changed();
   };
@@ -199,6 +225,11 @@ MainWindow::MainWindow(MessageSink* messages, QWidget* parent)
 MainWindow::~MainWindow() {
   // The model outlives nothing that shows it.
   form_->model.controls.onChanged = nullptr;
+  // The marks and the keys go before the form whose handlers they wrap.
+  delete keyboard_;
+  keyboard_ = nullptr;
+  delete trust_;
+  trust_ = nullptr;
   form_->model.centerWindow = nullptr;
   assist_.reset();
   delete keeper_;
@@ -242,8 +273,8 @@ void MainWindow::buildMenus() {
         a->setStatusTip(QString::fromUtf8(m.hint));
         a->setToolTip(QString::fromUtf8(m.hint));
       }
-      if (m.key != kNoKey) {
-        a->setShortcut(QKeySequence(m.key));
+      if (m.key != kNoKey || m.plainKey) {
+        a->setShortcut(m.plainKey ? QKeySequence(m.plainKey) : QKeySequence(m.key));
         a->setShortcutContext(Qt::WindowShortcut);
       }
       const std::string name = m.action;
@@ -259,6 +290,7 @@ void MainWindow::buildMenus() {
   fill(fileMenu_, kFileMenu, std::size(kFileMenu));
   calcMenu_ = new QMenu(this);
   calcMenu_->setObjectName(QStringLiteral("CalcMenu"));
+  fill(calcMenu_, kCalcMenu, std::size(kCalcMenu));
   calcMenu_->setToolTipsVisible(true);
   helpMenu_ = new QMenu(this);
   helpMenu_->setObjectName(QStringLiteral("HelpMenu"));
@@ -266,6 +298,10 @@ void MainWindow::buildMenus() {
 }
 
 void MainWindow::runAction(const std::string& name) {
+  // A command reads the field being typed into as it will read once left.
+  keyboard_->settleFocusedField();
+  // A stale sheet or one in doubt is printed only when the user says how.
+  if (name == "PrintAction" && !trust_->askBeforePrint()) return;
   if (name == "BookAction") {
     showBookDialog();
     return;
@@ -294,8 +330,11 @@ void MainWindow::windowChanged() {
   const Control& f = form_->model["TForm1"];
   setWindowTitle(QString::fromStdString(form_->windowTitle()));
   const QSize client(std::max(1, f.width() - kFrameWidth), std::max(1, f.height() - kFrameHeight));
-  if (size() != client || minimumSize() != client || maximumSize() != client) setFixedSize(client);
+  const QSize whole(client.width(), client.height() + kStatusHeight);
+  if (size() != whole || minimumSize() != whole || maximumSize() != whole) setFixedSize(whole);
   view_->clientResized(client);
+  status_->setGeometry(0, client.height(), client.width(), kStatusHeight);
+  status_->raise();
 }
 
 void MainWindow::centre() {

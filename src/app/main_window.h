@@ -11,6 +11,7 @@
 #include "form/form.h"
 
 class QAction;
+class QLabel;
 class QMenu;
 
 namespace fundolo::gui {
@@ -19,7 +20,9 @@ class BookDialog;
 class ChangeKeeper;
 class ControlView;
 class DesignAssist;
+class KeyboardPaths;
 class LoadDialogWindow;
+class TrustView;
 
 class MainWindow : public QWidget {
   Q_OBJECT
@@ -40,6 +43,9 @@ class MainWindow : public QWidget {
   // "計算(&C)": the design assist.
   QMenu* calcMenu() const { return calcMenu_; }
   DesignAssist& designAssist() { return *assist_; }
+  // The status line below the sheet, and what it and the marks of the sheet say.
+  QLabel* statusLine() const { return status_; }
+  TrustView& trust() { return *trust_; }
 
   void setMessageSink(MessageSink* messages);
 
@@ -74,6 +80,7 @@ class MainWindow : public QWidget {
   QMenu* fileMenu_ = nullptr;
   QMenu* helpMenu_ = nullptr;
   QMenu* calcMenu_ = nullptr;
+  QLabel* status_ = nullptr;
   std::map<std::string, QAction*> actions_;
   std::unique_ptr<Form> form_;
   // The load dialogs; declared after form_ so that they go before it.
@@ -81,6 +88,8 @@ class MainWindow : public QWidget {
   ControlView* view_ = nullptr;
   std::unique_ptr<DesignAssist> assist_;
   ChangeKeeper* keeper_ = nullptr;
+  TrustView* trust_ = nullptr;
+  KeyboardPaths* keyboard_ = nullptr;
   bool shownOnce_ = false;
 };
 

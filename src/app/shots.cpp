@@ -17,6 +17,7 @@
 #include "app/load_dialogs.h"
 #include "app/main_window.h"
 #include "app/report_dialogs.h"
+#include "app/trust_view.h"
 
 namespace {
 
@@ -175,6 +176,15 @@ int main(int argc, char** argv) {
   f.choose("ComboBox3", 1);
   f.click("Button5");
   ok = Save(w, dir, "strip-step3.png") && ok;
+
+  // W changed after the steps: the results it made stale are marked, then
+  // recalculated with "すべて計算".
+  f.type("Edit1", "200");
+  w.trust().refresh();
+  ok = Save(w, dir, "strip-stale.png") && ok;
+  f.type("Edit1", "50");
+  f.runAction("RecalcAllAction");
+  w.trust().refresh();
 
   // The text view beside the sheet, with the report figures below it.
   if (f.model.onClick.count("Button14")) {

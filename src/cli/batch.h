@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "checks/plausibility.h"
 #include "checks/sheet_checks.h"
 #include "cli/batch_file.h"
 #include "form/form.h"
@@ -59,6 +60,10 @@ struct CheckOutcome {
   std::string title;  // the title typed in the sheet
   StepsRun steps;
   std::vector<CheckResult> checks;
+  // As the file was opened, before the steps were pressed again: the steps whose
+  // saved results no longer belong to its inputs, and the implausible inputs.
+  std::vector<int> stale;
+  std::vector<InputWarning> warnings;
 };
 CheckOutcome CheckFile(const std::string& file);
 

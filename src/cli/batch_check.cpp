@@ -4,6 +4,7 @@
 #include <optional>
 #include <ostream>
 
+#include "checks/staleness.h"
 #include "cli/batch.h"
 #include "cli/batch_file.h"
 #include "cli/batch_runner.h"
@@ -30,6 +31,8 @@ CheckOutcome CheckFile(const std::string& file) {
   if ((r.unreadable = OpenFile(w))) return r;
   r.sheet = w.form.screen();
   r.title = w.form.model.text(r.sheet == Screen::Strip ? "Edit34" : "Edit41");
+  r.stale = StaleSteps(w.form);
+  r.warnings = InputWarnings(w.form);
   r.steps = RunSteps(w);
   r.checks = SheetChecks(w.form.model, r.sheet, r.steps.failedStep);
   return r;
@@ -118,6 +121,22 @@ int RunCheckCommand(std::vector<std::string> args, std::ostream& out, std::ostre
       return;
     }
     const char* sheet = SheetName(r.sheet);
+    if (!r.stale.empty())
+      err << "fundolo-cli: " << file << ": 警告: " << StaleStatusLine(r.stale) << "\n";
+    for (const InputWarning& w : r.warnings)
+      err << "fundolo-cli: " << file << ": 警告: " << w.field << ": " << w.message << "\n";
+    if (asJson) {
+      json warnings = json::array();
+      for (const InputWarning& w : r.warnings)
+        warnings.push_back({{"step", w.step}, {"name", w.field}, {"message", w.message}});
+      out << json{{"file", file},
+                  {"sheet", sheet},
+                  {"stale", !r.stale.empty()},
+                  {"staleSteps", r.stale},
+                  {"warnings", warnings}}
+                 .dump()
+          << "\n";
+    }
     if (r.steps.failedStep) {
       ++totals.failedSteps;
       const std::string text = BoxTexts(r.steps.boxes);

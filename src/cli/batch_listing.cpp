@@ -4,6 +4,7 @@
 #include <ostream>
 #include <sstream>
 
+#include "checks/staleness.h"
 #include "cli/batch.h"
 #include "cli/batch_file.h"
 #include "cli/batch_runner.h"
@@ -17,6 +18,7 @@ namespace {
 struct FileListing {
   std::optional<std::string> error;
   std::string text;
+  std::vector<int> stale;  // the steps whose saved results are stale
 };
 
 }  // namespace
@@ -56,6 +58,7 @@ int RunListingCommand(std::vector<std::string> args, std::ostream& out, std::ost
       r.error = "ファイルを開けません";
       return;
     }
+    r.stale = StaleSteps(w.form);
     const auto lines = BuildListing(m, ListingForm::Saving);
     if (cp932) {
       r.text = EncodeText(JoinLines(lines), TextEncoding::Cp932);
@@ -74,6 +77,8 @@ int RunListingCommand(std::vector<std::string> args, std::ostream& out, std::ost
       status = 1;
       return;
     }
+    if (!r.stale.empty())
+      err << "fundolo-cli: " << files[i] << ": 警告: " << StaleStatusLine(r.stale) << "\n";
     out << r.text;
   };
   RunInOrder(files.size(), run, work, deliver);

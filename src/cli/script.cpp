@@ -61,6 +61,7 @@ ScriptRunner::ScriptRunner(std::ostream& out, std::ostream& err) : out_(out), er
   addLoadCommands();
   addAssistCommands();
   addChangeCommands();
+  addCheckCommands();
 }
 
 ScriptRunner::~ScriptRunner() = default;

@@ -68,6 +68,7 @@ class ScriptRunner : public MessageSink, public Platform {
   void addChangeCommands();   // cli/script_changes.cpp
   // "answer save [PATH]", "answer discard", "answer cancel"; false for another answer.
   bool queueSaveAnswer(const std::string& rest);
+  void addCheckCommands();    // cli/script_checks.cpp
 
   std::ostream& out_;
   std::ostream& err_;

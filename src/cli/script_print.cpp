@@ -7,6 +7,7 @@
 #include <set>
 #include <sstream>
 
+#include "checks/staleness.h"
 #include "cli/batch_file.h"
 #include "cli/batch_runner.h"
 #include "cli/script.h"
@@ -114,6 +115,9 @@ std::optional<ReportJob> ReportOfFile(const std::string& file, std::ostream& err
     err << "fundolo-cli: " << file << " を開けません\n";
     return std::nullopt;
   }
+  // Printed as saved, as the command always has; a stale file is said so.
+  if (const std::vector<int> stale = StaleSteps(form); !stale.empty())
+    err << "fundolo-cli: " << file << ": 警告: " << StaleStatusLine(stale) << "\n";
   // The PDF's title: the sheet's title, else the file's name.
   title = form.model.text(form.screen() == Screen::Strip ? "Edit34" : "Edit41");
   if (title.find_first_not_of(' ') == std::string::npos) title = PathToUtf8(PathFromUtf8(file).filename());

@@ -6,6 +6,7 @@
 #include "files/text_file.h"
 #include "form/form_controls.h"
 #include "fundolo_version.h"
+#include "sheet/item_text.h"
 
 namespace fundolo {
 
@@ -150,9 +151,16 @@ EventError Form::type(const std::string& name, const std::string& text) {
   if (c->kind() == ControlKind::Edit) {
     c->setText(text);
   } else if (c->kind() == ControlKind::Selector) {
-    // Typing drops the selection; the change handler runs with no item selected.
-    c->setIndex(-1);
-    c->setText(text);
+    // A text that names an item (in any case, full-width or not) chooses it, with
+    // the item's own text; any other drops the selection, and the change handler
+    // runs with no item selected.
+    const int named = ItemNamedBy(c->items(), text);
+    if (named >= 0) {
+      c->setIndex(named);
+    } else {
+      c->setIndex(-1);
+      c->setText(text);
+    }
     RunHandler(model, [&] { model.runChange(name); });
   } else {
     return EventError::WrongKind;

@@ -6,6 +6,7 @@
 #include <QCheckBox>
 #include <QClipboard>
 #include <QGroupBox>
+#include <QLabel>
 #include <QMenu>
 #include <QScreen>
 #include <QSignalSpy>
@@ -56,12 +57,13 @@ TEST_F(WindowTest, StartScreenThenStepOneOfTheStripSheet) {
   EXPECT_EQ(text("Label5"), "ver.0.7l");
   EXPECT_EQ(widget<CaptionLabel>("Label5")->text(), QStringLiteral("ver.0.7l"));
   EXPECT_EQ(modelSize(), std::make_pair(314, 214));
-  EXPECT_EQ(window->size(), QSize(298, 178));
-  EXPECT_EQ(widget("Panel205")->size(), window->size());
+  EXPECT_EQ(window->size(), WithStatusLine(QSize(298, 178)));
+  EXPECT_EQ(widget("Panel205")->size(), QSize(298, 178));
+  EXPECT_EQ(window->statusLine()->geometry(), QRect(0, 178, 298, kStatusLine));
 
   clickWidget("Panel3");
   EXPECT_EQ(modelSize(), std::make_pair(576, 619));
-  EXPECT_EQ(window->size(), QSize(560, 583));
+  EXPECT_EQ(window->size(), WithStatusLine(QSize(560, 583)));
   // Centred on the desktop by its outer size.
   const QRect desk = window->screen()->availableGeometry();
   EXPECT_EQ(window->pos(),
@@ -177,7 +179,7 @@ TEST_F(WindowTest, TheEccentricFootingMovesTheExponentAndGrowsTheWindow) {
   ASSERT_TRUE(model()["CheckBox5"].checked());
   EXPECT_EQ(model().eccentricMode, "1");
   EXPECT_EQ(modelSize(), std::make_pair(576, 711));
-  EXPECT_EQ(window->size(), QSize(560, 675));
+  EXPECT_EQ(window->size(), WithStatusLine(QSize(560, 675)));
   EXPECT_EQ(widget("Panel5")->height(), 241);
   EXPECT_EQ(widget("Button5")->y(), 206);
   EXPECT_EQ(label8->text(), QString::fromUtf8(strip_text::kLabel8Eccentric));
@@ -189,7 +191,7 @@ TEST_F(WindowTest, TheEccentricFootingMovesTheExponentAndGrowsTheWindow) {
 TEST_F(WindowTest, SwitchingSheetsKeepsWhatWasTyped) {
   clickWidget("Panel3");
   typeInto("Edit1", QStringLiteral("50"));
-  typeInto("ComboBox13", QStringLiteral("24"));
+  typeInto("ComboBox13", QStringLiteral("22"));
   EXPECT_EQ(model()["ComboBox13"].index(), -1);
   clickWidget("Panel201");
   EXPECT_TRUE(widget("Panel2")->isVisible());
@@ -200,7 +202,7 @@ TEST_F(WindowTest, SwitchingSheetsKeepsWhatWasTyped) {
   EXPECT_TRUE(widget("Panel1")->isVisible());
   EXPECT_EQ(widget<QLineEdit>("Edit1")->text(), QStringLiteral("50"));
   EXPECT_EQ(text("Edit1"), "50");
-  EXPECT_EQ(widget<QComboBox>("ComboBox13")->currentText(), QStringLiteral("24"));
+  EXPECT_EQ(widget<QComboBox>("ComboBox13")->currentText(), QStringLiteral("22"));
   clickWidget("Panel201");
   EXPECT_EQ(widget<QLineEdit>("Edit41")->text(), QStringLiteral("べた基礎の題"));
   EXPECT_EQ(text("Edit41"), "べた基礎の題");

@@ -119,7 +119,7 @@ class SheetGuiTest : public WindowTest {
   // The window's outer size in the model and its client area on the screen.
   void expectWindow(QSize outer, QSize client) {
     EXPECT_EQ(modelSize(), std::make_pair(outer.width(), outer.height()));
-    EXPECT_EQ(window->size(), client);
+    EXPECT_EQ(window->size(), WithStatusLine(client));
   }
   // Whether any part of the control lies inside the window's client area.
   bool onScreen(const char* name) {

@@ -19,7 +19,7 @@ class TextViewGui : public SheetGuiTest {
   // The view open beside the sheet: the whole view inside the widened window.
   void expectOpen(const char* button, const char* sheet, int memoHeight) {
     EXPECT_EQ(shown(button), QStringLiteral("←txt"));
-    expectWindow({926, modelSize().second}, {910, window->height()});
+    expectWindow({926, modelSize().second}, {910, window->height() - kStatusLine});
     ASSERT_NE(memo(), nullptr);
     EXPECT_TRUE(memo()->isVisible());
     // Right of the sheet's own width (the sheet's band fills the wider window).
@@ -36,7 +36,7 @@ class TextViewGui : public SheetGuiTest {
   void expectClosed(const char* button) {
     EXPECT_EQ(shown(button), QStringLiteral("txt→"));
     EXPECT_FALSE(memo()->isVisible());
-    expectWindow({576, modelSize().second}, {560, window->height()});
+    expectWindow({576, modelSize().second}, {560, window->height() - kStatusLine});
     EXPECT_FALSE(onScreen("Memo1"));
   }
   // The holder of the report figures below the view, with both figures drawn.

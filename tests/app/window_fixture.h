@@ -42,6 +42,10 @@ class WindowTest : public testing::Test {
     return w;
   }
   Model& model() { return window->model(); }
+  // The window: the client area the sheets were laid out for, and the status
+  // line below it.
+  static constexpr int kStatusLine = 20;
+  static QSize WithStatusLine(QSize client) { return client + QSize(0, kStatusLine); }
   const std::string& text(const char* name) { return model().text(name); }
   std::pair<int, int> modelSize() {
     const Control& f = model()["TForm1"];

@@ -266,7 +266,10 @@ TEST(Check, ListsEveryJudgementOfTheSheetInSheetOrder) {
   EXPECT_EQ(lines.back(),
             "合計: ファイル 2 件 (読めないもの 0 件、計算が終わらなかったもの 0 件)、検定 18 件: "
             "OK 15 件、NG 3 件、未計算 0 件");
-  EXPECT_EQ(r.err, "");
+  // Both files were saved without pressing the steps after their last change.
+  const std::string stale = ": 警告: 入力が変更されています。① ② ③ を計算し直してください\n";
+  EXPECT_EQ(r.err, "fundolo-cli: " + (kData / "strip-eccentric.nuk").string() + stale +
+                       "fundolo-cli: " + (kData / "mat-ng.bek").string() + stale);
 }
 
 // Files saved before Mae was taken in kN·m and fs capped (tests/data/older-files):
@@ -341,7 +344,9 @@ TEST(Check, ChecksOfAStepThatStoppedAreNotComputed) {
   const std::string f = (kData / "mat-missing.bek").string();
   const Outcome r = Check({f});
   EXPECT_EQ(r.status, 1);
-  EXPECT_EQ(r.err, "fundolo-cli: " + f + ": ② 計算: 未記入のものがあります\n");
+  // Saved before any step ran: ① shows nothing of its inputs yet.
+  EXPECT_EQ(r.err, "fundolo-cli: " + f + ": 警告: 入力が変更されています。① を計算し直してください\n" +
+                       "fundolo-cli: " + f + ": ② 計算: 未記入のものがあります\n");
   const auto lines = Lines(r.out);
   ASSERT_EQ(lines.size(), 9u) << r.out;
   EXPECT_EQ(lines[0], f + "\tべた基礎\t接地圧σe\t16.4\t≧\t6.67\tOK\t0.41");
@@ -358,7 +363,17 @@ TEST(Check, JsonLines) {
   EXPECT_EQ(r.status, 2);
   std::vector<json> lines;
   for (const auto& l : Lines(r.out)) lines.push_back(json::parse(l));
-  ASSERT_EQ(lines.size(), 5u + 1u + 5u + 1u + 1u) << r.out;
+  // Per file: what it was as opened, then its checks; the stopped step before them.
+  ASSERT_EQ(lines.size(), 1u + 5u + 1u + 1u + 5u + 1u + 1u) << r.out;
+  EXPECT_EQ(lines[0], (json{{"file", ok},
+                            {"sheet", "布基礎"},
+                            {"stale", true},
+                            {"staleSteps", {1, 2, 3}},
+                            {"warnings", json::array()}}));
+  EXPECT_EQ(lines[6]["stale"], true);
+  EXPECT_EQ(lines[6]["staleSteps"], json({3}));
+  lines.erase(lines.begin() + 6);
+  lines.erase(lines.begin());
   EXPECT_EQ(lines[0], (json{{"file", ok},
                             {"sheet", "布基礎"},
                             {"check", "接地圧σe"},

@@ -233,7 +233,7 @@ TEST_F(MatStep3, MainBarsShowTheirAreaWhenChosen) {
   EXPECT_EQ(text("Panel170"), "8.61");
   choose("ComboBox9", 6);
   EXPECT_EQ(text("Panel171"), "3.98");
-  type("ComboBox8", "2-D19");  // typed: no item, the cell stays
+  type("ComboBox8", "2-D22");  // typed, no bar of the list: no item, the cell stays
   EXPECT_EQ(text("Panel170"), "8.61");
   click("Button10");
   // ...and the step counts the typed text as "1-D10"

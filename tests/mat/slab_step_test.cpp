@@ -119,10 +119,17 @@ TEST_F(MatStep2, BarAreasPerMetre) {
     EXPECT_EQ(text("Panel87"), k.area) << k.item << " @" << k.spacing;
     EXPECT_EQ(text("Panel128"), k.area);
   }
-  // A typed bar counts as the first item, whatever it reads.
-  type("ComboBox5", "D16");
+  // A typed name of a bar chooses it, in any case and width...
+  type("ComboBox5", "ｄ１６");
   type("Edit28", "20");
   click("Button7");
+  EXPECT_EQ(text("ComboBox5"), "D16");
+  EXPECT_EQ(text("Panel87"), "9.95");
+  EXPECT_EQ(mem("MatPhiU"), 1.6);
+  // ...a text that names no bar counts as the first item, whatever it reads.
+  type("ComboBox5", "D16 ");
+  click("Button7");
+  EXPECT_EQ(text("ComboBox5"), "D16 ");
   EXPECT_EQ(text("Panel87"), "3.55");
   EXPECT_EQ(mem("MatPhiU"), 1.0);
 }

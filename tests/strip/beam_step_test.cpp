@@ -234,9 +234,16 @@ TEST_F(Beam, MainBarSelectors) {
     EXPECT_EQ(text("Panel71"), areas[i]) << i;
     EXPECT_EQ(text("Panel72"), areas[7 - i]) << i;
   }
-  // Typing leaves no item selected: the cells stay.
-  type("ComboBox2", "1-D13");
-  EXPECT_EQ(text("Panel71"), "5.74");
+  // A typed name of a bar chooses it, in any case and width.
+  type("ComboBox2", "1-d13");
+  EXPECT_EQ(c("ComboBox2").index(), 1);
+  EXPECT_EQ(text("ComboBox2"), "1-D13");
+  EXPECT_EQ(text("Panel71"), "1.27");
+  // Any other text leaves no item selected: the cells stay.
+  type("ComboBox2", "1-D22");
+  EXPECT_EQ(c("ComboBox2").index(), -1);
+  EXPECT_EQ(text("ComboBox2"), "1-D22");
+  EXPECT_EQ(text("Panel71"), "1.27");
 
   // 1-D19 on top: (60 - 3 - 0.95) x 0.875 = 49.04375; 2.87 x 20000 x 49.044 / 100 = 28151.26
   step1();
@@ -245,7 +252,7 @@ TEST_F(Beam, MainBarSelectors) {
   type("Edit13", "60");
   choose("ComboBox2", 6);
   EXPECT_EQ(text("Panel71"), "2.87");
-  type("ComboBox3", "2-D19");  // typed, so the first item
+  type("ComboBox3", "2-D22");  // no bar of the list, so the first item
   click("Button5");
   EXPECT_EQ(text("Panel228"), "1.9");
   EXPECT_EQ(text("Panel47"), "49.044");

@@ -1,0 +1,27 @@
+#pragma once
+// Inputs the formulas cannot mean: a length, width, thickness, depth, span or
+// spacing that is zero or negative where the step needs a positive one, a
+// negative load or embedment, a wall at least as wide as its footing, a cover
+// (with half a bar) that leaves no effective depth, a bar selector whose text is
+// none of its bars. They are flagged, never refused: the steps compute as always.
+#include <string>
+#include <vector>
+
+#include "form/form.h"
+
+namespace fundolo {
+
+struct InputWarning {
+  int step;             // the step that reads it: its verdicts and the later ones are in doubt
+  std::string field;    // the control to mark ("Edit3", "ComboBox1")
+  std::string message;  // what is wrong, in the user's words
+};
+
+// The warnings of the sheet shown, in the order of its steps and fields. A field
+// that is no number is left to the step's own error box.
+std::vector<InputWarning> InputWarnings(const Form& f);
+
+// The steps whose verdicts the warnings put in doubt: from each warning's step on.
+std::vector<int> DoubtedSteps(const std::vector<InputWarning>& warnings);
+
+}  // namespace fundolo

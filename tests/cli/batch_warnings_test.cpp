@@ -1,0 +1,121 @@
+// The batch commands tell which files were saved with stale results, and check
+// lists the inputs the formulas cannot mean; none of this changes what they print
+// on standard output or their exit status.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <nlohmann/json.hpp>
+#include <sstream>
+
+#include "cli/batch.h"
+#include "cli/script.h"
+#include "cli/script_report.h"
+#include "files/temp_dir.h"
+
+namespace fundolo::test {
+namespace {
+
+namespace fs = std::filesystem;
+using fundolo::testing::TempDir;
+using nlohmann::json;
+
+struct Outcome {
+  int status;
+  std::string out, err;
+};
+
+std::vector<std::string> Lines(const std::string& text) {
+  std::vector<std::string> out;
+  std::istringstream in(text);
+  for (std::string l; std::getline(in, l);) out.push_back(l);
+  return out;
+}
+
+// Three strip files of the worked example: pressed through and saved (current),
+// changed after the steps and saved (stale), and pressed through with W = -50
+// and b = 60 (current, but in doubt).
+class BatchWarnings : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    current = (dir / "current.nuk").string();
+    stale = (dir / "stale.nuk").string();
+    doubtful = (dir / "doubtful.nuk").string();
+    std::istringstream script(
+        "sheet strip\nset Edit1 50\nset Edit2 1000\nset Edit3 45\nset Edit4 30\nset Edit5 24\n"
+        "set Edit6 15\nset Edit15 15\nset Edit8 20\nset Edit10 364\nset Edit13 60\n"
+        "action RecalcAllAction\nsaveas " +
+        current + "\n" + "set Edit3 20\nsaveas " + stale + "\n" +
+        "set Edit3 45\nset Edit1 -50\nset Edit15 60\naction RecalcAllAction\nsaveas " + doubtful +
+        "\n");
+    std::ostringstream out, err;
+    ScriptRunner runner(out, err);
+    ASSERT_EQ(runner.run(script), 0) << err.str();
+    ASSERT_TRUE(fs::exists(current) && fs::exists(stale) && fs::exists(doubtful)) << out.str();
+  }
+  static Outcome Run(int (*command)(std::vector<std::string>, std::ostream&, std::ostream&),
+                     std::vector<std::string> args) {
+    std::ostringstream out, err;
+    const int status = command(std::move(args), out, err);
+    return {status, out.str(), err.str()};
+  }
+  std::string warning(const std::string& file, const std::string& what) {
+    return "fundolo-cli: " + file + ": 警告: " + what + "\n";
+  }
+
+  TempDir dir;
+  std::string current, stale, doubtful;
+  const std::string kAllStale = "入力が変更されています。① ② ③ を計算し直してください";
+};
+
+TEST_F(BatchWarnings, ListingWarnsOfAStaleFileAndPrintsItAsSaved) {
+  const Outcome both = Run(batch::RunListingCommand, {current, stale, "--no-progress"});
+  EXPECT_EQ(both.status, 0);
+  EXPECT_EQ(both.err, warning(stale, kAllStale));
+  const Outcome alone = Run(batch::RunListingCommand, {stale});
+  EXPECT_EQ(Lines(both.out).size(),
+            Lines(Run(batch::RunListingCommand, {current}).out).size() + Lines(alone.out).size());
+  EXPECT_NE(alone.out.find("ﾌｰﾁﾝｸﾞ幅B=20"), std::string::npos) << "the listing shows the file";
+}
+
+TEST_F(BatchWarnings, ReportWarnsOfAStaleFileAndStillWritesIt) {
+  const Outcome r = Run([](std::vector<std::string> a, std::ostream& o,
+                           std::ostream& e) { return RunReportCommand(a, o, e); },
+                        {current, stale, "--out-dir", (dir / "pdf").string(), "--no-progress"});
+  EXPECT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(r.err, warning(stale, kAllStale));
+  EXPECT_TRUE(fs::exists(dir / "pdf" / "stale.pdf"));
+  EXPECT_TRUE(fs::exists(dir / "pdf" / "current.pdf"));
+}
+
+TEST_F(BatchWarnings, CheckWarnsOfStaleFilesAndImplausibleInputs) {
+  const Outcome plain = Run(batch::RunCheckCommand, {current, stale, doubtful, "--no-progress"});
+  EXPECT_EQ(plain.err, warning(stale, kAllStale) +
+                           warning(doubtful, "Edit1: 鉛直荷重Wが負の値です") +
+                           warning(doubtful, "Edit15: 立上り幅bがﾌｰﾁﾝｸﾞ幅B以上です") +
+                           warning(doubtful, "Edit12: 梁幅bが負担幅B以上です"));
+  // The doubtful file's checks all read OK, as the steps compute them: the status
+  // is that of the verdicts, the warnings say the rest.
+  EXPECT_EQ(Run(batch::RunCheckCommand, {doubtful}).status, 0);
+
+  const Outcome j = Run(batch::RunCheckCommand, {current, stale, doubtful, "--json"});
+  std::vector<json> files;
+  for (const std::string& l : Lines(j.out)) {
+    const json line = json::parse(l);
+    if (line.contains("stale")) files.push_back(line);
+  }
+  ASSERT_EQ(files.size(), 3u) << j.out;
+  EXPECT_EQ(files[0], (json{{"file", current},
+                            {"sheet", "布基礎"},
+                            {"stale", false},
+                            {"staleSteps", json::array()},
+                            {"warnings", json::array()}}));
+  EXPECT_EQ(files[1]["stale"], true);
+  EXPECT_EQ(files[1]["staleSteps"], json({1, 2, 3}));
+  EXPECT_EQ(files[2]["stale"], false);
+  ASSERT_EQ(files[2]["warnings"].size(), 3u);
+  EXPECT_EQ(files[2]["warnings"][0],
+            (json{{"step", 1}, {"name", "Edit1"}, {"message", "鉛直荷重Wが負の値です"}}));
+}
+
+}  // namespace
+}  // namespace fundolo::test
