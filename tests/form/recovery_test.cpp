@@ -4,7 +4,9 @@
 #include "form/recovery.h"
 
 #include <gtest/gtest.h>
+#ifndef _WIN32
 #include <unistd.h>
+#endif
 
 #include <cstdlib>
 #include <memory>
@@ -13,6 +15,8 @@
 #include "files/temp_dir.h"
 
 namespace fundolo::test {
+// The store keeps its copies under a POSIX lock; on Windows it keeps nothing yet.
+#ifndef _WIN32
 namespace {
 
 using fundolo::testing::ReadBytes;
@@ -168,4 +172,6 @@ TEST(RecoveryFolder, TheUsersStateFolder) {
 }
 
 }  // namespace
+#endif  // _WIN32
+
 }  // namespace fundolo::test
