@@ -12,11 +12,9 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPrintDialog>
-#include <QPrintPreviewWidget>
 #include <QPrinter>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QToolBar>
 #include <QVBoxLayout>
 #include <ctime>
 
@@ -33,63 +31,14 @@ void Fail(MessageSink& messages, const QString& text) {
   messages.show(Message{(text + QLatin1Char('.')).toStdString(), MessageIcon::Error, ""});
 }
 
-// The document's pages at 70 %, with the buttons of the report's preview.
-class BookPreview : public QDialog {
- public:
-  BookPreview(const book::Book& book, MessageSink& messages, QWidget* parent)
-      : QDialog(parent), book_(book), messages_(messages), printer_(ReportPrinter()) {
-    setWindowTitle(Text(report::kPreviewTitle));
-    setWindowFlag(Qt::WindowMaximizeButtonHint, true);
-    view_ = new QPrintPreviewWidget(printer_.get(), this);
-    connect(view_, &QPrintPreviewWidget::paintRequested, this,
-            [this](QPrinter* printer) { book::PaintBook(*printer, book_); });
-    auto* bar = new QToolBar(this);
-    QAction* print = bar->addAction(Text("印刷"));
-    bar->addSeparator();
-    QAction* previous = bar->addAction(Text("前のページ"));
-    QAction* next = bar->addAction(Text("次のページ"));
-    page_ = new QLabel(bar);
-    bar->addWidget(page_);
-    bar->addSeparator();
-    QAction* zoomIn = bar->addAction(Text("拡大"));
-    QAction* zoomOut = bar->addAction(Text("縮小"));
-    bar->addSeparator();
-    QAction* close = bar->addAction(Text("閉じる"));
-    connect(print, &QAction::triggered, this, [this] { Print(this, book_, messages_); });
-    connect(previous, &QAction::triggered, this,
-            [this] { view_->setCurrentPage(view_->currentPage() - 1); });
-    connect(next, &QAction::triggered, this,
-            [this] { view_->setCurrentPage(view_->currentPage() + 1); });
-    connect(zoomIn, &QAction::triggered, view_, [this] { view_->zoomIn(); });
-    connect(zoomOut, &QAction::triggered, view_, [this] { view_->zoomOut(); });
-    connect(close, &QAction::triggered, this, &QDialog::accept);
-    connect(view_, &QPrintPreviewWidget::previewChanged, this, [this] {
-      page_->setText(QStringLiteral(" %1 / %2 ").arg(view_->currentPage()).arg(view_->pageCount()));
-    });
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(bar);
-    layout->addWidget(view_);
-    view_->setZoomMode(QPrintPreviewWidget::CustomZoom);
-    view_->setZoomFactor(report::kPreviewZoomPercent / 100.0);
-    resize(720, 860);
-  }
-
-  static void Print(QWidget* parent, const book::Book& book, MessageSink& messages) {
-    std::unique_ptr<QPrinter> printer = ReportPrinter();
-    printer->setDocName(QString::fromStdString(book.shownTitle()));
-    QPrintDialog dialog(printer.get(), parent);
-    if (dialog.exec() != QDialog::Accepted) return;
-    if (!book::PaintBook(*printer, book)) Fail(messages, Text("印刷できません"));
-  }
-
- private:
-  const book::Book& book_;
-  MessageSink& messages_;
-  std::unique_ptr<QPrinter> printer_;
-  QPrintPreviewWidget* view_;
-  QLabel* page_;
-};
+// Asks for a printer and prints the document there.
+void PrintBook(QWidget* parent, const book::Book& book, MessageSink& messages) {
+  std::unique_ptr<QPrinter> printer = ReportPrinter();
+  printer->setDocName(QString::fromStdString(book.shownTitle()));
+  QPrintDialog dialog(printer.get(), parent);
+  if (dialog.exec() != QDialog::Accepted) return;
+  if (!book::PaintBook(*printer, book)) Fail(messages, Text("印刷できません"));
+}
 
 }  // namespace
 
@@ -274,12 +223,15 @@ bool BookDialog::make() {
   if (prepared) prepared(document);
   switch (output()) {
     case ReportOutput::Preview: {
-      BookPreview preview(document, messages_, this);
+      // The document's pages, with the buttons of the report's preview.
+      PagePreviewDialog preview(
+          [&document](QPrinter* printer) { book::PaintBook(*printer, document); },
+          [this, &document](QWidget* self) { PrintBook(self, document, messages_); }, this);
       preview.exec();
       return true;
     }
     case ReportOutput::Printer:
-      BookPreview::Print(this, document, messages_);
+      PrintBook(this, document, messages_);
       return true;
     case ReportOutput::PdfFile: {
       QString why;

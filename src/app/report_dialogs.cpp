@@ -95,17 +95,16 @@ std::unique_ptr<QPrinter> ReportPrinter() {
   return printer;
 }
 
-ReportPreviewDialog::ReportPreviewDialog(const ReportJob& job, MessageSink& messages,
-                                         QWidget* parent)
-    : QDialog(parent), job_(job), messages_(messages), printer_(ReportPrinter()) {
+PagePreviewDialog::PagePreviewDialog(std::function<void(QPrinter*)> paint,
+                                     std::function<void(QWidget*)> print, QWidget* parent)
+    : QDialog(parent), printer_(ReportPrinter()) {
   setWindowTitle(Text(report::kPreviewTitle));
   setWindowFlag(Qt::WindowMaximizeButtonHint, true);
   view_ = new QPrintPreviewWidget(printer_.get(), this);
-  connect(view_, &QPrintPreviewWidget::paintRequested, this,
-          [this](QPrinter* printer) { paint::PaintReport(*printer, {&job_}); });
+  connect(view_, &QPrintPreviewWidget::paintRequested, this, std::move(paint));
 
   auto* bar = new QToolBar(this);
-  QAction* print = bar->addAction(Text("印刷"));
+  QAction* printAction = bar->addAction(Text("印刷"));
   bar->addSeparator();
   QAction* previous = bar->addAction(Text("前のページ"));
   QAction* next = bar->addAction(Text("次のページ"));
@@ -116,7 +115,7 @@ ReportPreviewDialog::ReportPreviewDialog(const ReportJob& job, MessageSink& mess
   QAction* zoomOut = bar->addAction(Text("縮小"));
   bar->addSeparator();
   QAction* close = bar->addAction(Text("閉じる"));
-  connect(print, &QAction::triggered, this, &ReportPreviewDialog::print);
+  connect(printAction, &QAction::triggered, this, [this, print = std::move(print)] { print(this); });
   connect(previous, &QAction::triggered, this,
           [this] { view_->setCurrentPage(view_->currentPage() - 1); });
   connect(next, &QAction::triggered, this,
@@ -124,7 +123,7 @@ ReportPreviewDialog::ReportPreviewDialog(const ReportJob& job, MessageSink& mess
   connect(zoomIn, &QAction::triggered, view_, [this] { view_->zoomIn(); });
   connect(zoomOut, &QAction::triggered, view_, [this] { view_->zoomOut(); });
   connect(close, &QAction::triggered, this, &QDialog::accept);
-  connect(view_, &QPrintPreviewWidget::previewChanged, this, &ReportPreviewDialog::pageShown);
+  connect(view_, &QPrintPreviewWidget::previewChanged, this, &PagePreviewDialog::pageShown);
 
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
@@ -135,13 +134,17 @@ ReportPreviewDialog::ReportPreviewDialog(const ReportJob& job, MessageSink& mess
   resize(720, 860);
 }
 
-ReportPreviewDialog::~ReportPreviewDialog() = default;
+PagePreviewDialog::~PagePreviewDialog() = default;
 
-void ReportPreviewDialog::pageShown() {
+void PagePreviewDialog::pageShown() {
   page_->setText(QStringLiteral(" %1 / %2 ").arg(view_->currentPage()).arg(view_->pageCount()));
 }
 
-void ReportPreviewDialog::print() { PrintReport(this, job_, messages_); }
+ReportPreviewDialog::ReportPreviewDialog(const ReportJob& job, MessageSink& messages,
+                                         QWidget* parent)
+    : PagePreviewDialog([&job](QPrinter* printer) { paint::PaintReport(*printer, {&job}); },
+                        [&job, &messages](QWidget* self) { PrintReport(self, job, messages); },
+                        parent) {}
 
 void PrintReport(QWidget* parent, const ReportJob& job, MessageSink& messages) {
   std::unique_ptr<QPrinter> printer = ReportPrinter();

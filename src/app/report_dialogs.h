@@ -4,6 +4,7 @@
 // PDF file. The pages themselves are painted by paint/report_page.
 #include <QDialog>
 #include <QString>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -33,23 +34,31 @@ class OutputOptionsDialog : public QDialog {
   QRadioButton* pdf_;
 };
 
-// The pages at 70 %, with buttons to turn the pages, zoom, print and close.
-class ReportPreviewDialog : public QDialog {
+// Pages at 70 %, with buttons to turn the pages, zoom, print and close: the
+// report's preview and the calculation document's. `paint` paints every page on
+// the printer it is given, `print` is the print button (with the dialog as the
+// parent of what it shows).
+class PagePreviewDialog : public QDialog {
   Q_OBJECT
  public:
-  ReportPreviewDialog(const ReportJob& job, MessageSink& messages, QWidget* parent = nullptr);
-  ~ReportPreviewDialog() override;
+  PagePreviewDialog(std::function<void(QPrinter*)> paint, std::function<void(QWidget*)> print,
+                    QWidget* parent = nullptr);
+  ~PagePreviewDialog() override;
   QPrintPreviewWidget* view() const { return view_; }
 
  private:
-  void print();
   void pageShown();
 
-  const ReportJob& job_;
-  MessageSink& messages_;
   std::unique_ptr<QPrinter> printer_;
   QPrintPreviewWidget* view_;
   QLabel* page_;
+};
+
+// The report's pages, its print button printing them as the print command does.
+class ReportPreviewDialog : public PagePreviewDialog {
+  Q_OBJECT
+ public:
+  ReportPreviewDialog(const ReportJob& job, MessageSink& messages, QWidget* parent = nullptr);
 };
 
 // A printer set up as the report engine set it: high resolution, the whole
