@@ -9,6 +9,7 @@
 #include <deque>
 #include <memory>
 
+#include "asking_save.h"
 #include "desk.h"
 #include "files/strip_file.h"
 #include "files/temp_dir.h"
@@ -25,20 +26,7 @@ using fundolo::testing::TempDir;
 constexpr const char* kStripQuestion = "布基礎に保存されていない変更があります。保存しますか？";
 constexpr const char* kMatQuestion = "べた基礎に保存されていない変更があります。保存しますか？";
 
-// A desk that is asked the save question and answers from a list (キャンセル once
-// it runs out).
-class AskingDesk : public Desk {
- public:
-  std::vector<std::string> questions;
-  std::deque<SaveAnswer> saveAnswers;
-  SaveAnswer askSave(const Message& m) override {
-    questions.push_back(m.text);
-    if (saveAnswers.empty()) return SaveAnswer::Cancel;
-    const SaveAnswer a = saveAnswers.front();
-    saveAnswers.pop_front();
-    return a;
-  }
-};
+using AskingDesk = AskingSave<Desk>;
 
 class ChangesTest : public ::testing::Test {
  protected:
