@@ -1,6 +1,5 @@
 #include "app/book_dialog.h"
 
-#include <QButtonGroup>
 #include <QDialogButtonBox>
 #include <QDir>
 #include <QFileDialog>
@@ -14,7 +13,6 @@
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPushButton>
-#include <QRadioButton>
 #include <QVBoxLayout>
 #include <ctime>
 
@@ -76,17 +74,7 @@ BookDialog::BookDialog(MessageSink& messages, QWidget* parent)
   titleLabel->setBuddy(title_);
   form->addRow(titleLabel, title_);
 
-  auto* outBox = new QGroupBox(Text("出力先"), this);
-  preview_ = new QRadioButton(Text("プレビュー"), outBox);
-  printer_ = new QRadioButton(Text("プリンタ"), outBox);
-  pdf_ = new QRadioButton(Text("PDF ファイル"), outBox);
-  auto* group = new QButtonGroup(this);
-  auto* outLayout = new QHBoxLayout(outBox);
-  for (QRadioButton* b : {preview_, printer_, pdf_}) {
-    group->addButton(b);
-    outLayout->addWidget(b);
-  }
-  preview_->setChecked(true);
+  outputChoice_ = new OutputChoice(Qt::Horizontal, this);
 
   auto* buttons = new QDialogButtonBox(this);
   make_ = buttons->addButton(Text("作成(&M)"), QDialogButtonBox::AcceptRole);
@@ -100,7 +88,7 @@ BookDialog::BookDialog(MessageSink& messages, QWidget* parent)
   auto* layout = new QVBoxLayout(this);
   layout->addWidget(filesBox);
   layout->addLayout(form);
-  layout->addWidget(outBox);
+  layout->addWidget(outputChoice_);
   layout->addWidget(buttons);
 
   askFiles = [this] {
@@ -151,18 +139,8 @@ void BookDialog::addFiles(const QStringList& paths) {
 QString BookDialog::title() const { return title_->text(); }
 void BookDialog::setTitle(const QString& title) { title_->setText(title); }
 
-ReportOutput BookDialog::output() const {
-  if (printer_->isChecked()) return ReportOutput::Printer;
-  if (pdf_->isChecked()) return ReportOutput::PdfFile;
-  return ReportOutput::Preview;
-}
-
-void BookDialog::setOutput(ReportOutput output) {
-  (output == ReportOutput::Printer   ? printer_
-   : output == ReportOutput::PdfFile ? pdf_
-                                     : preview_)
-      ->setChecked(true);
-}
+ReportOutput BookDialog::output() const { return outputChoice_->output(); }
+void BookDialog::setOutput(ReportOutput output) { outputChoice_->setOutput(output); }
 
 void BookDialog::updateButtons() {
   const QList<QListWidgetItem*> selected = list_->selectedItems();

@@ -8,6 +8,7 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QGroupBox>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QPrintDialog>
 #include <QPrintPreviewWidget>
@@ -54,37 +55,44 @@ class ReportStatus {
 
 }  // namespace
 
-OutputOptionsDialog::OutputOptionsDialog(QWidget* parent) : QDialog(parent) {
-  setWindowTitle(Text(report::kOutputOptionsTitle));
-  auto* box = new QGroupBox(Text("出力先"), this);
-  preview_ = new QRadioButton(Text("プレビュー"), box);
-  printer_ = new QRadioButton(Text("プリンタ"), box);
-  pdf_ = new QRadioButton(Text("PDF ファイル"), box);
+OutputChoice::OutputChoice(Qt::Orientation orientation, QWidget* parent)
+    : QGroupBox(Text("出力先"), parent) {
+  preview_ = new QRadioButton(Text("プレビュー"), this);
+  printer_ = new QRadioButton(Text("プリンタ"), this);
+  pdf_ = new QRadioButton(Text("PDF ファイル"), this);
   auto* group = new QButtonGroup(this);
-  for (QRadioButton* b : {preview_, printer_, pdf_}) group->addButton(b);
-  auto* inner = new QVBoxLayout(box);
-  for (QRadioButton* b : {preview_, printer_, pdf_}) inner->addWidget(b);
+  QBoxLayout* inner = orientation == Qt::Vertical ? static_cast<QBoxLayout*>(new QVBoxLayout(this))
+                                                  : new QHBoxLayout(this);
+  for (QRadioButton* b : {preview_, printer_, pdf_}) {
+    group->addButton(b);
+    inner->addWidget(b);
+  }
   preview_->setChecked(true);
-
-  auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
-  connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
-  connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
-  auto* layout = new QVBoxLayout(this);
-  layout->addWidget(box);
-  layout->addWidget(buttons);
 }
 
-ReportOutput OutputOptionsDialog::output() const {
+ReportOutput OutputChoice::output() const {
   if (printer_->isChecked()) return ReportOutput::Printer;
   if (pdf_->isChecked()) return ReportOutput::PdfFile;
   return ReportOutput::Preview;
 }
 
-void OutputOptionsDialog::setOutput(ReportOutput output) {
+void OutputChoice::setOutput(ReportOutput output) {
   (output == ReportOutput::Printer   ? printer_
    : output == ReportOutput::PdfFile ? pdf_
                                      : preview_)
       ->setChecked(true);
+}
+
+OutputOptionsDialog::OutputOptionsDialog(QWidget* parent) : QDialog(parent) {
+  setWindowTitle(Text(report::kOutputOptionsTitle));
+  choice_ = new OutputChoice(Qt::Vertical, this);
+
+  auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
+  connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+  connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+  auto* layout = new QVBoxLayout(this);
+  layout->addWidget(choice_);
+  layout->addWidget(buttons);
 }
 
 std::unique_ptr<QPrinter> ReportPrinter() {

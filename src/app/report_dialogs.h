@@ -3,6 +3,7 @@
 // the preview "レポートプレビュー" with its own print button, the printer and the
 // PDF file. The pages themselves are painted by paint/report_page.
 #include <QDialog>
+#include <QGroupBox>
 #include <QString>
 #include <functional>
 #include <memory>
@@ -20,11 +21,11 @@ namespace fundolo::gui {
 
 enum class ReportOutput { Preview, Printer, PdfFile };
 
-// Where the report goes; preview is chosen at first.
-class OutputOptionsDialog : public QDialog {
-  Q_OBJECT
+// The group "出力先": プレビュー, プリンタ or PDF ファイル, one under or beside
+// the other; preview is chosen at first.
+class OutputChoice : public QGroupBox {
  public:
-  explicit OutputOptionsDialog(QWidget* parent = nullptr);
+  OutputChoice(Qt::Orientation orientation, QWidget* parent);
   ReportOutput output() const;
   void setOutput(ReportOutput output);
 
@@ -32,6 +33,18 @@ class OutputOptionsDialog : public QDialog {
   QRadioButton* preview_;
   QRadioButton* printer_;
   QRadioButton* pdf_;
+};
+
+// Where the report goes; preview is chosen at first.
+class OutputOptionsDialog : public QDialog {
+  Q_OBJECT
+ public:
+  explicit OutputOptionsDialog(QWidget* parent = nullptr);
+  ReportOutput output() const { return choice_->output(); }
+  void setOutput(ReportOutput output) { choice_->setOutput(output); }
+
+ private:
+  OutputChoice* choice_;
 };
 
 // Pages at 70 %, with buttons to turn the pages, zoom, print and close: the
