@@ -2,7 +2,6 @@
 // with one Japanese label in the sheets' font. It links Qt only, shows the label,
 // and when the label has been painted prints the time of that moment
 // (CLOCK_MONOTONIC, ns) and ends at once, as startup_harness does for the program.
-#include <time.h>
 #include <unistd.h>
 
 #include <QApplication>
@@ -11,13 +10,11 @@
 #include <QLabel>
 #include <cstdio>
 
+#include "now.h"
+
 namespace {
 
-long long NowNs() {
-  timespec ts{};
-  clock_gettime(CLOCK_MONOTONIC, &ts);
-  return ts.tv_sec * 1000000000LL + ts.tv_nsec;
-}
+using bench::NowNs;
 
 class FirstPaint : public QObject {
  public:

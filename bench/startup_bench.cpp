@@ -2,59 +2,17 @@
 // until the start screen is shown (startup_harness, offscreen), and a whole
 // fundolo-cli script that opens both sheets.
 #include <benchmark/benchmark.h>
-#include <spawn.h>
-#include <sys/wait.h>
-#include <time.h>
-#include <unistd.h>
 
 #include <cstdlib>
 #include <string>
 #include <vector>
 
-extern char** environ;
+#include "spawn.h"
 
 namespace {
 
-long long NowNs() {
-  timespec ts{};
-  clock_gettime(CLOCK_MONOTONIC, &ts);
-  return ts.tv_sec * 1000000000LL + ts.tv_nsec;
-}
-
-struct Run {
-  long long started = 0, ended = 0;
-  std::string out;
-  int status = -1;
-};
-
-// Starts a program with its standard output in a pipe and waits for its end.
-Run Spawn(const std::vector<std::string>& args) {
-  Run r;
-  int pipeFds[2];
-  if (pipe(pipeFds) != 0) return r;
-  posix_spawn_file_actions_t actions;
-  posix_spawn_file_actions_init(&actions);
-  posix_spawn_file_actions_adddup2(&actions, pipeFds[1], STDOUT_FILENO);
-  posix_spawn_file_actions_addclose(&actions, pipeFds[0]);
-  posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", 1, 0);
-  std::vector<char*> argv;
-  for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
-  argv.push_back(nullptr);
-  pid_t pid;
-  r.started = NowNs();
-  const int rc = posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ);
-  posix_spawn_file_actions_destroy(&actions);
-  close(pipeFds[1]);
-  if (rc == 0) {
-    char buf[4096];
-    ssize_t k;
-    while ((k = read(pipeFds[0], buf, sizeof buf)) > 0) r.out.append(buf, k);
-    waitpid(pid, &r.status, 0);
-  }
-  r.ended = NowNs();
-  close(pipeFds[0]);
-  return r;
-}
+using Run = bench::Spawned;
+using bench::Spawn;
 
 void BM_WindowStartUp(benchmark::State& state) {
   setenv("QT_QPA_PLATFORM", "offscreen", 1);

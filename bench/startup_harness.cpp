@@ -9,7 +9,6 @@
 //                                 the start screen, then a click of its button for
 //                                 the sheet; prints the start screen's time and the
 //                                 time from the click to the painted sheet (ns)
-#include <time.h>
 #include <unistd.h>
 
 #include <QApplication>
@@ -25,14 +24,11 @@
 #include "app/app_setup.h"
 #include "app/launch.h"
 #include "app/main_window.h"
+#include "now.h"
 
 namespace {
 
-long long NowNs() {
-  timespec ts{};
-  clock_gettime(CLOCK_MONOTONIC, &ts);
-  return ts.tv_sec * 1000000000LL + ts.tv_nsec;
-}
+using bench::NowNs;
 
 // Calls `then` once the first paint of the widget named `name` has been handled,
 // that is once the window shows it. It watches the whole application, so that it

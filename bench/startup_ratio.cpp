@@ -5,27 +5,15 @@
 // the moment; a ratio of runs next to each other does not.
 //   startup_ratio HARNESS PROBE STRIP_FILE MAT_FILE [PAIRS]
 // Ends with status 1 when a ratio is above its goal.
-#include <spawn.h>
-#include <sys/resource.h>
-#include <sys/wait.h>
-#include <time.h>
-#include <unistd.h>
-
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
 #include <vector>
 
-extern char** environ;
+#include "spawn.h"
 
 namespace {
-
-long long NowNs() {
-  timespec ts{};
-  clock_gettime(CLOCK_MONOTONIC, &ts);
-  return ts.tv_sec * 1000000000LL + ts.tv_nsec;
-}
 
 struct Run {
   bool ok = false;
@@ -34,40 +22,17 @@ struct Run {
   double peakMiB = 0;  // the process's peak resident memory
 };
 
-// Starts a program with its standard output in a pipe and waits for its end.
+// Starts a program and reads the moment it printed (and the harness's own measure).
 Run Spawn(const std::vector<std::string>& args) {
   Run r;
-  int pipeFds[2];
-  if (pipe(pipeFds) != 0) return r;
-  posix_spawn_file_actions_t actions;
-  posix_spawn_file_actions_init(&actions);
-  posix_spawn_file_actions_adddup2(&actions, pipeFds[1], STDOUT_FILENO);
-  posix_spawn_file_actions_addclose(&actions, pipeFds[0]);
-  posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", 1, 0);
-  std::vector<char*> argv;
-  for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
-  argv.push_back(nullptr);
-  pid_t pid;
-  const long long started = NowNs();
-  const int rc = posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ);
-  posix_spawn_file_actions_destroy(&actions);
-  close(pipeFds[1]);
-  std::string out;
-  if (rc == 0) {
-    char buf[256];
-    ssize_t k;
-    while ((k = read(pipeFds[0], buf, sizeof buf)) > 0) out.append(buf, static_cast<size_t>(k));
-    int status = 0;
-    rusage usage{};
-    wait4(pid, &status, 0, &usage);
-    long long shown = 0, extra = -1;
-    const int fields = std::sscanf(out.c_str(), "%lld %lld", &shown, &extra);
-    r.ok = WIFEXITED(status) && WEXITSTATUS(status) == 0 && fields >= 1;
-    r.ms = (shown - started) / 1e6;
-    r.extraMs = fields == 2 ? extra / 1e6 : 0;
-    r.peakMiB = usage.ru_maxrss / 1024.0;
-  }
-  close(pipeFds[0]);
+  const bench::Spawned s = bench::Spawn(args);
+  if (!s.ran) return r;
+  long long shown = 0, extra = -1;
+  const int fields = std::sscanf(s.out.c_str(), "%lld %lld", &shown, &extra);
+  r.ok = WIFEXITED(s.status) && WEXITSTATUS(s.status) == 0 && fields >= 1;
+  r.ms = (shown - s.started) / 1e6;
+  r.extraMs = fields == 2 ? extra / 1e6 : 0;
+  r.peakMiB = s.usage.ru_maxrss / 1024.0;
   return r;
 }
 

@@ -1,6 +1,5 @@
 #include "app/book_dialog.h"
 
-#include <QButtonGroup>
 #include <QDialogButtonBox>
 #include <QDir>
 #include <QFileDialog>
@@ -12,11 +11,8 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPrintDialog>
-#include <QPrintPreviewWidget>
 #include <QPrinter>
 #include <QPushButton>
-#include <QRadioButton>
-#include <QToolBar>
 #include <QVBoxLayout>
 #include <ctime>
 
@@ -33,63 +29,14 @@ void Fail(MessageSink& messages, const QString& text) {
   messages.show(Message{(text + QLatin1Char('.')).toStdString(), MessageIcon::Error, ""});
 }
 
-// The document's pages at 70 %, with the buttons of the report's preview.
-class BookPreview : public QDialog {
- public:
-  BookPreview(const book::Book& book, MessageSink& messages, QWidget* parent)
-      : QDialog(parent), book_(book), messages_(messages), printer_(ReportPrinter()) {
-    setWindowTitle(Text(report::kPreviewTitle));
-    setWindowFlag(Qt::WindowMaximizeButtonHint, true);
-    view_ = new QPrintPreviewWidget(printer_.get(), this);
-    connect(view_, &QPrintPreviewWidget::paintRequested, this,
-            [this](QPrinter* printer) { book::PaintBook(*printer, book_); });
-    auto* bar = new QToolBar(this);
-    QAction* print = bar->addAction(Text("印刷"));
-    bar->addSeparator();
-    QAction* previous = bar->addAction(Text("前のページ"));
-    QAction* next = bar->addAction(Text("次のページ"));
-    page_ = new QLabel(bar);
-    bar->addWidget(page_);
-    bar->addSeparator();
-    QAction* zoomIn = bar->addAction(Text("拡大"));
-    QAction* zoomOut = bar->addAction(Text("縮小"));
-    bar->addSeparator();
-    QAction* close = bar->addAction(Text("閉じる"));
-    connect(print, &QAction::triggered, this, [this] { Print(this, book_, messages_); });
-    connect(previous, &QAction::triggered, this,
-            [this] { view_->setCurrentPage(view_->currentPage() - 1); });
-    connect(next, &QAction::triggered, this,
-            [this] { view_->setCurrentPage(view_->currentPage() + 1); });
-    connect(zoomIn, &QAction::triggered, view_, [this] { view_->zoomIn(); });
-    connect(zoomOut, &QAction::triggered, view_, [this] { view_->zoomOut(); });
-    connect(close, &QAction::triggered, this, &QDialog::accept);
-    connect(view_, &QPrintPreviewWidget::previewChanged, this, [this] {
-      page_->setText(QStringLiteral(" %1 / %2 ").arg(view_->currentPage()).arg(view_->pageCount()));
-    });
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(bar);
-    layout->addWidget(view_);
-    view_->setZoomMode(QPrintPreviewWidget::CustomZoom);
-    view_->setZoomFactor(report::kPreviewZoomPercent / 100.0);
-    resize(720, 860);
-  }
-
-  static void Print(QWidget* parent, const book::Book& book, MessageSink& messages) {
-    std::unique_ptr<QPrinter> printer = ReportPrinter();
-    printer->setDocName(QString::fromStdString(book.shownTitle()));
-    QPrintDialog dialog(printer.get(), parent);
-    if (dialog.exec() != QDialog::Accepted) return;
-    if (!book::PaintBook(*printer, book)) Fail(messages, Text("印刷できません"));
-  }
-
- private:
-  const book::Book& book_;
-  MessageSink& messages_;
-  std::unique_ptr<QPrinter> printer_;
-  QPrintPreviewWidget* view_;
-  QLabel* page_;
-};
+// Asks for a printer and prints the document there.
+void PrintBook(QWidget* parent, const book::Book& book, MessageSink& messages) {
+  std::unique_ptr<QPrinter> printer = ReportPrinter();
+  printer->setDocName(QString::fromStdString(book.shownTitle()));
+  QPrintDialog dialog(printer.get(), parent);
+  if (dialog.exec() != QDialog::Accepted) return;
+  if (!book::PaintBook(*printer, book)) Fail(messages, Text("印刷できません"));
+}
 
 }  // namespace
 
@@ -127,17 +74,7 @@ BookDialog::BookDialog(MessageSink& messages, QWidget* parent)
   titleLabel->setBuddy(title_);
   form->addRow(titleLabel, title_);
 
-  auto* outBox = new QGroupBox(Text("出力先"), this);
-  preview_ = new QRadioButton(Text("プレビュー"), outBox);
-  printer_ = new QRadioButton(Text("プリンタ"), outBox);
-  pdf_ = new QRadioButton(Text("PDF ファイル"), outBox);
-  auto* group = new QButtonGroup(this);
-  auto* outLayout = new QHBoxLayout(outBox);
-  for (QRadioButton* b : {preview_, printer_, pdf_}) {
-    group->addButton(b);
-    outLayout->addWidget(b);
-  }
-  preview_->setChecked(true);
+  outputChoice_ = new OutputChoice(Qt::Horizontal, this);
 
   auto* buttons = new QDialogButtonBox(this);
   make_ = buttons->addButton(Text("作成(&M)"), QDialogButtonBox::AcceptRole);
@@ -151,7 +88,7 @@ BookDialog::BookDialog(MessageSink& messages, QWidget* parent)
   auto* layout = new QVBoxLayout(this);
   layout->addWidget(filesBox);
   layout->addLayout(form);
-  layout->addWidget(outBox);
+  layout->addWidget(outputChoice_);
   layout->addWidget(buttons);
 
   askFiles = [this] {
@@ -202,18 +139,8 @@ void BookDialog::addFiles(const QStringList& paths) {
 QString BookDialog::title() const { return title_->text(); }
 void BookDialog::setTitle(const QString& title) { title_->setText(title); }
 
-ReportOutput BookDialog::output() const {
-  if (printer_->isChecked()) return ReportOutput::Printer;
-  if (pdf_->isChecked()) return ReportOutput::PdfFile;
-  return ReportOutput::Preview;
-}
-
-void BookDialog::setOutput(ReportOutput output) {
-  (output == ReportOutput::Printer   ? printer_
-   : output == ReportOutput::PdfFile ? pdf_
-                                     : preview_)
-      ->setChecked(true);
-}
+ReportOutput BookDialog::output() const { return outputChoice_->output(); }
+void BookDialog::setOutput(ReportOutput output) { outputChoice_->setOutput(output); }
 
 void BookDialog::updateButtons() {
   const QList<QListWidgetItem*> selected = list_->selectedItems();
@@ -274,12 +201,15 @@ bool BookDialog::make() {
   if (prepared) prepared(document);
   switch (output()) {
     case ReportOutput::Preview: {
-      BookPreview preview(document, messages_, this);
+      // The document's pages, with the buttons of the report's preview.
+      PagePreviewDialog preview(
+          [&document](QPrinter* printer) { book::PaintBook(*printer, document); },
+          [this, &document](QWidget* self) { PrintBook(self, document, messages_); }, this);
       preview.exec();
       return true;
     }
     case ReportOutput::Printer:
-      BookPreview::Print(this, document, messages_);
+      PrintBook(this, document, messages_);
       return true;
     case ReportOutput::PdfFile: {
       QString why;

@@ -14,7 +14,6 @@
 class QLineEdit;
 class QListWidget;
 class QPushButton;
-class QRadioButton;
 
 namespace fundolo::gui {
 
@@ -65,7 +64,7 @@ class BookDialog : public QDialog {
   QListWidget* list_;
   QPushButton *add_, *remove_, *up_, *down_, *sort_, *make_;
   QLineEdit* title_;
-  QRadioButton *preview_, *printer_, *pdf_;
+  OutputChoice* outputChoice_;
 };
 
 }  // namespace fundolo::gui

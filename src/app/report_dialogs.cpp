@@ -8,6 +8,7 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QGroupBox>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QPrintDialog>
 #include <QPrintPreviewWidget>
@@ -54,37 +55,44 @@ class ReportStatus {
 
 }  // namespace
 
-OutputOptionsDialog::OutputOptionsDialog(QWidget* parent) : QDialog(parent) {
-  setWindowTitle(Text(report::kOutputOptionsTitle));
-  auto* box = new QGroupBox(Text("出力先"), this);
-  preview_ = new QRadioButton(Text("プレビュー"), box);
-  printer_ = new QRadioButton(Text("プリンタ"), box);
-  pdf_ = new QRadioButton(Text("PDF ファイル"), box);
+OutputChoice::OutputChoice(Qt::Orientation orientation, QWidget* parent)
+    : QGroupBox(Text("出力先"), parent) {
+  preview_ = new QRadioButton(Text("プレビュー"), this);
+  printer_ = new QRadioButton(Text("プリンタ"), this);
+  pdf_ = new QRadioButton(Text("PDF ファイル"), this);
   auto* group = new QButtonGroup(this);
-  for (QRadioButton* b : {preview_, printer_, pdf_}) group->addButton(b);
-  auto* inner = new QVBoxLayout(box);
-  for (QRadioButton* b : {preview_, printer_, pdf_}) inner->addWidget(b);
+  QBoxLayout* inner = orientation == Qt::Vertical ? static_cast<QBoxLayout*>(new QVBoxLayout(this))
+                                                  : new QHBoxLayout(this);
+  for (QRadioButton* b : {preview_, printer_, pdf_}) {
+    group->addButton(b);
+    inner->addWidget(b);
+  }
   preview_->setChecked(true);
-
-  auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
-  connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
-  connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
-  auto* layout = new QVBoxLayout(this);
-  layout->addWidget(box);
-  layout->addWidget(buttons);
 }
 
-ReportOutput OutputOptionsDialog::output() const {
+ReportOutput OutputChoice::output() const {
   if (printer_->isChecked()) return ReportOutput::Printer;
   if (pdf_->isChecked()) return ReportOutput::PdfFile;
   return ReportOutput::Preview;
 }
 
-void OutputOptionsDialog::setOutput(ReportOutput output) {
+void OutputChoice::setOutput(ReportOutput output) {
   (output == ReportOutput::Printer   ? printer_
    : output == ReportOutput::PdfFile ? pdf_
                                      : preview_)
       ->setChecked(true);
+}
+
+OutputOptionsDialog::OutputOptionsDialog(QWidget* parent) : QDialog(parent) {
+  setWindowTitle(Text(report::kOutputOptionsTitle));
+  choice_ = new OutputChoice(Qt::Vertical, this);
+
+  auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
+  connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+  connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+  auto* layout = new QVBoxLayout(this);
+  layout->addWidget(choice_);
+  layout->addWidget(buttons);
 }
 
 std::unique_ptr<QPrinter> ReportPrinter() {
@@ -95,17 +103,16 @@ std::unique_ptr<QPrinter> ReportPrinter() {
   return printer;
 }
 
-ReportPreviewDialog::ReportPreviewDialog(const ReportJob& job, MessageSink& messages,
-                                         QWidget* parent)
-    : QDialog(parent), job_(job), messages_(messages), printer_(ReportPrinter()) {
+PagePreviewDialog::PagePreviewDialog(std::function<void(QPrinter*)> paint,
+                                     std::function<void(QWidget*)> print, QWidget* parent)
+    : QDialog(parent), printer_(ReportPrinter()) {
   setWindowTitle(Text(report::kPreviewTitle));
   setWindowFlag(Qt::WindowMaximizeButtonHint, true);
   view_ = new QPrintPreviewWidget(printer_.get(), this);
-  connect(view_, &QPrintPreviewWidget::paintRequested, this,
-          [this](QPrinter* printer) { paint::PaintReport(*printer, {&job_}); });
+  connect(view_, &QPrintPreviewWidget::paintRequested, this, std::move(paint));
 
   auto* bar = new QToolBar(this);
-  QAction* print = bar->addAction(Text("印刷"));
+  QAction* printAction = bar->addAction(Text("印刷"));
   bar->addSeparator();
   QAction* previous = bar->addAction(Text("前のページ"));
   QAction* next = bar->addAction(Text("次のページ"));
@@ -116,7 +123,7 @@ ReportPreviewDialog::ReportPreviewDialog(const ReportJob& job, MessageSink& mess
   QAction* zoomOut = bar->addAction(Text("縮小"));
   bar->addSeparator();
   QAction* close = bar->addAction(Text("閉じる"));
-  connect(print, &QAction::triggered, this, &ReportPreviewDialog::print);
+  connect(printAction, &QAction::triggered, this, [this, print = std::move(print)] { print(this); });
   connect(previous, &QAction::triggered, this,
           [this] { view_->setCurrentPage(view_->currentPage() - 1); });
   connect(next, &QAction::triggered, this,
@@ -124,7 +131,7 @@ ReportPreviewDialog::ReportPreviewDialog(const ReportJob& job, MessageSink& mess
   connect(zoomIn, &QAction::triggered, view_, [this] { view_->zoomIn(); });
   connect(zoomOut, &QAction::triggered, view_, [this] { view_->zoomOut(); });
   connect(close, &QAction::triggered, this, &QDialog::accept);
-  connect(view_, &QPrintPreviewWidget::previewChanged, this, &ReportPreviewDialog::pageShown);
+  connect(view_, &QPrintPreviewWidget::previewChanged, this, &PagePreviewDialog::pageShown);
 
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
@@ -135,13 +142,17 @@ ReportPreviewDialog::ReportPreviewDialog(const ReportJob& job, MessageSink& mess
   resize(720, 860);
 }
 
-ReportPreviewDialog::~ReportPreviewDialog() = default;
+PagePreviewDialog::~PagePreviewDialog() = default;
 
-void ReportPreviewDialog::pageShown() {
+void PagePreviewDialog::pageShown() {
   page_->setText(QStringLiteral(" %1 / %2 ").arg(view_->currentPage()).arg(view_->pageCount()));
 }
 
-void ReportPreviewDialog::print() { PrintReport(this, job_, messages_); }
+ReportPreviewDialog::ReportPreviewDialog(const ReportJob& job, MessageSink& messages,
+                                         QWidget* parent)
+    : PagePreviewDialog([&job](QPrinter* printer) { paint::PaintReport(*printer, {&job}); },
+                        [&job, &messages](QWidget* self) { PrintReport(self, job, messages); },
+                        parent) {}
 
 void PrintReport(QWidget* parent, const ReportJob& job, MessageSink& messages) {
   std::unique_ptr<QPrinter> printer = ReportPrinter();

@@ -3,7 +3,9 @@
 // the preview "レポートプレビュー" with its own print button, the printer and the
 // PDF file. The pages themselves are painted by paint/report_page.
 #include <QDialog>
+#include <QGroupBox>
 #include <QString>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -19,11 +21,11 @@ namespace fundolo::gui {
 
 enum class ReportOutput { Preview, Printer, PdfFile };
 
-// Where the report goes; preview is chosen at first.
-class OutputOptionsDialog : public QDialog {
-  Q_OBJECT
+// The group "出力先": プレビュー, プリンタ or PDF ファイル, one under or beside
+// the other; preview is chosen at first.
+class OutputChoice : public QGroupBox {
  public:
-  explicit OutputOptionsDialog(QWidget* parent = nullptr);
+  OutputChoice(Qt::Orientation orientation, QWidget* parent);
   ReportOutput output() const;
   void setOutput(ReportOutput output);
 
@@ -33,23 +35,43 @@ class OutputOptionsDialog : public QDialog {
   QRadioButton* pdf_;
 };
 
-// The pages at 70 %, with buttons to turn the pages, zoom, print and close.
-class ReportPreviewDialog : public QDialog {
+// Where the report goes; preview is chosen at first.
+class OutputOptionsDialog : public QDialog {
   Q_OBJECT
  public:
-  ReportPreviewDialog(const ReportJob& job, MessageSink& messages, QWidget* parent = nullptr);
-  ~ReportPreviewDialog() override;
+  explicit OutputOptionsDialog(QWidget* parent = nullptr);
+  ReportOutput output() const { return choice_->output(); }
+  void setOutput(ReportOutput output) { choice_->setOutput(output); }
+
+ private:
+  OutputChoice* choice_;
+};
+
+// Pages at 70 %, with buttons to turn the pages, zoom, print and close: the
+// report's preview and the calculation document's. `paint` paints every page on
+// the printer it is given, `print` is the print button (with the dialog as the
+// parent of what it shows).
+class PagePreviewDialog : public QDialog {
+  Q_OBJECT
+ public:
+  PagePreviewDialog(std::function<void(QPrinter*)> paint, std::function<void(QWidget*)> print,
+                    QWidget* parent = nullptr);
+  ~PagePreviewDialog() override;
   QPrintPreviewWidget* view() const { return view_; }
 
  private:
-  void print();
   void pageShown();
 
-  const ReportJob& job_;
-  MessageSink& messages_;
   std::unique_ptr<QPrinter> printer_;
   QPrintPreviewWidget* view_;
   QLabel* page_;
+};
+
+// The report's pages, its print button printing them as the print command does.
+class ReportPreviewDialog : public PagePreviewDialog {
+  Q_OBJECT
+ public:
+  ReportPreviewDialog(const ReportJob& job, MessageSink& messages, QWidget* parent = nullptr);
 };
 
 // A printer set up as the report engine set it: high resolution, the whole

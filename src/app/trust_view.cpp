@@ -13,33 +13,23 @@
 #include <utility>
 
 #include "app/result_marks.h"
+#include "checks/counting_sink.h"
 #include "checks/headless.h"
 #include "checks/staleness.h"
 #include "checks/step_inputs.h"
 
 namespace fundolo::gui {
 
-// Passes the boxes on to the window's desk and counts them, so that a step that
-// showed one is known.
-class TrustView::CountingSink : public MessageSink {
+// Counts the boxes passed on to the window's desk, so that a step that showed
+// one is known, and runs a task once the next box has been closed.
+class TrustView::CountingSink : public fundolo::CountingSink {
  public:
-  explicit CountingSink(MessageSink* inner) : inner(inner) {}
-  MessageSink* inner;
-  int shown = 0;
+  using fundolo::CountingSink::CountingSink;
   // Runs once the next box has been closed.
   std::function<void()> afterBox;
   void show(const Message& m) override {
-    ++shown;
-    if (inner) inner->show(m);
+    fundolo::CountingSink::show(m);
     if (afterBox) std::exchange(afterBox, nullptr)();
-  }
-  bool confirm(const Message& m) override {
-    ++shown;
-    return inner && inner->confirm(m);
-  }
-  SaveAnswer askSave(const Message& m) override {
-    ++shown;
-    return inner ? inner->askSave(m) : SaveAnswer::NotAsked;
   }
 };
 
@@ -61,7 +51,7 @@ TrustView::TrustView(Form& form, std::function<QWidget*(const std::string&)> wid
 }
 
 TrustView::~TrustView() {
-  if (form_.model.messages == counter_.get()) form_.model.messages = counter_->inner;
+  if (form_.model.messages == counter_.get()) form_.model.messages = counter_->inner();
 }
 
 void TrustView::wrapSteps() {

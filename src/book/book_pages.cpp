@@ -400,17 +400,7 @@ bool PaintBook(QPagedPaintDevice& device, const Book& book,
   QPainter p;
   for (int page = 0; page < layout.pageCount(); ++page) {
     const QPageSize size = SizeOf(layout, book, page);
-    if (page == 0) {
-      device.setPageSize(size);
-      device.setPageMargins(QMarginsF(0, 0, 0, 0));
-      if (!p.begin(&device)) return false;
-    } else {
-      if (!(device.pageLayout().pageSize() == size)) device.setPageSize(size);
-      if (!device.newPage()) {
-        p.end();
-        return false;
-      }
-    }
+    if (!paint::BeginPage(p, device, size, page == 0)) return false;
     if (onPage) onPage(page + 1);
     PaintBookPage(p, book, layout, page);
   }
@@ -443,11 +433,7 @@ bool WriteBookPdf(const Book& book, const QString& path, QString* error) {
 }
 
 QImage RenderBookPage(const Book& book, const BookLayout& layout, int page, int dpi) {
-  QImage image(qRound(kPageWidth / 25.4 * dpi), qRound(kPageHeight / 25.4 * dpi),
-               QImage::Format_RGB32);
-  image.setDotsPerMeterX(qRound(dpi / 0.0254));
-  image.setDotsPerMeterY(qRound(dpi / 0.0254));
-  image.fill(Qt::white);
+  QImage image = paint::BlankPage(kPageWidth, kPageHeight, dpi);
   QPainter p(&image);
   p.setRenderHint(QPainter::TextAntialiasing, true);
   PaintBookPage(p, book, layout, page);

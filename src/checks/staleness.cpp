@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <unordered_map>
 
+#include "checks/counting_sink.h"
 #include "checks/headless.h"
 #include "checks/sheet_checks.h"
 
@@ -91,28 +92,6 @@ std::string StaleStatusLine(const std::vector<int>& steps) {
   if (steps.empty()) return {};
   return "入力が変更されています。" + StepMarks(steps) + " を計算し直してください";
 }
-
-namespace {
-
-// Passes the boxes on to the window's own desk and counts them.
-class CountingSink : public MessageSink {
- public:
-  explicit CountingSink(MessageSink* inner) : inner_(inner) {}
-  int shown = 0;
-  void show(const Message& m) override {
-    ++shown;
-    if (inner_) inner_->show(m);
-  }
-  bool confirm(const Message& m) override {
-    ++shown;
-    return inner_ && inner_->confirm(m);
-  }
-
- private:
-  MessageSink* inner_;
-};
-
-}  // namespace
 
 int PressAllSteps(Form& f) {
   MessageSink* const own = f.model.messages;

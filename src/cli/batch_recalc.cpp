@@ -10,6 +10,7 @@
 
 #include "cli/batch.h"
 #include "cli/batch_file.h"
+#include "cli/batch_output.h"
 #include "cli/batch_runner.h"
 #include "files/data_file.h"
 #include "files/text_file.h"
@@ -25,25 +26,6 @@ const char* kRecalcUsage =
     "使い方: fundolo-cli recalc FILE... (-o OUT | --out-dir DIR | --in-place) [--force] [-j N]"
     " [--no-progress]\n";
 
-// DIR/NAME, with "-2", "-3" ... before the extension after a name already given
-// in this run (as the report command names its PDFs).
-fs::path OutputFor(const fs::path& dir, const fs::path& file, std::set<fs::path>& used) {
-  const fs::path name = file.filename();
-  fs::path out = dir / name;
-  for (int i = 2; used.count(out); ++i)
-    out = dir / PathFromUtf8(PathToUtf8(name.stem()) + "-" + std::to_string(i) +
-                             PathToUtf8(name.extension()));
-  used.insert(out);
-  return out;
-}
-
-// The same file, as far as the file system can tell before it is written.
-fs::path Identity(const fs::path& p) {
-  std::error_code ec;
-  fs::path c = fs::weakly_canonical(p, ec);
-  return ec ? fs::absolute(p, ec).lexically_normal() : c;
-}
-
 }  // namespace
 
 RecalcOutcome RecalcFile(const std::string& file, const std::string& output, bool force) {
@@ -53,17 +35,8 @@ RecalcOutcome RecalcFile(const std::string& file, const std::string& output, boo
   if ((r.unreadable = OpenFile(w))) return r;
   r.steps = RunSteps(w);
   if (r.steps.failedStep && !force) return r;
-  // Save writes the sheet to the current file name: Open set it to the file read,
-  // and the output takes its place (the same name in place).
-  w.form.fileState->currentFileName = output;
-  const std::size_t before = w.desk.boxes.size();
-  w.form.runAction("SaveAction");
-  const std::vector<Message> boxes(w.desk.boxes.begin() + static_cast<std::ptrdiff_t>(before),
-                                   w.desk.boxes.end());
-  if (w.desk.saveDialogAsked)
-    r.writeError = "保存先の名前が決まりません";
-  else if (!boxes.empty())
-    r.writeError = BoxTexts(boxes);
+  if (auto error = SaveTo(w, output))
+    r.writeError = *error;
   else
     r.written = true;
   return r;
@@ -141,15 +114,7 @@ int RunRecalcCommand(std::vector<std::string> args, std::ostream& out, std::ostr
       }
     }
   }
-  if (outDir) {
-    std::error_code ec;
-    fs::create_directories(PathFromUtf8(*outDir), ec);
-    if (ec && !fs::is_directory(PathFromUtf8(*outDir))) {
-      err << "fundolo-cli: 出力フォルダ " << *outDir << " を作成できません: " << ec.message()
-          << "\n";
-      return 2;
-    }
-  }
+  if (outDir && !MakeOutputFolder(*outDir, err)) return 2;
 
   std::vector<RecalcOutcome> results(files.size());
   auto work = [&](std::size_t i) { results[i] = RecalcFile(files[i], outputs[i], force); };

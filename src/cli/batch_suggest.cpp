@@ -12,6 +12,7 @@
 #include "cli/assist_json.h"
 #include "cli/batch.h"
 #include "cli/batch_file.h"
+#include "cli/batch_output.h"
 #include "cli/batch_runner.h"
 #include "files/data_file.h"
 #include "files/text_file.h"
@@ -106,15 +107,8 @@ SuggestOutcome SuggestFile(const std::string& file, const std::string& output) {
     r.writeError = run.failedCaption + ": " + BoxTexts(run.boxes);
     return r;
   }
-  w.form.fileState->currentFileName = output;
-  const std::size_t before = w.desk.boxes.size();
-  w.form.runAction("SaveAction");
-  const std::vector<Message> boxes(w.desk.boxes.begin() + static_cast<std::ptrdiff_t>(before),
-                                   w.desk.boxes.end());
-  if (w.desk.saveDialogAsked)
-    r.writeError = "保存先の名前が決まりません";
-  else if (!boxes.empty())
-    r.writeError = BoxTexts(boxes);
+  if (auto error = SaveTo(w, output))
+    r.writeError = *error;
   else
     r.written = true;
   return r;
@@ -143,22 +137,6 @@ void WriteText(std::ostream& out, const std::string& file, const DesignAdvice& a
   }
   out << head << "提案" << '\t' << (a.chain.empty() ? "-" : a.chainText()) << '\t'
       << AfterText(a) << '\n';
-}
-
-fs::path OutputFor(const fs::path& dir, const fs::path& file, std::set<fs::path>& used) {
-  const fs::path name = file.filename();
-  fs::path out = dir / name;
-  for (int i = 2; used.count(out); ++i)
-    out = dir / PathFromUtf8(PathToUtf8(name.stem()) + "-" + std::to_string(i) +
-                             PathToUtf8(name.extension()));
-  used.insert(out);
-  return out;
-}
-
-fs::path Identity(const fs::path& p) {
-  std::error_code ec;
-  fs::path c = fs::weakly_canonical(p, ec);
-  return ec ? fs::absolute(p, ec).lexically_normal() : c;
 }
 
 }  // namespace
@@ -209,13 +187,7 @@ int RunSuggestCommand(std::vector<std::string> args, std::ostream& out, std::ost
         err << "fundolo-cli: 出力先 " << o << " は入力ファイルです (別のフォルダを指定してください)\n";
         return 2;
       }
-    std::error_code ec;
-    fs::create_directories(PathFromUtf8(*outDir), ec);
-    if (ec && !fs::is_directory(PathFromUtf8(*outDir))) {
-      err << "fundolo-cli: 出力フォルダ " << *outDir << " を作成できません: " << ec.message()
-          << "\n";
-      return 2;
-    }
+    if (!MakeOutputFolder(*outDir, err)) return 2;
   }
 
   std::vector<SuggestOutcome> results(files.size());

@@ -7,6 +7,7 @@
 #include <set>
 #include <sstream>
 
+#include "checks/headless.h"
 #include "checks/staleness.h"
 #include "cli/batch_file.h"
 #include "cli/batch_runner.h"
@@ -64,32 +65,10 @@ namespace {
 
 const char* kReportUsage = "使い方: fundolo-cli report FILE... (-o OUT.pdf | --out-dir DIR)\n";
 
-// The desktop of one batch file: the open dialog answers with the file, the
-// boxes are kept, the report is taken instead of shown.
-class FileDesk : public MessageSink, public Platform {
- public:
-  explicit FileDesk(std::string path) : path_(std::move(path)) {}
-  std::vector<Message> boxes;
-  std::optional<ReportJob> job;
-
-  void show(const Message& m) override { boxes.push_back(m); }
-  bool confirm(const Message& m) override {
-    boxes.push_back(m);
-    return false;
-  }
-  std::string askOpenFile(const FileDialogRequest&) override { return path_; }
-  void openDocument(const std::string&) override {}
-  void copyPicture(const Drawing&) override {}
-  void closeWindow() override {}
-  void runReport(const ReportJob& j) override { job = j; }
-
- private:
-  std::string path_;
-};
-
 // Opens the file in a main window of its own, as the open command does (the
-// figures are drawn from the file's texts), and prints. An error box while
-// opening, or a sheet that did not open, fails the file.
+// figures are drawn from the file's texts), and prints. Not OpenFile: every box
+// of the window's creation and of Open is passed on, and only an error box, or a
+// sheet that did not open, fails the file.
 std::optional<ReportJob> ReportOfFile(const std::string& file, std::ostream& err,
                                       std::string& title) {
   if (auto problem = batch::DataFileProblem(file)) {
@@ -101,8 +80,9 @@ std::optional<ReportJob> ReportOfFile(const std::string& file, std::ostream& err
     err << "fundolo-cli: " << file << " が見つかりません\n";
     return std::nullopt;
   }
-  FileDesk desk(file);
-  Form form(desk, desk);
+  HeadlessForm w(file);
+  HeadlessDesk& desk = w.desk;
+  Form& form = w.form;
   form.FormCreate();
   form.runAction("OpenAction");
   bool failed = false;

@@ -107,6 +107,28 @@ void PaintReportPage(QPainter& p, const ReportJob& job, int page) {
   p.restore();
 }
 
+bool BeginPage(QPainter& p, QPagedPaintDevice& device, const QPageSize& size, bool first) {
+  if (first) {
+    device.setPageSize(size);
+    device.setPageMargins(QMarginsF(0, 0, 0, 0));
+    return p.begin(&device);
+  }
+  if (!(device.pageLayout().pageSize() == size)) device.setPageSize(size);
+  if (!device.newPage()) {
+    p.end();
+    return false;
+  }
+  return true;
+}
+
+QImage BlankPage(double widthMm, double heightMm, int dpi) {
+  QImage image(qRound(widthMm / 25.4 * dpi), qRound(heightMm / 25.4 * dpi), QImage::Format_RGB32);
+  image.setDotsPerMeterX(qRound(dpi / 0.0254));
+  image.setDotsPerMeterY(qRound(dpi / 0.0254));
+  image.fill(Qt::white);
+  return image;
+}
+
 bool PaintReport(QPagedPaintDevice& device, const std::vector<const ReportJob*>& jobs,
                  const std::function<void(int)>& onPage) {
   QPainter p;
@@ -115,17 +137,7 @@ bool PaintReport(QPagedPaintDevice& device, const std::vector<const ReportJob*>&
     if (!job || !job->layout) continue;
     for (int page = 0; page < job->pageCount(); ++page) {
       const QPageSize size = PageSizeOf(job->layout->setup);
-      if (number == 0) {
-        device.setPageSize(size);
-        device.setPageMargins(QMarginsF(0, 0, 0, 0));
-        if (!p.begin(&device)) return false;
-      } else {
-        if (!(device.pageLayout().pageSize() == size)) device.setPageSize(size);
-        if (!device.newPage()) {
-          p.end();
-          return false;
-        }
-      }
+      if (!BeginPage(p, device, size, number == 0)) return false;
       ++number;
       if (onPage) onPage(number);
       PaintReportPage(p, *job, page);
@@ -179,11 +191,7 @@ bool WriteReportPdf(const std::vector<const ReportJob*>& jobs, const QString& pa
 
 QImage RenderReportPage(const ReportJob& job, int page, int dpi) {
   const report::PageSetup s = job.layout ? job.layout->setup : report::PageSetup{210.0, 297.0, 9};
-  QImage image(qRound(s.widthMm / 25.4 * dpi), qRound(s.heightMm / 25.4 * dpi),
-               QImage::Format_RGB32);
-  image.setDotsPerMeterX(qRound(dpi / 0.0254));
-  image.setDotsPerMeterY(qRound(dpi / 0.0254));
-  image.fill(Qt::white);
+  QImage image = BlankPage(s.widthMm, s.heightMm, dpi);
   QPainter p(&image);
   p.setRenderHint(QPainter::TextAntialiasing, true);
   PaintReportPage(p, job, page);

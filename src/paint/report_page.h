@@ -13,6 +13,7 @@
 
 class QPainter;
 class QPagedPaintDevice;
+class QPageSize;
 
 namespace fundolo::paint {
 
@@ -41,6 +42,15 @@ void PaintReportPage(QPainter& p, const ReportJob& job, int page);
 // device cannot be painted on.
 bool PaintReport(QPagedPaintDevice& device, const std::vector<const ReportJob*>& jobs,
                  const std::function<void(int)>& onPage = {});
+
+// Begins a page of a paged device painted page by page: the first (`first`)
+// begins the painter on the device, a later one turns to a new page; each page
+// takes `size`, without margins. False, with the painter ended, when the device
+// cannot be painted on.
+bool BeginPage(QPainter& p, QPagedPaintDevice& device, const QPageSize& size, bool first);
+
+// A white sheet of paper of the size in millimetres, as an image at `dpi` dots per inch.
+QImage BlankPage(double widthMm, double heightMm, int dpi);
 
 // The program as the PDF files it writes name their creator.
 inline constexpr const char* kPdfCreator = "Fundolo ver0.7l";

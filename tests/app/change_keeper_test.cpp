@@ -20,6 +20,7 @@
 #include <fstream>
 
 #include "app/message_boxes.h"
+#include "asking_save.h"
 #include "form/changes.h"
 #include "form/file_state.h"
 #include "form/recovery.h"
@@ -31,18 +32,7 @@ namespace {
 namespace fs = std::filesystem;
 
 // The recorded boxes, asked the save question and answering from a list.
-class AskingBoxes : public RecordedBoxes {
- public:
-  std::vector<std::string> questions;
-  std::deque<SaveAnswer> saveAnswers;
-  SaveAnswer askSave(const Message& m) override {
-    questions.push_back(m.text);
-    if (saveAnswers.empty()) return SaveAnswer::Cancel;
-    const SaveAnswer a = saveAnswers.front();
-    saveAnswers.pop_front();
-    return a;
-  }
-};
+using AskingBoxes = fundolo::test::AskingSave<RecordedBoxes>;
 
 class ChangeWindowTest : public WindowTest {
  protected:

@@ -8,21 +8,8 @@ gui=$(realpath "$1")
 for tool in Xvfb openbox wmctrl; do
   command -v "$tool" > /dev/null || { echo "no $tool"; exit 77; }
 done
-dir=$(mktemp -d)
-pids=""
-cleanup() {
-  for p in $pids; do kill -9 "$p" 2>/dev/null || true; done
-  rm -rf "$dir"
-}
-trap cleanup EXIT
-fail() {
-  echo "FAIL: $*" >&2
-  for f in "$dir"/out* "$dir"/err*; do [ -f "$f" ] && { echo "== $f" >&2; tail -n 80 "$f" >&2; }; done
-  exit 1
-}
-export LC_ALL=C.UTF-8 FUNDOLO_TEST_INPUT=1
-export XDG_STATE_HOME="$dir/state" XDG_CONFIG_HOME="$dir/config" HOME="$dir/home"
-export XDG_RUNTIME_DIR="$dir/run"
+fail_lines=80
+. "$(dirname "$0")/gui_driver.sh"
 unset QT_QPA_PLATFORM WAYLAND_DISPLAY
 # Under AddressSanitizer: libxkbcommon-x11 hands strndup a keymap name without a
 # final NUL, which strict string checks take for an overflow; the program's own
@@ -30,9 +17,6 @@ unset QT_QPA_PLATFORM WAYLAND_DISPLAY
 if [ -n "${ASAN_OPTIONS:-}" ]; then
   export ASAN_OPTIONS="$ASAN_OPTIONS:strict_string_checks=0"
 fi
-mkdir -p "$dir/home" "$dir/run"
-chmod 700 "$dir/run"
-state="$XDG_STATE_HOME/fundolo"
 cd "$dir"
 
 # A display of our own: Xvfb picks a free number and writes it to a pipe.
@@ -48,39 +32,12 @@ until wmctrl -m > /dev/null 2>&1; do
   i=$((i + 1)); [ $i -le 200 ] || fail "the window manager did not start"; sleep 0.1
 done
 
-start() {
-  mkfifo "$dir/in$1"
-  "$gui" < "$dir/in$1" > "$dir/out$1" 2> "$dir/err$1" &
-  eval "pid$1=\$!"
-  pids="$pids $!"
-}
-wait_for() {
-  i=0
-  until grep -qF -- "$2" "$dir/out$1" 2>/dev/null; do
-    i=$((i + 1)); [ $i -le 200 ] || fail "program $1 never printed $2"; sleep 0.1
-  done
-}
 wait_title() {
   i=0
   until wmctrl -l | grep -qF -- "$1"; do
     i=$((i + 1)); [ $i -le 200 ] || fail "no window titled $1: $(wmctrl -l)"; sleep 0.1
   done
 }
-# A program that ends by itself must end well (a sanitizer build reports leaks
-# and errors through the status).
-ended_well() {
-  wait_gone "$1"
-  status=0
-  wait "$1" || status=$?
-  [ "$status" = 0 ] || fail "program $1 ended with status $status"
-}
-wait_gone() {
-  i=0
-  while kill -0 "$1" 2>/dev/null; do
-    i=$((i + 1)); [ $i -le 200 ] || fail "program $1 did not end"; sleep 0.1
-  done
-}
-
 start 1
 exec 4> "$dir/in1"
 echo "click Panel3" >&4

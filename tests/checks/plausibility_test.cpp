@@ -7,19 +7,11 @@
 #include "checks/headless.h"
 #include "checks/staleness.h"
 #include "desk.h"
+#include "worked_examples.h"
 
 namespace fundolo::test {
 namespace {
 
-using Inputs = std::vector<std::pair<const char*, const char*>>;
-
-const Inputs kStrip = {{"Edit1", "50"},   {"Edit2", "1000"}, {"Edit3", "45"},  {"Edit4", "30"},
-                       {"Edit5", "24"},   {"Edit6", "15"},   {"Edit15", "15"}, {"Edit8", "20"},
-                       {"Edit10", "364"}, {"Edit13", "60"}};
-const Inputs kMat = {{"Edit20", "100"}, {"Edit21", "300"}, {"Edit22", "500"}, {"Edit25", "15"},
-                     {"Edit26", "30"},  {"Edit23", "20"},  {"Edit28", "20"},  {"Edit31", "20"},
-                     {"Edit30", "20"},  {"Edit42", "20"},  {"Edit33", "364"}, {"Edit35", "30"},
-                     {"Edit36", "60"},  {"Edit44", "150"}};
 
 // Every cell and caption of the sheet, to see that a warning changes nothing.
 std::string Shown(const Form& f) {

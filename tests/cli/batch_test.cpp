@@ -14,6 +14,7 @@
 #include <thread>
 
 #include "cli/batch_runner.h"
+#include "cli/command_outcome.h"
 #include "cli/script.h"
 #include "cli/script_report.h"
 #include "files/cp932.h"
@@ -27,32 +28,9 @@ using fundolo::testing::ReadBytes;
 using fundolo::testing::TempDir;
 using fundolo::testing::WriteBytes;
 using nlohmann::json;
+using namespace commands;
 
 const fs::path kData = fs::path(FUNDOLO_TESTDATA) / "batch";
-
-struct Outcome {
-  int status;
-  std::string out, err;
-};
-
-Outcome Recalc(std::vector<std::string> args) {
-  std::ostringstream out, err;
-  const int status = batch::RunRecalcCommand(std::move(args), out, err);
-  return {status, out.str(), err.str()};
-}
-
-Outcome Check(std::vector<std::string> args) {
-  std::ostringstream out, err;
-  const int status = batch::RunCheckCommand(std::move(args), out, err);
-  return {status, out.str(), err.str()};
-}
-
-std::vector<std::string> Lines(const std::string& text) {
-  std::vector<std::string> out;
-  std::istringstream in(text);
-  for (std::string l; std::getline(in, l);) out.push_back(l);
-  return out;
-}
 
 // A copy of a fixture in the test's directory, under a name of its own.
 std::string Copy(const TempDir& dir, const std::string& fixture, const std::string& as) {

@@ -8,6 +8,7 @@
 #include <sstream>
 
 #include "cli/batch.h"
+#include "cli/command_outcome.h"
 #include "cli/script.h"
 #include "cli/script_report.h"
 #include "files/temp_dir.h"
@@ -18,18 +19,7 @@ namespace {
 namespace fs = std::filesystem;
 using fundolo::testing::TempDir;
 using nlohmann::json;
-
-struct Outcome {
-  int status;
-  std::string out, err;
-};
-
-std::vector<std::string> Lines(const std::string& text) {
-  std::vector<std::string> out;
-  std::istringstream in(text);
-  for (std::string l; std::getline(in, l);) out.push_back(l);
-  return out;
-}
+using namespace commands;
 
 // Three strip files of the worked example: pressed through and saved (current),
 // changed after the steps and saved (stale), and pressed through with W = -50
@@ -52,11 +42,9 @@ class BatchWarnings : public ::testing::Test {
     ASSERT_EQ(runner.run(script), 0) << err.str();
     ASSERT_TRUE(fs::exists(current) && fs::exists(stale) && fs::exists(doubtful)) << out.str();
   }
-  static Outcome Run(int (*command)(std::vector<std::string>, std::ostream&, std::ostream&),
-                     std::vector<std::string> args) {
-    std::ostringstream out, err;
-    const int status = command(std::move(args), out, err);
-    return {status, out.str(), err.str()};
+  // The fixture's own Run, as ::testing::Test has one.
+  static Outcome Run(Command command, std::vector<std::string> args) {
+    return commands::Run(command, std::move(args));
   }
   std::string warning(const std::string& file, const std::string& what) {
     return "fundolo-cli: " + file + ": 警告: " + what + "\n";
@@ -77,7 +65,7 @@ TEST_F(BatchWarnings, ListingWarnsOfAStaleFileAndPrintsItAsSaved) {
   EXPECT_NE(alone.out.find("ﾌｰﾁﾝｸﾞ幅B=20"), std::string::npos) << "the listing shows the file";
 }
 
-#ifndef FUNDOLO_NO_PRINTING  // the report is painted with QtGui
+#ifndef FUNDOLO_NO_PRINTING
 TEST_F(BatchWarnings, ReportWarnsOfAStaleFileAndStillWritesIt) {
   const Outcome r = Run([](std::vector<std::string> a, std::ostream& o,
                            std::ostream& e) { return RunReportCommand(a, o, e); },

@@ -6,6 +6,7 @@
 #include <sstream>
 
 #include "cli/batch.h"
+#include "cli/command_outcome.h"
 #include "files/temp_dir.h"
 
 namespace fundolo::test {
@@ -16,31 +17,9 @@ using fundolo::testing::ReadBytes;
 using fundolo::testing::TempDir;
 using fundolo::testing::WriteBytes;
 using nlohmann::json;
+using namespace commands;
 
 const fs::path kData = fs::path(FUNDOLO_TESTDATA) / "batch";
-
-struct Outcome {
-  int status;
-  std::string out, err;
-};
-
-Outcome Suggest(std::vector<std::string> args) {
-  std::ostringstream out, err;
-  const int status = batch::RunSuggestCommand(std::move(args), out, err);
-  return {status, out.str(), err.str()};
-}
-Outcome Check(std::vector<std::string> args) {
-  std::ostringstream out, err;
-  const int status = batch::RunCheckCommand(std::move(args), out, err);
-  return {status, out.str(), err.str()};
-}
-
-std::vector<std::string> Lines(const std::string& text) {
-  std::vector<std::string> out;
-  std::istringstream in(text);
-  for (std::string l; std::getline(in, l);) out.push_back(l);
-  return out;
-}
 
 std::string Data(const char* name) { return (kData / name).string(); }
 

@@ -9,9 +9,11 @@
 #include <deque>
 #include <memory>
 
+#include "asking_save.h"
 #include "desk.h"
 #include "files/strip_file.h"
 #include "files/temp_dir.h"
+#include "files/text_file.h"
 #include "form/file_state.h"
 #include "form/form.h"
 #include "form/recovery.h"
@@ -25,20 +27,14 @@ using fundolo::testing::TempDir;
 constexpr const char* kStripQuestion = "布基礎に保存されていない変更があります。保存しますか？";
 constexpr const char* kMatQuestion = "べた基礎に保存されていない変更があります。保存しますか？";
 
-// A desk that is asked the save question and answers from a list (キャンセル once
-// it runs out).
-class AskingDesk : public Desk {
- public:
-  std::vector<std::string> questions;
-  std::deque<SaveAnswer> saveAnswers;
-  SaveAnswer askSave(const Message& m) override {
-    questions.push_back(m.text);
-    if (saveAnswers.empty()) return SaveAnswer::Cancel;
-    const SaveAnswer a = saveAnswers.front();
-    saveAnswers.pop_front();
-    return a;
-  }
-};
+using AskingDesk = AskingSave<Desk>;
+
+// The store keeps no recovery copies on Windows yet.
+#ifdef _WIN32
+#define SKIP_WITHOUT_RECOVERY_COPIES() GTEST_SKIP() << "no recovery copies on this system"
+#else
+#define SKIP_WITHOUT_RECOVERY_COPIES() static_cast<void>(0)
+#endif
 
 class ChangesTest : public ::testing::Test {
  protected:
@@ -269,6 +265,7 @@ TEST_F(ChangesTest, TheTitleNamesTheShownSheetsFileWithAStarForChanges) {
   EXPECT_EQ(form->windowTitle(), "Fundolo");
   type("Edit34", "x");
   EXPECT_EQ(form->windowTitle(), "Fundolo");  // no file named yet
+  // The name as the program holds names, UTF-8 on every system.
   desk.answers = {PathToUtf8(dir.path() / PathFromUtf8("山田邸.nuk"))};
   form->runAction("SaveAsAction");
   EXPECT_EQ(form->windowTitle(), "山田邸.nuk - Fundolo");
@@ -300,9 +297,7 @@ TEST_F(ChangesTest, SaveAsAsksBeforeReplacingAnotherFileButNotItsOwn) {
 }
 
 TEST_F(ChangesTest, ALeftOverCopyIsRestoredAsOpenWouldButStaysUnsaved) {
-#ifdef _WIN32
-  GTEST_SKIP() << "the recovery store keeps nothing on Windows yet";
-#endif
+  SKIP_WITHOUT_RECOVERY_COPIES();
   const std::filesystem::path folder = dir / "state";
   {
     // The program that was killed: its store goes without finish(), as in a crash.
@@ -347,9 +342,7 @@ TEST_F(ChangesTest, ALeftOverCopyIsRestoredAsOpenWouldButStaysUnsaved) {
 }
 
 TEST_F(ChangesTest, ADeclinedOfferRemovesTheCopiesAndChangesNothing) {
-#ifdef _WIN32
-  GTEST_SKIP() << "the recovery store keeps nothing on Windows yet";
-#endif
+  SKIP_WITHOUT_RECOVERY_COPIES();
   const std::filesystem::path folder = dir / "state";
   {
     AskingDesk d;
@@ -376,9 +369,7 @@ TEST_F(ChangesTest, ADeclinedOfferRemovesTheCopiesAndChangesNothing) {
 }
 
 TEST_F(ChangesTest, ACopyThatCannotBeReadIsReportedAndKeptForALaterStart) {
-#ifdef _WIN32
-  GTEST_SKIP() << "the recovery store keeps nothing on Windows yet";
-#endif
+  SKIP_WITHOUT_RECOVERY_COPIES();
   const std::filesystem::path folder = dir / "state";
   std::filesystem::path copy;
   {
@@ -405,9 +396,7 @@ TEST_F(ChangesTest, ACopyThatCannotBeReadIsReportedAndKeptForALaterStart) {
 }
 
 TEST_F(ChangesTest, CopiesFollowTheChangesAndGoWithSaveNewDiscardAndANormalEnd) {
-#ifdef _WIN32
-  GTEST_SKIP() << "the recovery store keeps nothing on Windows yet";
-#endif
+  SKIP_WITHOUT_RECOVERY_COPIES();
   const std::filesystem::path folder = dir / "state";
   form->keepRecoveryCopies(std::make_unique<RecoveryStore>(folder));
   RecoveryStore& store = *form->changes->recovery;

@@ -9,6 +9,7 @@
 #include "form_fixture.h"
 // clang-format on
 #include "files/temp_dir.h"
+#include "started_in_folder.h"
 
 namespace fundolo::test {
 namespace {
@@ -18,29 +19,7 @@ using fundolo::testing::ReadBytes;
 using fundolo::testing::TempDir;
 using fundolo::testing::WriteBytes;
 
-// The program started in a fresh directory that the test may fill first.
-class LoadCommandsTest : public ::testing::Test {
- protected:
-  ~LoadCommandsTest() override {
-    form.reset();
-    fs::current_path(previous);
-  }
-  void start() {
-    fs::current_path(dir.path());
-    form = std::make_unique<Form>(desk, desk);
-    form->FormCreate();
-  }
-  void typeRow(LoadDialog& d, int row, const char* position, const char* weight, const char* area) {
-    d.table.setCell(row, 0, position);
-    d.table.setCell(row, 1, weight);
-    d.table.setCell(row, 2, area);
-  }
-
-  TempDir dir;
-  fs::path previous = fs::current_path();
-  Desk desk;
-  std::unique_ptr<Form> form;
-};
+class LoadCommandsTest : public StartedInFolderTest {};
 
 TEST_F(LoadCommandsTest, EachPanelOpensItsOwnDialogAndTheWindowStaysUsable) {
   start();

@@ -10,6 +10,7 @@
 // clang-format on
 #include "files/temp_dir.h"
 #include "loads/load_companion.h"
+#include "started_in_folder.h"
 
 namespace fundolo::test {
 namespace {
@@ -19,32 +20,13 @@ using fundolo::testing::ReadBytes;
 using fundolo::testing::TempDir;
 using fundolo::testing::WriteBytes;
 
-class LoadCompanionTest : public ::testing::Test {
+class LoadCompanionTest : public StartedInFolderTest {
  protected:
-  ~LoadCompanionTest() override {
-    form.reset();
-    fs::current_path(previous);
-  }
-  void start() {
-    fs::current_path(dir.path());
-    form = std::make_unique<Form>(desk, desk);
-    form->FormCreate();
-  }
-  void typeRow(LoadDialog& d, int row, const char* position, const char* weight, const char* area) {
-    d.table.setCell(row, 0, position);
-    d.table.setCell(row, 1, weight);
-    d.table.setCell(row, 2, area);
-  }
   void ok(LoadDialog& d) {
     form->LoadButton3Click(d);
     form->LoadOKBtnClick(d);
   }
   std::string p(const char* name) { return (dir.path() / name).string(); }
-
-  TempDir dir;
-  fs::path previous = fs::current_path();
-  Desk desk;
-  std::unique_ptr<Form> form;
 };
 
 TEST(LoadCompanionPath, TheDataFilesNameWithTheTablesOwnEnding) {

@@ -4,9 +4,6 @@
 #include "form/recovery.h"
 
 #include <gtest/gtest.h>
-#ifndef _WIN32
-#include <unistd.h>
-#endif
 
 #include <cstdlib>
 #include <memory>
@@ -14,9 +11,12 @@
 
 #include "files/temp_dir.h"
 
-namespace fundolo::test {
-// The store keeps its copies under a POSIX lock; on Windows it keeps nothing yet.
+// The store keeps nothing on Windows yet (no lock to take there), and the state
+// folder is the XDG one.
 #ifndef _WIN32
+#include <unistd.h>
+
+namespace fundolo::test {
 namespace {
 
 using fundolo::testing::ReadBytes;
@@ -172,6 +172,6 @@ TEST(RecoveryFolder, TheUsersStateFolder) {
 }
 
 }  // namespace
-#endif  // _WIN32
-
 }  // namespace fundolo::test
+
+#endif  // _WIN32

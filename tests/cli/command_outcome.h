@@ -1,0 +1,43 @@
+#pragma once
+// A batch command of fundolo-cli run as main runs it: its exit status and what it
+// wrote to standard output and standard error.
+#include <ostream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "cli/batch.h"
+
+namespace fundolo::test::commands {
+
+struct Outcome {
+  int status;
+  std::string out, err;
+};
+
+using Command = int (*)(std::vector<std::string>, std::ostream&, std::ostream&);
+
+inline Outcome Run(Command command, std::vector<std::string> args) {
+  std::ostringstream out, err;
+  const int status = command(std::move(args), out, err);
+  return {status, out.str(), err.str()};
+}
+inline Outcome Recalc(std::vector<std::string> args) {
+  return Run(batch::RunRecalcCommand, std::move(args));
+}
+inline Outcome Check(std::vector<std::string> args) {
+  return Run(batch::RunCheckCommand, std::move(args));
+}
+inline Outcome Suggest(std::vector<std::string> args) {
+  return Run(batch::RunSuggestCommand, std::move(args));
+}
+
+// The lines of a text, as written.
+inline std::vector<std::string> Lines(const std::string& text) {
+  std::vector<std::string> out;
+  std::istringstream in(text);
+  for (std::string l; std::getline(in, l);) out.push_back(l);
+  return out;
+}
+
+}  // namespace fundolo::test::commands
