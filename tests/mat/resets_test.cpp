@@ -6,7 +6,7 @@
 #include "mat/mat_controls.h"
 #include "mat_fixture.h"
 
-namespace fundolo::mattest {
+namespace fundolo::test {
 namespace {
 
 class MatResets : public MatTest {
@@ -174,4 +174,4 @@ TEST_F(MatResets, StirrupFieldsGreyEvenWithoutHooks) {
 }
 
 }  // namespace
-}  // namespace fundolo::mattest
+}  // namespace fundolo::test
