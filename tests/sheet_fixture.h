@@ -49,6 +49,11 @@ class SheetTest : public testing::Test {
   void expectTexts(const Texts& texts) {
     for (const auto& [name, t] : texts) EXPECT_EQ(text(name), t) << name;
   }
+  // A verdict cell back at its design caption, in black again.
+  void expectVerdictReset(const char* name) {
+    EXPECT_EQ(text(name), "判　定") << name;
+    EXPECT_EQ(c(name).fontColor(), kBlack) << name;
+  }
 
   // The boxes shown since the last call, as "icon:text".
   std::vector<std::string> takeBoxes() { return desk.takeBoxes(); }

@@ -167,8 +167,7 @@ TEST_F(MatResets, StirrupFieldsGreyEvenWithoutHooks) {
   check("CheckBox2", false);
   c("Panel216").setFontColor(kRed);  // left red by an earlier NG
   click("Button9");
-  EXPECT_EQ(text("Panel216"), "判　定");
-  EXPECT_EQ(c("Panel216").fontColor(), kBlack);
+  expectVerdictReset("Panel216");
   EXPECT_FALSE(c("Edit39").enabled());
   EXPECT_EQ(text("Panel73"), "");
 }
