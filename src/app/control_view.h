@@ -18,6 +18,10 @@ class QWidget;
 
 namespace fundolo::gui {
 
+struct ControlItem;
+struct LineMembers;
+struct LineExponents;
+
 class ControlView : public QObject {
   Q_OBJECT
  public:
@@ -41,17 +45,22 @@ class ControlView : public QObject {
   void updateTabOrder();
 
  private:
-  struct Item;
+  using Item = ControlItem;
 
+  // Construction and the model's changes (control_view.cpp).
   void build();
   // A screen's widgets are made when it is first shown or asked for, so that the
   // window shows its start screen without first making (and measuring the
   // captions of) the sheets nobody has opened yet.
   void realize(const std::vector<Item*>& part);
   void realizeScreen(Item* screen);
+  void place(Item& item);
+
+  // The widget of each kind of control (control_view_factory.cpp).
   void create(Item& item);
   void apply(Item& item);
-  void place(Item& item);
+
+  // The formula lines and the exponents anchored to them (control_view_formula.cpp).
   void layoutFormula(Item& label);
   // A formula line that has grown moves what follows it on its row out of its way.
   void pushRow(Item& label);
@@ -64,10 +73,13 @@ class ControlView : public QObject {
     qsizetype index = 0;
   };
   Anchor resolveAnchor(const Item& small);
-  int exponentWidth(const Item& small) const;
-  // The width a selector needs to show its current text whole.
-  int selectorNeed(const Item& selector) const;
+  LineMembers lineMembers(const Item& label, size_t gapCount);
+  LineExponents lineExponents(const Item& label, const QString& caption, const QFontMetrics& fm);
+  // Puts a control of a formula line at x, w pixels wide, centred on the line's middle.
+  void putInLine(Item& member, int x, int w, int middle);
   void afterLayout(Item& item);
+
+  // The user's input, passed to the form (control_view.cpp).
   void typed(const std::string& name, const QString& text);
   void forward(const std::function<void()>& event);
   // A step changes dozens of cells of the same lines; each line is laid out once,

@@ -2,7 +2,7 @@
 // sketches drawn after it.
 #include "mat_fixture.h"
 
-namespace fundolo::mattest {
+namespace fundolo::test {
 namespace {
 
 class MatStep3 : public MatTest {
@@ -401,4 +401,4 @@ TEST_F(MatStep3, SketchesAsDrawn) {
 }
 
 }  // namespace
-}  // namespace fundolo::mattest
+}  // namespace fundolo::test

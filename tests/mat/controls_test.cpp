@@ -6,7 +6,7 @@
 #include "mat/mat_controls.h"
 #include "mat_fixture.h"
 
-namespace fundolo::mattest {
+namespace fundolo::test {
 namespace {
 
 int Gaps(const std::string& caption) {
@@ -154,4 +154,4 @@ TEST_F(MatControls, PlacedControlsFitTheirParents) {
 }
 
 }  // namespace
-}  // namespace fundolo::mattest
+}  // namespace fundolo::test

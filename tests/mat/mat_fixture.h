@@ -1,56 +1,13 @@
 #pragma once
-// The main window model on a recording desktop with the mat sheet open, and the
-// inputs of the worked example that most tests start from.
-#include <gtest/gtest.h>
+// The mat sheet open on the recording desktop, and the inputs of the worked
+// example that most tests start from.
+#include "sheet_fixture.h"
 
-#include <memory>
-#include <string>
-#include <utility>
-#include <vector>
+namespace fundolo::test {
 
-#include "desk.h"
-#include "form/form.h"
-
-namespace fundolo::mattest {
-
-using Desk = test::Desk;
-
-using Texts = std::vector<std::pair<const char*, const char*>>;
-
-class MatTest : public testing::Test {
+class MatTest : public SheetTest {
  protected:
-  MatTest() : form(std::make_unique<Form>(desk, desk)) {
-    form->FormCreate();
-    click("Panel210");
-  }
-
-  Model& m() { return form->model; }
-  Control& c(const char* name) { return form->model[name]; }
-  const std::string& text(const char* name) { return form->model.text(name); }
-  double mem(const char* name) { return form->model.memory[name]; }
-  void type(const char* name, const std::string& t) {
-    ASSERT_EQ(form->type(name, t), EventError::None) << name;
-  }
-  void click(const char* name) { ASSERT_EQ(form->click(name), EventError::None) << name; }
-  void choose(const char* name, int i) {
-    ASSERT_EQ(form->choose(name, i), EventError::None) << name;
-  }
-  void check(const char* name, bool on) {
-    ASSERT_EQ(form->check(name, on), EventError::None) << name;
-  }
-  void typeAll(const Texts& texts) {
-    for (const auto& [name, t] : texts) type(name, t);
-  }
-  void expectTexts(const Texts& texts) {
-    for (const auto& [name, t] : texts) EXPECT_EQ(text(name), t) << name;
-  }
-  // The one box shown since the last call, or a failure when there is not exactly one.
-  Message takeBox() {
-    EXPECT_EQ(desk.boxes.size(), 1u);
-    Message b = desk.boxes.empty() ? Message{} : desk.boxes.back();
-    desk.boxes.clear();
-    return b;
-  }
+  MatTest() : SheetTest("Panel210") {}
 
   // Step ①: W = 100 kN on a mat of 3 m x 5 m, qa = 20, d = 15 cm, covers 3 and 6.
   void step1() {
@@ -77,11 +34,6 @@ class MatTest : public testing::Test {
     choose("ComboBox8", 1);
     choose("ComboBox9", 1);
   }
-
-  Desk desk;
-  std::unique_ptr<Form> form;
 };
 
-inline constexpr const char* kMissing = "未記入のものがあります";
-
-}  // namespace fundolo::mattest
+}  // namespace fundolo::test

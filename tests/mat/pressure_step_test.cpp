@@ -2,7 +2,7 @@
 // for step ② (spans, lever-arm form) and step ③ (fs).
 #include "mat_fixture.h"
 
-namespace fundolo::mattest {
+namespace fundolo::test {
 namespace {
 
 using MatStep1 = MatTest;
@@ -247,4 +247,4 @@ TEST_F(MatStep1, HugeValuesFailInsteadOfShowingInfinity) {
 }
 
 }  // namespace
-}  // namespace fundolo::mattest
+}  // namespace fundolo::test

@@ -6,7 +6,7 @@
 #include "mat/mat_controls.h"
 #include "mat_fixture.h"
 
-namespace fundolo::mattest {
+namespace fundolo::test {
 namespace {
 
 class MatResets : public MatTest {
@@ -167,11 +167,10 @@ TEST_F(MatResets, StirrupFieldsGreyEvenWithoutHooks) {
   check("CheckBox2", false);
   c("Panel216").setFontColor(kRed);  // left red by an earlier NG
   click("Button9");
-  EXPECT_EQ(text("Panel216"), "判　定");
-  EXPECT_EQ(c("Panel216").fontColor(), kBlack);
+  expectVerdictReset("Panel216");
   EXPECT_FALSE(c("Edit39").enabled());
   EXPECT_EQ(text("Panel73"), "");
 }
 
 }  // namespace
-}  // namespace fundolo::mattest
+}  // namespace fundolo::test

@@ -2,7 +2,7 @@
 // four support conditions, allowable moments and verdicts.
 #include "mat_fixture.h"
 
-namespace fundolo::mattest {
+namespace fundolo::test {
 namespace {
 
 class MatStep2 : public MatTest {
@@ -436,4 +436,4 @@ TEST_F(MatStep2, ShortCoversTakeEffectAtStepTwo) {
 }
 
 }  // namespace
-}  // namespace fundolo::mattest
+}  // namespace fundolo::test

@@ -29,13 +29,6 @@ class Resets : public StripTest {
     ASSERT_EQ(text("Label11"), "j=7/8×(           -7 )=           cm");
     ASSERT_EQ(text("Panel232"), "1.31");
   }
-  void expectTexts(std::initializer_list<std::pair<const char*, const char*>> cells) {
-    for (const auto& [name, t] : cells) EXPECT_EQ(text(name), t) << name;
-  }
-  void expectVerdictReset(const char* name) {
-    EXPECT_EQ(text(name), "判　定") << name;
-    EXPECT_EQ(c(name).fontColor(), kBlack) << name;
-  }
 };
 
 TEST_F(Resets, FootingReset) {

@@ -1,41 +1,13 @@
 #pragma once
-// The main window model on a recording desktop, with the strip sheet open and the
-// worked example of the sheet ready to be typed in step by step.
-#include <gtest/gtest.h>
-
-#include <memory>
-#include <string>
-#include <vector>
-
-#include "desk.h"
-#include "form/form.h"
+// The strip sheet open on the recording desktop, and the worked example of the
+// sheet ready to be typed in step by step.
+#include "sheet_fixture.h"
 
 namespace fundolo::test {
 
-using StripDesk = Desk;
-
-inline constexpr const char* kMissing = "未記入のものがあります";
-inline constexpr const char* kEmptyConversion = "'' は浮動小数点数ではありません.";
-
-class StripTest : public testing::Test {
+class StripTest : public SheetTest {
  protected:
-  StripTest() : form(std::make_unique<Form>(desk, desk)) {
-    form->FormCreate();
-    click("Panel3");
-  }
-
-  Model& m() { return form->model; }
-  Control& c(const char* name) { return form->model[name]; }
-  const std::string& text(const char* name) { return form->model.text(name); }
-  double mem(const char* name) { return form->model.memory[name]; }
-  void type(const char* name, const std::string& t) {
-    ASSERT_EQ(form->type(name, t), EventError::None);
-  }
-  void choose(const char* name, int i) { ASSERT_EQ(form->choose(name, i), EventError::None); }
-  void check(const char* name, bool on) { ASSERT_EQ(form->check(name, on), EventError::None); }
-  void click(const char* name) { ASSERT_EQ(form->click(name), EventError::None); }
-
-  std::vector<std::string> takeBoxes() { return desk.takeBoxes(); }
+  StripTest() : SheetTest("Panel3") {}
 
   // Step ①: W 50 kN, L 1000 cm, B 45 cm, fe 30, Df 24 cm, d 15 cm, b 15 cm, s 6 cm.
   void step1() {
@@ -68,9 +40,6 @@ class StripTest : public testing::Test {
     step2();
     step3();
   }
-
-  StripDesk desk;
-  std::unique_ptr<Form> form;
 };
 
 }  // namespace fundolo::test

@@ -32,9 +32,6 @@ class Torsion : public StripTest {
     type("Edit46", right);
     type("Edit47", rightClear);
   }
-  void expectCells(std::initializer_list<std::pair<const char*, const char*>> cells) {
-    for (const auto& [name, t] : cells) EXPECT_EQ(text(name), t) << name;
-  }
 };
 
 TEST_F(Torsion, BothSides) {
@@ -44,7 +41,7 @@ TEST_F(Torsion, BothSides) {
   EXPECT_TRUE(takeBoxes().empty());
   ASSERT_EQ(text("Panel67"), "54508");
   ASSERT_EQ(text("Panel54"), "12524");
-  expectCells({
+  expectTexts({
       // 0.5 x 11.11 x 0.45 x 0.15 x 3.49 = 1.3085; x 2.59: 0.9711
       {"Panel232", "1.31"},
       {"Panel236", "0.97"},
@@ -139,7 +136,7 @@ TEST_F(Torsion, AllowableTorsionalMomentAndRatio) {
     spans("364", "349", "", "");
     click("Button5");
     EXPECT_TRUE(takeBoxes().empty());
-    expectCells({{"Panel232", k.me}, {"Panel233", k.mae}, {"Panel234", "8.72"}, {"Panel235", k.qa}});
+    expectTexts({{"Panel232", k.me}, {"Panel233", k.mae}, {"Panel234", "8.72"}, {"Panel235", k.qa}});
     EXPECT_EQ(FormatNumber(mem("StripMae")), k.mae);
     EXPECT_EQ(mem("StripTorsionLeft"), k.ratio);
     EXPECT_EQ(text("Label84"), k.label);
@@ -170,8 +167,8 @@ TEST_F(Torsion, NarrowShallowBeamUnderALongSpanFailsInTorsion) {
   spans("530", "500", "430", "400");
   click("Button5");
   EXPECT_TRUE(takeBoxes().empty());
-  expectCells({{"Panel55", "OK"}, {"Panel57", "OK"}, {"Panel69", "OK"}, {"Panel67", "22806"}});
-  expectCells({{"Panel232", "2.06"},
+  expectTexts({{"Panel55", "OK"}, {"Panel57", "OK"}, {"Panel69", "OK"}, {"Panel67", "22806"}});
+  expectTexts({{"Panel232", "2.06"},
                {"Panel233", "1.32"},
                {"Panel234", "12.5"},
                {"Panel235", "22.81"},
@@ -184,7 +181,7 @@ TEST_F(Torsion, NarrowShallowBeamUnderALongSpanFailsInTorsion) {
   EXPECT_EQ(text("Label84"), kCheckNg);
   EXPECT_EQ(text("Label94"), kCheckNg);
   // The orthogonal beam is not touched by the mend: 2.06 + 1.65 = 3.71 ≦ 12.6.
-  expectCells({{"Panel244", "3.71"}, {"Panel240", "12.6"}});
+  expectTexts({{"Panel244", "3.71"}, {"Panel240", "12.6"}});
   EXPECT_EQ(text("Label89"), kSumOk);
 }
 
