@@ -3,6 +3,7 @@
 #include "mat/mat_bars.h"
 #include "mat/mat_controls.h"
 #include "mat/mat_sheet.h"
+#include "sheet/beam_check.h"
 #include "sheet/numbers.h"
 
 namespace fundolo {
@@ -46,20 +47,12 @@ void MatSheet::BeamChecks() {
   if (m["CheckBox2"].checked()) {
     const double aw = MatPick(kMatStirrupAreas, m["ComboBox10"]);
     mem["MatPwB"] = Store(ParseNumber(m.text("Edit35")) / 100);
-    const Ext x = ParseNumber(m.text("Edit39"));
-    const double pw = Round5(Div(aw, x * mem["MatPwB"] * 100));
-    mem["MatPw"] = pw;
-    m["Panel73"].setText(FormatNumber(pw));
-    if (static_cast<Ext>(pw) < 0.002L) {
-      m["Panel215"].setText("＜");
-      m["Panel216"].setFontColor(kRed);
-      m["Panel216"].setText("NG");
-    } else {
-      m["Panel215"].setText("≧");
-      m["Panel216"].setFontColor(kBlue);
-      m["Panel216"].setText("OK");
-    }
-    mem["MatWftTerm"] = Round2(0.5L * ft * (static_cast<Ext>(pw) - 0.002L));
+    const BeamStirrups s =
+        ComputeBeamStirrups(aw, ParseNumber(m.text("Edit39")), mem["MatPwB"], ft);
+    mem["MatPw"] = s.need(s.pw);
+    m["Panel73"].setText(FormatNumber(mem["MatPw"]));
+    Judge(s.pwMeetsMinimum, m["Panel215"], m["Panel216"], "NG");
+    mem["MatWftTerm"] = s.need(s.term);
     m["Panel165"].setText(FormatNumber(mem["MatWftTerm"]));
   } else {
     m["Panel165"].setText("0");
@@ -87,15 +80,9 @@ void MatSheet::BeamChecks() {
   m["Panel145"].setText(m.text("Edit37"));
   m["Panel148"].setText(m.text("Edit38"));
 
-  Ext ju, jd;
-  if (covers) {
-    ju = 0.875L * (static_cast<Ext>(h) - su - top.diameter / 2);
-    jd = 0.875L * (static_cast<Ext>(h) - sd - bottom.diameter / 2);
-  } else {
-    ju = jd = 0.875L * (static_cast<Ext>(h) - 7);
-  }
-  mem["MatBeamJu"] = Round3(ju);
-  mem["MatBeamJd"] = Round3(jd);
+  const BeamLeverArms j = ComputeBeamLeverArms(h, covers, su, sd, top.diameter, bottom.diameter);
+  mem["MatBeamJu"] = j.need(j.top);
+  mem["MatBeamJd"] = j.need(j.bottom);
   m["Panel146"].setText(FormatNumber(mem["MatBeamJu"]));
   m["Panel152"].setText(m.text("Panel146"));
   m["Panel147"].setText(FormatNumber(mem["MatBeamJd"]));
@@ -116,44 +103,43 @@ void MatSheet::BeamChecks() {
   m["Panel134"].setText(FormatNumber(l));
   m["Panel137"].setText(FormatNumber(l));
 
-  // N/㎡ x m x m² = Nm.
-  const Ext l2 = static_cast<Ext>(l) * l;
-  mem["MatMMid"] = Round0(l2 * (1.0L / 8) * sigmaE * 1000 * bPrime);
+  const BeamDesignMoments moments =
+      ComputeBeamDesignMoments(l, sigmaE, bPrime, BeamMomentGrouping::SpanSquaredFirst);
+  mem["MatMMid"] = moments.need(moments.mid);
   m["Panel135"].setText(FormatNumber(mem["MatMMid"]));
-  mem["MatMEnd"] = Round0(l2 * (1.0L / 12) * sigmaE * 1000 * bPrime);
+  mem["MatMEnd"] = moments.need(moments.end);
   m["Panel136"].setText(FormatNumber(mem["MatMEnd"]));
 
-  const double ju3 = mem["MatBeamJu"], jd3 = mem["MatBeamJd"];
-  mem["MatMaMid"] = Round0(static_cast<Ext>(top.area) * ft * ju3 / 100);
+  const BeamAllowableMoments allowable =
+      ComputeBeamAllowableMoments(top.area, bottom.area, ft, mem["MatBeamJu"], mem["MatBeamJd"],
+                                  mem["MatMMid"], mem["MatMEnd"]);
+  mem["MatMaMid"] = allowable.need(allowable.mid);
   m["Panel153"].setText(FormatNumber(mem["MatMaMid"]));
-  mem["MatMaEnd"] = Round0(static_cast<Ext>(bottom.area) * ft * jd3 / 100);
+  mem["MatMaEnd"] = allowable.need(allowable.end);
   m["Panel158"].setText(FormatNumber(mem["MatMaEnd"]));
 
-  Judge(mem["MatMaMid"], mem["MatMMid"], m["Panel155"], m["Panel154"], "atを増す");
-  Judge(mem["MatMaEnd"], mem["MatMEnd"], m["Panel157"], m["Panel156"], "atを増す");
+  Judge(allowable.midHolds, m["Panel155"], m["Panel154"], "atを増す");
+  Judge(allowable.endHolds, m["Panel157"], m["Panel156"], "atを増す");
 
   m["Panel143"].setText(sigmaE1000);
   m["Panel141"].setText(FormatNumber(l));
 
-  mem["MatShearQ"] = Round0((1.0L / 2) * sigmaE * 1000 * bPrime * l);
-  const double Q = mem["MatShearQ"];
-  m["Panel140"].setText(FormatNumber(Q));
-
-  // The shear-span factor from the rounded end moment and shear, kept within 1...2.
-  double alpha = Store(Div(4, Div(static_cast<Ext>(mem["MatMEnd"]) * 100, Q) + 1));
-  if (alpha >= 2) alpha = 2;
-  if (alpha <= 1) alpha = 1;
-  mem["MatAlpha"] = alpha;
-  mem["MatAlphaFs"] = Round2(static_cast<Ext>(alpha) * fs);
+  // The width in cm from the stored width in m, as Panel162 shows it.
+  const Ext widthCm = static_cast<Ext>(b) * 100;
+  const BeamShear shear =
+      ComputeBeamShear(sigmaE, bPrime, l, mem["MatMEnd"], fs, widthCm, mem["MatBeamJu"], w);
+  mem["MatShearQ"] = shear.need(shear.q);
+  m["Panel140"].setText(FormatNumber(mem["MatShearQ"]));
+  mem["MatAlpha"] = shear.need(shear.alpha);
+  mem["MatAlphaFs"] = shear.need(shear.alphaFs);
   m["Panel164"].setText(FormatNumber(mem["MatAlphaFs"]));
 
-  m["Panel162"].setText(FormatNumber(Checked(static_cast<Ext>(b) * 100)));
+  m["Panel162"].setText(FormatNumber(Checked(widthCm)));
   m["Panel163"].setText(m.text("Panel146"));
 
-  mem["MatShearQa"] =
-      Round0(static_cast<Ext>(b) * 100 * ju3 * (static_cast<Ext>(mem["MatAlphaFs"]) + w));
+  mem["MatShearQa"] = shear.need(shear.qa);
   m["Panel166"].setText(FormatNumber(mem["MatShearQa"]));
-  Judge(mem["MatShearQa"], Q, m["Panel167"], m["Panel168"], "atを増す");
+  Judge(shear.qaHolds, m["Panel167"], m["Panel168"], "atを増す");
 }
 
 }  // namespace fundolo

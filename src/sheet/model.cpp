@@ -61,7 +61,11 @@ bool RunGuarded(Model& m, const std::function<void()>& body) {
 
 void Judge(double left, double right, Control& relation, Control& verdict,
            const std::string& failureText) {
-  if (left < right) {
+  Judge(!(left < right), relation, verdict, failureText);
+}
+
+void Judge(bool holds, Control& relation, Control& verdict, const std::string& failureText) {
+  if (!holds) {
     relation.setText("＜");
     verdict.setFontColor(kRed);
     verdict.setText(failureText);

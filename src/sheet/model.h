@@ -62,5 +62,7 @@ bool RunGuarded(Model& m, const std::function<void()>& body);
 // red failure text, anything else (a tie too) is a blue "OK".
 void Judge(double left, double right, Control& relation, Control& verdict,
            const std::string& failureText);
+// The same for a comparison made already: holds is !(left < right).
+void Judge(bool holds, Control& relation, Control& verdict, const std::string& failureText);
 
 }  // namespace fundolo

@@ -2,6 +2,7 @@
 // bars take the mid-span moment and the bottom bars the end moment (the soil
 // pushes upward); shear with the optional stirrups; the torsion check of the
 // eccentric footing; then the report figures, drawn even after a missing input.
+#include "sheet/beam_check.h"
 #include "sheet/numbers.h"
 #include "strip/rebar.h"
 #include "strip/strip_controls.h"
@@ -33,13 +34,11 @@ void StripSheet::Button5Click() {
 
     if (m["CheckBox1"].checked()) {
       const double aw = strip_rebar::Chosen(strip_rebar::kShear, m["ComboBox4"]).area;
-      // Spacing and width in cm.
-      mem["StripPw"] = Round5(Div(aw, ParseNumber(m.text("Edit17")) * b * 100));
-      const double pw = mem["StripPw"];
-      m["Panel74"].setText(FormatNumber(pw));
-      Judge(pw, 0.002, m["Panel200"], m["Panel214"], "NG");
-      // Below the minimum ratio the term turns negative and lowers Qa.
-      mem["StripShearRebarTerm"] = Round2(0.5L * ft * (pw - 0.002L));
+      const BeamStirrups s = ComputeBeamStirrups(aw, ParseNumber(m.text("Edit17")), b, ft);
+      mem["StripPw"] = s.need(s.pw);
+      m["Panel74"].setText(FormatNumber(mem["StripPw"]));
+      Judge(s.pwMeetsMinimum, m["Panel200"], m["Panel214"], "NG");
+      mem["StripShearRebarTerm"] = s.need(s.term);
       m["Panel66"].setText(FormatNumber(mem["StripShearRebarTerm"]));
     } else {
       m["Panel66"].setText("0");
@@ -105,57 +104,45 @@ void StripSheet::Button5Click() {
     m["Panel62"].setText(m.text("Panel72"));
     m["Panel63"].setText(m.text("Edit12"));
 
-    mem["StripMMid"] = Round0(l * l * (sigmaE * 0.125L * 1000 * B));
+    const BeamDesignMoments moments =
+        ComputeBeamDesignMoments(l, sigmaE, B, BeamMomentGrouping::LoadTimesSpanSquared);
+    mem["StripMMid"] = moments.need(moments.mid);
     m["Panel36"].setText(FormatNumber(mem["StripMMid"]));
-    mem["StripMEnd"] = Round0(l * l * (1.0L / 12 * sigmaE * 1000 * B));
+    mem["StripMEnd"] = moments.need(moments.end);
     m["Panel37"].setText(FormatNumber(mem["StripMEnd"]));
-    const double Mmid = mem["StripMMid"], Mend = mem["StripMEnd"];
 
-    Ext juRaw, jdRaw;
-    if (covers) {
-      juRaw = (h - mem["StripSu"] - static_cast<Ext>(phiU) / 2) * 0.875L;
-      jdRaw = (h - mem["StripSd"] - static_cast<Ext>(phiD) / 2) * 0.875L;
-    } else {
-      juRaw = jdRaw = (h - 7) * 0.875L;
-    }
-    mem["StripJu"] = Round3(juRaw);
-    mem["StripJd"] = Round3(jdRaw);
-    const double ju = mem["StripJu"], jd = mem["StripJd"];
-    m["Panel47"].setText(FormatNumber(ju));
-    m["Panel48"].setText(FormatNumber(jd));
+    const BeamLeverArms j =
+        ComputeBeamLeverArms(h, covers, mem["StripSu"], mem["StripSd"], phiU, phiD);
+    mem["StripJu"] = j.need(j.top);
+    mem["StripJd"] = j.need(j.bottom);
+    m["Panel47"].setText(FormatNumber(mem["StripJu"]));
+    m["Panel48"].setText(FormatNumber(mem["StripJd"]));
 
-    // at × ft × j is in N·cm; ÷ 100 gives N·m.
-    mem["StripMaMid"] = Round0(atU * ft * ju / 100);
+    const BeamAllowableMoments allowable = ComputeBeamAllowableMoments(
+        atU, atD, ft, mem["StripJu"], mem["StripJd"], mem["StripMMid"], mem["StripMEnd"]);
+    mem["StripMaMid"] = allowable.need(allowable.mid);
     m["Panel54"].setText(FormatNumber(mem["StripMaMid"]));
-    mem["StripMaEnd"] = Round0(atD * ft * jd / 100);
+    mem["StripMaEnd"] = allowable.need(allowable.end);
     m["Panel59"].setText(FormatNumber(mem["StripMaEnd"]));
 
     m["Panel53"].setText(m.text("Panel47"));
     m["Panel60"].setText(m.text("Panel48"));
     m["Panel64"].setText(m.text("Panel47"));
 
-    Judge(mem["StripMaMid"], Mmid, m["Panel56"], m["Panel55"], "atを増す");
-    Judge(mem["StripMaEnd"], Mend, m["Panel58"], m["Panel57"], "atを増す");
+    Judge(allowable.midHolds, m["Panel56"], m["Panel55"], "atを増す");
+    Judge(allowable.endHolds, m["Panel58"], m["Panel57"], "atを増す");
 
-    mem["StripQ"] = Round0(sigmaE * 0.5L * 1000 * B * l);
-    const double Q = mem["StripQ"];
-    m["Panel41"].setText(FormatNumber(Q));
-
-    // The shear span factor, kept within 1 and 2.
-    double alpha = Store(Div(4, Div(static_cast<Ext>(Mend) * 100, Q) + 1));
-    if (alpha >= 2) alpha = 2;
-    if (alpha <= 1) alpha = 1;
-    mem["StripAlpha"] = alpha;
-
-    mem["StripAlphaFs"] = Round2(static_cast<Ext>(alpha) * fs);
-    const double alphaFs = mem["StripAlphaFs"];
-    m["Panel65"].setText(FormatNumber(alphaFs));
-
-    // b in cm as typed, ju in cm, the stresses in N/cm².
-    mem["StripQa"] = Round0(ParseNumber(m.text("Edit12")) * ju * (static_cast<Ext>(alphaFs) + tau));
+    // The width in cm as typed, not the stored width in m times 100.
+    const BeamShear shear = ComputeBeamShear(sigmaE, B, l, mem["StripMEnd"], fs,
+                                             ParseNumber(m.text("Edit12")), mem["StripJu"], tau);
+    mem["StripQ"] = shear.need(shear.q);
+    m["Panel41"].setText(FormatNumber(mem["StripQ"]));
+    mem["StripAlpha"] = shear.need(shear.alpha);
+    mem["StripAlphaFs"] = shear.need(shear.alphaFs);
+    m["Panel65"].setText(FormatNumber(mem["StripAlphaFs"]));
+    mem["StripQa"] = shear.need(shear.qa);
     m["Panel67"].setText(FormatNumber(mem["StripQa"]));
-
-    Judge(mem["StripQa"], Q, m["Panel68"], m["Panel69"], "atを増す");
+    Judge(shear.qaHolds, m["Panel68"], m["Panel69"], "atを増す");
 
     if (m["CheckBox5"].checked()) Torsion();
   });

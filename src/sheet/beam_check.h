@@ -1,0 +1,101 @@
+#pragma once
+// The check of a foundation beam over its largest opening, the same on both sheets:
+// the stirrup ratio pw with its verdict, the lever arms j, the design moments, the
+// allowable moments, the shear force and the shear capacity with the shear-span
+// factor α. Nothing here touches a control: each sheet reads its own inputs, calls
+// these stages in the order its step has always taken and shows every result in
+// its cells and remembered values (strip/beam_step.cpp, mat/beam_step.cpp).
+//
+// A stage computes its values in the order the sheets store them. A value that
+// cannot be computed (a division by zero, an overflow) ends the stage there, as it
+// ends the step: the values before it are kept, the ones after it stay empty, and
+// need() raises the failure again when the sheet comes to the first empty one. So a
+// step still stops after exactly the cells and values it wrote before.
+#include <exception>
+#include <optional>
+
+#include "sheet/numbers.h"
+
+namespace fundolo {
+
+class BeamStage {
+ public:
+  // The value, or the failure that ended the stage before it.
+  double need(const std::optional<double>& value) const;
+
+  // Runs the computations of a stage, keeping the failure that ends it.
+  template <class Body>
+  void run(Body&& body) {
+    try {
+      body();
+    } catch (...) {
+      failure_ = std::current_exception();
+    }
+  }
+
+ private:
+  std::exception_ptr failure_;
+};
+
+// Stirrups: pw = Aw ÷ (x · b) and the term it adds to the allowable shear stress.
+struct BeamStirrups : BeamStage {
+  std::optional<double> pw;     // rounded to 5 places
+  bool pwMeetsMinimum = false;  // pw ≥ 0.002; meaningful once pw is there
+  // 0.5 · ft · (pw − 0.002), rounded to 2 places; negative below the minimum ratio,
+  // where it lowers Qa.
+  std::optional<double> term;
+};
+// aw in cm², the spacing x in cm, the beam width in m, ft in N/cm².
+BeamStirrups ComputeBeamStirrups(Ext aw, Ext spacing, Ext widthM, Ext ft);
+
+// The lever arms j = 7/8 d of the top and the bottom bars, rounded to 3 places;
+// with the covers omitted ("-") both are 7/8 × (h − 7).
+struct BeamLeverArms : BeamStage {
+  std::optional<double> top, bottom;
+};
+// h, the covers and the bar diameters in cm.
+BeamLeverArms ComputeBeamLeverArms(Ext h, bool coversGiven, Ext coverTop, Ext coverBottom,
+                                   Ext diameterTop, Ext diameterBottom);
+
+// The order in which a sheet multiplies out the design moments l² · σe · B / 8 and
+// / 12. The two sheets have always grouped the product differently; the groupings
+// round apart in the last bit now and then, and the rounded moment follows it.
+enum class BeamMomentGrouping {
+  LoadTimesSpanSquared,  // strip: l · l · (σe · ⅛ · 1000 · B)
+  SpanSquaredFirst,      // mat: (l · l) · ⅛ · σe · 1000 · B'
+};
+
+// The design moments in N·m, rounded to whole numbers: mid-span w l²/8, end w l²/12.
+struct BeamDesignMoments : BeamStage {
+  std::optional<double> mid, end;
+};
+// The span in m, σe in kN/m² (× 1000 gives N/m²), the loaded width in m.
+BeamDesignMoments ComputeBeamDesignMoments(Ext span, Ext sigmaE, Ext loadedWidth,
+                                           BeamMomentGrouping grouping);
+
+// The allowable moments at · ft · j in N·m (÷ 100 from N·cm), rounded to whole
+// numbers, and whether each covers its design moment.
+struct BeamAllowableMoments : BeamStage {
+  std::optional<double> mid, end;
+  bool midHolds = false, endHolds = false;  // meaningful once both are there
+};
+// The bar areas in cm², ft in N/cm², the (rounded) lever arms in cm.
+BeamAllowableMoments ComputeBeamAllowableMoments(Ext areaTop, Ext areaBottom, Ext ft, Ext leverTop,
+                                                 Ext leverBottom, double designMid,
+                                                 double designEnd);
+
+// The shear force Q = σe · ½ · 1000 · B · l in N, the shear-span factor
+// α = 4 ÷ (M_end × 100 ÷ Q + 1) kept within 1 … 2, α · fs, and the shear capacity
+// Qa = b · j · (α fs + the stirrup term) in N with its verdict against Q.
+struct BeamShear : BeamStage {
+  std::optional<double> q, alpha, alphaFs, qa;
+  bool qaHolds = false;  // meaningful once qa is there
+};
+// σe, the loaded width and the span as for the moments; the rounded end moment; fs
+// in N/cm²; the beam width in cm; the rounded top lever arm in cm; the stirrup term.
+// The width in cm is the sheet's own: the strip sheet passes the width as typed, the
+// mat sheet its stored width in m times 100, which can differ in the last bit.
+BeamShear ComputeBeamShear(Ext sigmaE, Ext loadedWidth, Ext span, double designEnd, Ext fs,
+                           Ext widthCm, Ext leverTop, Ext stirrupTerm);
+
+}  // namespace fundolo
