@@ -77,6 +77,7 @@ TEST_F(BatchWarnings, ListingWarnsOfAStaleFileAndPrintsItAsSaved) {
   EXPECT_NE(alone.out.find("ﾌｰﾁﾝｸﾞ幅B=20"), std::string::npos) << "the listing shows the file";
 }
 
+#ifndef FUNDOLO_NO_PRINTING
 TEST_F(BatchWarnings, ReportWarnsOfAStaleFileAndStillWritesIt) {
   const Outcome r = Run([](std::vector<std::string> a, std::ostream& o,
                            std::ostream& e) { return RunReportCommand(a, o, e); },
@@ -86,6 +87,7 @@ TEST_F(BatchWarnings, ReportWarnsOfAStaleFileAndStillWritesIt) {
   EXPECT_TRUE(fs::exists(dir / "pdf" / "stale.pdf"));
   EXPECT_TRUE(fs::exists(dir / "pdf" / "current.pdf"));
 }
+#endif
 
 TEST_F(BatchWarnings, CheckWarnsOfStaleFilesAndImplausibleInputs) {
   const Outcome plain = Run(batch::RunCheckCommand, {current, stale, doubtful, "--no-progress"});

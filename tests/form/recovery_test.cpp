@@ -4,13 +4,17 @@
 #include "form/recovery.h"
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <cstdlib>
 #include <memory>
 #include <optional>
 
 #include "files/temp_dir.h"
+
+// The store keeps nothing on Windows yet (no lock to take there), and the state
+// folder is the XDG one.
+#ifndef _WIN32
+#include <unistd.h>
 
 namespace fundolo::test {
 namespace {
@@ -169,3 +173,5 @@ TEST(RecoveryFolder, TheUsersStateFolder) {
 
 }  // namespace
 }  // namespace fundolo::test
+
+#endif  // _WIN32
