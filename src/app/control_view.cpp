@@ -1,8 +1,10 @@
 #include "app/control_view.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCompleter>
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -60,6 +62,14 @@ void ApplyFieldColors(QWidget* w, Color font, Color background) {
   pal.setColor(QPalette::Disabled, QPalette::Text, kGrayText);
   pal.setColor(QPalette::Disabled, QPalette::WindowText, kGrayText);
   w->setPalette(pal);
+}
+
+// A completer that stands in while a selector's line edit is given to its box: a
+// box makes a completer of its own for a line edit without one. The selectors
+// complete nothing, so it is taken away again at once and serves the next box.
+QCompleter* SpareCompleter() {
+  static QCompleter* const spare = new QCompleter(qApp);
+  return spare;
 }
 
 }  // namespace
@@ -221,7 +231,15 @@ void ControlView::create(Item& it) {
     }
     case ControlKind::Selector: {
       auto* cb = new QComboBox(client_);
-      cb->setEditable(true);
+      // The font first, while the box has no list yet: set later, it would lay out
+      // the list of every box again. Its own line edit comes with a completer, so
+      // the box makes none of its own only to have it taken away again.
+      cb->setFont(FontFor(s));
+      auto* line = new QLineEdit(cb);
+      line->setPalette(cb->palette());
+      line->setCompleter(SpareCompleter());
+      cb->setLineEdit(line);
+      cb->view()->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);  // as for an editable box
       cb->setInsertPolicy(QComboBox::NoInsert);
       cb->setCompleter(nullptr);
       for (const std::string& i : c.items()) cb->addItem(QString::fromStdString(i));
