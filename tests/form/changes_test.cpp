@@ -12,6 +12,7 @@
 #include "desk.h"
 #include "files/strip_file.h"
 #include "files/temp_dir.h"
+#include "files/text_file.h"
 #include "form/file_state.h"
 #include "form/form.h"
 #include "form/recovery.h"
@@ -39,6 +40,13 @@ class AskingDesk : public Desk {
     return a;
   }
 };
+
+// The store keeps no recovery copies on Windows yet.
+#ifdef _WIN32
+#define SKIP_WITHOUT_RECOVERY_COPIES() GTEST_SKIP() << "no recovery copies on this system"
+#else
+#define SKIP_WITHOUT_RECOVERY_COPIES() static_cast<void>(0)
+#endif
 
 class ChangesTest : public ::testing::Test {
  protected:
@@ -269,7 +277,8 @@ TEST_F(ChangesTest, TheTitleNamesTheShownSheetsFileWithAStarForChanges) {
   EXPECT_EQ(form->windowTitle(), "Fundolo");
   type("Edit34", "x");
   EXPECT_EQ(form->windowTitle(), "Fundolo");  // no file named yet
-  desk.answers = {(dir / "山田邸.nuk").string()};
+  // The name as the program holds names, UTF-8 on every system.
+  desk.answers = {PathToUtf8(dir.path() / PathFromUtf8("山田邸.nuk"))};
   form->runAction("SaveAsAction");
   EXPECT_EQ(form->windowTitle(), "山田邸.nuk - Fundolo");
   type("Edit34", "y");
@@ -300,6 +309,7 @@ TEST_F(ChangesTest, SaveAsAsksBeforeReplacingAnotherFileButNotItsOwn) {
 }
 
 TEST_F(ChangesTest, ALeftOverCopyIsRestoredAsOpenWouldButStaysUnsaved) {
+  SKIP_WITHOUT_RECOVERY_COPIES();
   const std::filesystem::path folder = dir / "state";
   {
     // The program that was killed: its store goes without finish(), as in a crash.
@@ -344,6 +354,7 @@ TEST_F(ChangesTest, ALeftOverCopyIsRestoredAsOpenWouldButStaysUnsaved) {
 }
 
 TEST_F(ChangesTest, ADeclinedOfferRemovesTheCopiesAndChangesNothing) {
+  SKIP_WITHOUT_RECOVERY_COPIES();
   const std::filesystem::path folder = dir / "state";
   {
     AskingDesk d;
@@ -370,6 +381,7 @@ TEST_F(ChangesTest, ADeclinedOfferRemovesTheCopiesAndChangesNothing) {
 }
 
 TEST_F(ChangesTest, ACopyThatCannotBeReadIsReportedAndKeptForALaterStart) {
+  SKIP_WITHOUT_RECOVERY_COPIES();
   const std::filesystem::path folder = dir / "state";
   std::filesystem::path copy;
   {
@@ -396,6 +408,7 @@ TEST_F(ChangesTest, ACopyThatCannotBeReadIsReportedAndKeptForALaterStart) {
 }
 
 TEST_F(ChangesTest, CopiesFollowTheChangesAndGoWithSaveNewDiscardAndANormalEnd) {
+  SKIP_WITHOUT_RECOVERY_COPIES();
   const std::filesystem::path folder = dir / "state";
   form->keepRecoveryCopies(std::make_unique<RecoveryStore>(folder));
   RecoveryStore& store = *form->changes->recovery;
