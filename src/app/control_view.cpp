@@ -1,6 +1,5 @@
 #include "app/control_view.h"
 
-#include <QAbstractItemView>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
@@ -184,6 +183,10 @@ void ControlView::realize(const std::vector<Item*>& part) {
     const ControlSpec& s = it->control->spec();
     Item* parent = item(s.parent ? s.parent : "");
     it->widget->setParent(parent && parent->widget ? parent->widget : client_);
+    if (s.kind == ControlKind::Selector) {
+      const QFont font = FontFor(s);
+      if (it->widget->font() != font) it->widget->setFont(font);
+    }
   }
   // Controls of the window itself that lie beside the screens stay above them,
   // a screen made later too.
@@ -231,15 +234,15 @@ void ControlView::create(Item& it) {
     }
     case ControlKind::Selector: {
       auto* cb = new QComboBox(client_);
-      // The font first, while the box has no list yet: set later, it would lay out
-      // the list of every box again. Its own line edit comes with a completer, so
-      // the box makes none of its own only to have it taken away again.
-      cb->setFont(FontFor(s));
+      // Editable with a line edit of its own that comes with a completer, so that
+      // the box makes none only to have it taken away again. Its list and the
+      // list's window are made when the list is first opened: a change of font
+      // would make them at once, so the font is set only where the box does not
+      // have it from its parent already (realize).
       auto* line = new QLineEdit(cb);
       line->setPalette(cb->palette());
       line->setCompleter(SpareCompleter());
       cb->setLineEdit(line);
-      cb->view()->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);  // as for an editable box
       cb->setInsertPolicy(QComboBox::NoInsert);
       cb->setCompleter(nullptr);
       for (const std::string& i : c.items()) cb->addItem(QString::fromStdString(i));
@@ -312,7 +315,7 @@ void ControlView::create(Item& it) {
       break;
   }
   w->setObjectName(QString::fromStdString(name));
-  w->setFont(FontFor(s));
+  if (s.kind != ControlKind::Selector) w->setFont(FontFor(s));
   it.widget = w;
   if (onWidgetMade) onWidgetMade(name, w);
 }
