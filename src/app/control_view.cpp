@@ -185,7 +185,8 @@ void ControlView::realize(const std::vector<Item*>& part) {
     it->widget->setParent(parent && parent->widget ? parent->widget : client_);
     if (s.kind == ControlKind::Selector) {
       const QFont font = FontFor(s);
-      if (it->widget->font() != font) it->widget->setFont(font);
+      auto* cb = static_cast<QComboBox*>(it->widget);
+      if (cb->font() != font || cb->lineEdit()->font() != font) cb->setFont(font);
     }
   }
   // Controls of the window itself that lie beside the screens stay above them,
@@ -233,7 +234,7 @@ void ControlView::create(Item& it) {
       break;
     }
     case ControlKind::Selector: {
-      auto* cb = new QComboBox(client_);
+      auto* cb = new SelectorBox(client_);
       // Editable with a line edit of its own that comes with a completer, so that
       // the box makes none only to have it taken away again. Its list and the
       // list's window are made when the list is first opened: a change of font
