@@ -186,7 +186,12 @@ void ControlView::realize(const std::vector<Item*>& part) {
     if (s.kind == ControlKind::Selector) {
       const QFont font = FontFor(s);
       auto* cb = static_cast<QComboBox*>(it->widget);
-      if (cb->font() != font || cb->lineEdit()->font() != font) cb->setFont(font);
+      // Where the desktop gives boxes or line edits fonts of their own, the box's
+      // font is set, so that its line edit takes it too when it is polished.
+      const QFont app = QApplication::font();
+      const bool plain = QApplication::font(cb).isCopyOf(app) &&
+                         QApplication::font(cb->lineEdit()).isCopyOf(app);
+      if (!plain || cb->font() != font) cb->setFont(font);
     }
   }
   // Controls of the window itself that lie beside the screens stay above them,

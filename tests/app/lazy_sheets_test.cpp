@@ -3,10 +3,12 @@
 // early, whichever way the user reached it. Captions are measured in one layout
 // each, to the same pixels as measuring every prefix.
 #include <QAbstractItemView>
+#include <QApplication>
 #include <QComboBox>
 #include <QFontInfo>
 #include <QFontMetrics>
 #include <QImage>
+#include <QLineEdit>
 #include <QPlainTextEdit>
 #include <functional>
 #include <string>
@@ -96,6 +98,37 @@ TEST_F(WindowTest, SelectorsAreEditableInTheSheetFontAndTheirListOpens) {
     }
   }
   EXPECT_GT(selectors, 5);
+}
+
+// A desktop's theme may give lists or line edits fonts of their own; the lists
+// and line edits of the selectors keep the sheet font all the same.
+class ThemedSelectorTest : public WindowTest {
+ protected:
+  void expectSheetFont(const char* themed);
+};
+
+void ThemedSelectorTest::expectSheetFont(const char* themed) {
+  QApplication::setFont(QFont(QStringLiteral("DejaVu Sans"), 20), themed);
+  clickWidget("Panel3");
+  auto* cb = widget<QComboBox>("ComboBox1");
+  ASSERT_NE(cb, nullptr);
+  const QFont sheet = paint::SheetFont(12);
+  EXPECT_EQ(cb->font(), sheet);
+  EXPECT_EQ(cb->lineEdit()->font(), sheet);
+  ASSERT_GT(cb->count(), 0);
+  cb->showPopup();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(cb->view()->window()));
+  EXPECT_EQ(cb->view()->font(), sheet);
+  cb->hidePopup();
+  QApplication::setFont(QApplication::font(), themed);
+}
+
+TEST_F(ThemedSelectorTest, AListKeepsTheSheetFontOverAThemesListFont) {
+  expectSheetFont("QAbstractItemView");
+}
+
+TEST_F(ThemedSelectorTest, ALineEditKeepsTheSheetFontOverAThemesLineEditFont) {
+  expectSheetFont("QLineEdit");
 }
 
 TEST_F(WindowTest, TheTextViewStaysAboveASheetMadeLater) {
