@@ -103,6 +103,7 @@ void ControlView::realize(const std::vector<Item*>& part) {
     const ControlSpec& s = it->control->spec();
     Item* parent = item(s.parent ? s.parent : "");
     it->widget->setParent(parent && parent->widget ? parent->widget : client_);
+    if (s.kind == ControlKind::Selector) fitSelectorFont(*it);
   }
   // Controls of the window itself that lie beside the screens stay above them,
   // a screen made later too.

@@ -58,6 +58,8 @@ class ControlView : public QObject {
 
   // The widget of each kind of control (control_view_factory.cpp).
   void create(Item& item);
+  // A selector, once in its parent: its font where the parent does not give it.
+  void fitSelectorFont(Item& item);
   void apply(Item& item);
 
   // The formula lines and the exponents anchored to them (control_view_formula.cpp).

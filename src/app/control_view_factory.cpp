@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCompleter>
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -44,7 +45,26 @@ void ApplyFieldColors(QWidget* w, Color font, Color background) {
   w->setPalette(pal);
 }
 
+// A completer that stands in while a selector's line edit is given to its box: a
+// box makes a completer of its own for a line edit without one. The selectors
+// complete nothing, so it is taken away again at once and serves the next box.
+QCompleter* SpareCompleter() {
+  static QCompleter* const spare = new QCompleter(qApp);
+  return spare;
+}
+
 }  // namespace
+
+void ControlView::fitSelectorFont(Item& it) {
+  const QFont font = FontFor(it.control->spec());
+  auto* cb = static_cast<QComboBox*>(it.widget);
+  // Where the desktop gives boxes or line edits fonts of their own, the box's
+  // font is set, so that its line edit takes it too when it is polished.
+  const QFont app = QApplication::font();
+  const bool plain = QApplication::font(cb).isCopyOf(app) &&
+                     QApplication::font(cb->lineEdit()).isCopyOf(app);
+  if (!plain || cb->font() != font) cb->setFont(font);
+}
 
 void ControlView::create(Item& it) {
   Control& c = *it.control;
@@ -72,8 +92,16 @@ void ControlView::create(Item& it) {
       break;
     }
     case ControlKind::Selector: {
-      auto* cb = new QComboBox(client_);
-      cb->setEditable(true);
+      auto* cb = new SelectorBox(client_);
+      // Editable with a line edit of its own that comes with a completer, so that
+      // the box makes none only to have it taken away again. Its list and the
+      // list's window are made when the list is first opened: a change of font
+      // would make them at once, so the font is set only where the box does not
+      // have it from its parent already (fitSelectorFont).
+      auto* line = new QLineEdit(cb);
+      line->setPalette(cb->palette());
+      line->setCompleter(SpareCompleter());
+      cb->setLineEdit(line);
       cb->setInsertPolicy(QComboBox::NoInsert);
       cb->setCompleter(nullptr);
       for (const std::string& i : c.items()) cb->addItem(QString::fromStdString(i));
@@ -146,7 +174,7 @@ void ControlView::create(Item& it) {
       break;
   }
   w->setObjectName(QString::fromStdString(name));
-  w->setFont(FontFor(s));
+  if (s.kind != ControlKind::Selector) w->setFont(FontFor(s));
   it.widget = w;
   if (onWidgetMade) onWidgetMade(name, w);
 }

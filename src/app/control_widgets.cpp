@@ -1,5 +1,6 @@
 #include "app/control_widgets.h"
 
+#include <QAbstractItemView>
 #include <QEvent>
 #include <QHBoxLayout>
 #include <QMenu>
@@ -68,6 +69,14 @@ void CaptionLabel::paintEvent(QPaintEvent*) {
   p.setPen(color_.isValid() ? color_ : palette().color(QPalette::WindowText));
   const int baseline = fontMetrics().ascent();
   for (const CaptionFlow::Run& r : flow_.runs()) p.drawText(QPoint(r.x, baseline), r.text);
+}
+
+SelectorBox::SelectorBox(QWidget* parent) : QComboBox(parent) {}
+
+void SelectorBox::showPopup() {
+  QWidget* list = view()->window();
+  if (list != window() && list->font() != font()) list->setFont(font());
+  QComboBox::showPopup();
 }
 
 CellWidget::CellWidget(QWidget* parent, Frame frame, bool clickable)

@@ -4,6 +4,7 @@
 // that work as buttons, images that paint a drawing, coloured bands and the tool
 // bar with its two drop-down buttons.
 #include <QColor>
+#include <QComboBox>
 #include <QFrame>
 #include <QWidget>
 #include <functional>
@@ -44,6 +45,16 @@ class CaptionLabel : public QWidget {
 
 // A panel with a centred text: a display cell (sunken frame), a panel that works
 // as a button (raised, clickable) or a bare caption (no frame).
+// A selector: an editable box whose list is made when first opened. The list's
+// window takes the box's font then, as a change of the box's font would have
+// given it.
+class SelectorBox : public QComboBox {
+  Q_OBJECT
+ public:
+  explicit SelectorBox(QWidget* parent);
+  void showPopup() override;
+};
+
 class CellWidget : public QWidget {
   Q_OBJECT
  public:

@@ -66,6 +66,22 @@ CaptionFlow::CaptionFlow(const QString& caption, const QFontMetrics& fm, std::ve
   }
 }
 
+// What tells the fonts of the kept advances apart: the height and the width of a
+// sample. Measuring the sample shapes it, so it is kept per font where the font is
+// known: the same font measures the same.
+QString CaptionFlow::FontPrint() const {
+  auto measure = [this] {
+    return QString::number(fm_->height()) + QLatin1Char('/') +
+           QString::number(fm_->horizontalAdvance(QStringLiteral("M0 ㎡")));
+  };
+  if (!font_) return measure();
+  static QHash<QString, QString> prints;
+  const QString font = font_->key();
+  auto hit = prints.constFind(font);
+  if (hit == prints.constEnd()) hit = prints.insert(font, measure());
+  return *hit;
+}
+
 int CaptionFlow::advance(qsizetype k) const {
   if (k == 0 || !fm_) return 0;
   if (!advance_) {
@@ -73,9 +89,7 @@ int CaptionFlow::advance(qsizetype k) const {
     // out again at every step: the advances are kept per font and caption (the
     // window's thread is the only one that lays out).
     static QHash<QString, std::shared_ptr<std::vector<int>>> cache;
-    const QString key = QString::number(fm_->height()) + QLatin1Char('/') +
-                        QString::number(fm_->horizontalAdvance(QStringLiteral("M0 ㎡"))) +
-                        QLatin1Char('/') + caption_;
+    const QString key = FontPrint() + QLatin1Char('/') + caption_;
     auto hit = cache.constFind(key);
     if (hit != cache.constEnd()) {
       advance_ = *hit;

@@ -89,6 +89,7 @@ class CaptionFlow {
  private:
   // The width of the first k characters.
   int advance(qsizetype k) const;
+  QString FontPrint() const;
 
   QString caption_;
   std::optional<QFontMetrics> fm_;

@@ -33,11 +33,41 @@ LoadDialogWindow::LoadDialogWindow(Form& form, LoadKind kind, QWidget* parent)
                           Qt::MSWindowsFixedSizeDialogHint),
       form_(form),
       dialog_(form.loadDialog(kind)) {
-  build();
-  dialog_.table.onChanged = [this] { refresh(); };
+  const LoadDialogSpec& spec = dialog_.spec();
+  setObjectName(QLatin1String(spec.className));
+  setWindowTitle(QString::fromUtf8(spec.caption));
+  setFont(paint::SheetFont(kLoadFontPixels));
+  setModal(false);
+  setFixedSize(kLoadClientWidth, kLoadClientHeight);
+  dialog_.table.onChanged = [this] {
+    if (built_) refresh();
+  };
   dialog_.onVisibleChanged = [this](bool v) { visibleChanged(v); };
-  refresh();
   if (dialog_.visible()) visibleChanged(true);
+}
+
+QTableWidget* LoadDialogWindow::grid() const {
+  const_cast<LoadDialogWindow*>(this)->ensureBuilt();
+  return grid_;
+}
+
+QLabel* LoadDialogWindow::totalPanel() const {
+  const_cast<LoadDialogWindow*>(this)->ensureBuilt();
+  return total_;
+}
+
+// Shown before anything asked for a control: they are made now, before the
+// dialog shows its children.
+void LoadDialogWindow::setVisible(bool visible) {
+  if (visible) ensureBuilt();
+  QDialog::setVisible(visible);
+}
+
+void LoadDialogWindow::ensureBuilt() {
+  if (built_) return;
+  built_ = true;
+  build();
+  refresh();
 }
 
 LoadDialogWindow::~LoadDialogWindow() {
@@ -46,13 +76,6 @@ LoadDialogWindow::~LoadDialogWindow() {
 }
 
 void LoadDialogWindow::build() {
-  const LoadDialogSpec& spec = dialog_.spec();
-  setObjectName(QLatin1String(spec.className));
-  setWindowTitle(QString::fromUtf8(spec.caption));
-  setFont(paint::SheetFont(kLoadFontPixels));
-  setModal(false);
-  setFixedSize(kLoadClientWidth, kLoadClientHeight);
-
   // What each button runs: the form's own handlers where a failure needs its box.
   const std::map<std::string, std::function<void()>> clicks{
       {"Button1", [this] { dialog_.Button1Click(); }},
@@ -192,6 +215,7 @@ void LoadDialogWindow::visibleChanged(bool visible) {
   }
   // The grid has the focus each time the dialog opens, so that OK is the button
   // Enter presses and not a button focused when it was last closed.
+  ensureBuilt();
   grid_->setFocus(Qt::OtherFocusReason);
   show();
   raise();

@@ -24,8 +24,10 @@ class LoadDialogWindow : public QDialog {
 
   LoadDialog& model() { return dialog_; }
   // StringGrid1: grid row r is table row r + 1, the header row being the column titles.
-  QTableWidget* grid() const { return grid_; }
-  QLabel* totalPanel() const { return total_; }
+  // The controls are made when the dialog is first shown or asked for one of them.
+  QTableWidget* grid() const;
+  QLabel* totalPanel() const;
+  void setVisible(bool visible) override;
 
  protected:
   // The title bar only hides the dialog; Esc is "キャンセル".
@@ -35,6 +37,7 @@ class LoadDialogWindow : public QDialog {
 
  private:
   void build();
+  void ensureBuilt();
   void refresh();
   void cellEdited(QTableWidgetItem* item);
   void selectionEdited();
@@ -48,6 +51,7 @@ class LoadDialogWindow : public QDialog {
   QLabel* total_ = nullptr;
   bool syncing_ = false;  // set while the view follows the model, so nothing echoes back
   bool placed_ = false;
+  bool built_ = false;  // the controls have been made
 };
 
 }  // namespace fundolo::gui

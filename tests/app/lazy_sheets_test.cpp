@@ -2,8 +2,13 @@
 // screen comes up without them, and a sheet made late looks exactly as one made
 // early, whichever way the user reached it. Captions are measured in one layout
 // each, to the same pixels as measuring every prefix.
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QComboBox>
+#include <QFontInfo>
 #include <QFontMetrics>
 #include <QImage>
+#include <QLineEdit>
 #include <QPlainTextEdit>
 #include <functional>
 #include <string>
@@ -54,6 +59,76 @@ TEST_F(WindowTest, TheSheetsAreMadeWhenFirstShown) {
   ASSERT_NE(memo, nullptr);
   EXPECT_TRUE(memo->isVisible());
   EXPECT_EQ(memo->toPlainText(), QStringLiteral("1行目\n2行目"));
+}
+
+// A selector's list is made when it is first opened, and its font is set only
+// where its parent does not give it: every selector of both sheets is still an
+// editable box in the sheet font that completes nothing, and its list opens with
+// every item in that font.
+TEST_F(WindowTest, SelectorsAreEditableInTheSheetFontAndTheirListOpens) {
+  int selectors = 0;
+  // The strip sheet from the start screen, then the mat sheet from it.
+  for (const char* button : {"Panel3", "Panel201"}) {
+    clickWidget(button);
+    for (const Control* c : model().controls.all()) {
+      if (c->kind() != ControlKind::Selector || !c->visible()) continue;
+      auto* cb = qobject_cast<QComboBox*>(window->controlWidget(c->name()));
+      ASSERT_NE(cb, nullptr) << c->name();
+      if (!cb->isVisible()) continue;
+      SCOPED_TRACE(c->name());
+      ++selectors;
+      EXPECT_TRUE(cb->isEditable());
+      ASSERT_NE(cb->lineEdit(), nullptr);
+      EXPECT_EQ(cb->completer(), nullptr);
+      EXPECT_EQ(cb->lineEdit()->completer(), nullptr);
+      const bool bold = (c->spec().flags & kBold) != 0;
+      const QFont expected = paint::SheetFont((c->spec().flags & kSmall) ? 10 : 12, bold);
+      EXPECT_EQ(cb->font(), expected);
+      EXPECT_EQ(QFontInfo(cb->font()).family(), QStringLiteral("IPAPGothic"));
+      EXPECT_EQ(cb->lineEdit()->font(), expected);
+      if (cb->count() == 0) continue;
+      cb->showPopup();
+      QAbstractItemView* list = cb->view();
+      ASSERT_TRUE(QTest::qWaitForWindowExposed(list->window()));
+      EXPECT_EQ(list->model()->rowCount(), cb->count());
+      EXPECT_EQ(list->font(), expected);
+      EXPECT_EQ(list->verticalScrollBarPolicy(), Qt::ScrollBarAsNeeded);
+      EXPECT_GT(list->visualRect(list->model()->index(0, 0)).height(), 0);
+      cb->hidePopup();
+    }
+  }
+  EXPECT_GT(selectors, 5);
+}
+
+// A desktop's theme may give lists or line edits fonts of their own; the lists
+// and line edits of the selectors keep the sheet font all the same.
+class ThemedSelectorTest : public WindowTest {
+ protected:
+  void expectSheetFont(const char* themed);
+};
+
+void ThemedSelectorTest::expectSheetFont(const char* themed) {
+  QApplication::setFont(QFont(QStringLiteral("DejaVu Sans"), 20), themed);
+  clickWidget("Panel3");
+  auto* cb = widget<QComboBox>("ComboBox1");
+  ASSERT_NE(cb, nullptr);
+  const QFont sheet = paint::SheetFont(12);
+  EXPECT_EQ(cb->font(), sheet);
+  EXPECT_EQ(cb->lineEdit()->font(), sheet);
+  ASSERT_GT(cb->count(), 0);
+  cb->showPopup();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(cb->view()->window()));
+  EXPECT_EQ(cb->view()->font(), sheet);
+  cb->hidePopup();
+  QApplication::setFont(QApplication::font(), themed);
+}
+
+TEST_F(ThemedSelectorTest, AListKeepsTheSheetFontOverAThemesListFont) {
+  expectSheetFont("QAbstractItemView");
+}
+
+TEST_F(ThemedSelectorTest, ALineEditKeepsTheSheetFontOverAThemesLineEditFont) {
+  expectSheetFont("QLineEdit");
 }
 
 TEST_F(WindowTest, TheTextViewStaysAboveASheetMadeLater) {

@@ -175,6 +175,43 @@ TEST_F(LoadDialogTest, TheLayoutOfBothDialogs) {
   EXPECT_EQ(mat().objectName(), QStringLiteral("TOKBottomDlg2"));
 }
 
+// The grid is made when it is first needed: what the table took before then is
+// what it shows, rows and selection, for either way of first needing it.
+TEST_F(LoadDialogTest, WhatTheTableTookBeforeTheGridWasMadeIsShown) {
+  start();
+  for (LoadDialogWindow* d : {&strip(), &mat()}) {
+    SCOPED_TRACE(d->objectName().toStdString());
+    LoadTable& t = d->model().table;
+    t.setCell(1, 0, "屋根");
+    t.setCell(1, 1, "0.9");
+    t.setCell(1, 2, "20");
+    t.setCell(2, 0, "外壁");
+    t.selectRows(2, 3);
+  }
+  // Asked for before the dialog was ever shown.
+  const Shown rows = shown(strip());
+  ASSERT_GE(rows.size(), 3u);
+  EXPECT_EQ(rows[0], titles);
+  EXPECT_EQ(rows[1], (std::vector<std::string>{"屋根", "0.9", "20"}));
+  EXPECT_EQ(rows[2], (std::vector<std::string>{"外壁", "", ""}));
+  auto selected = [](LoadDialogWindow& d) {
+    const auto ranges = d.grid()->selectedRanges();
+    return ranges.size() == 1 ? std::pair(ranges[0].topRow() + 1, ranges[0].bottomRow() + 1)
+                              : std::pair(-1, -1);
+  };
+  EXPECT_EQ(selected(strip()), std::pair(2, 3));
+  // Shown first (as a grab or a window manager may), then asked.
+  mat().show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&mat()));
+  EXPECT_NE(part<QPushButton>(mat(), "OKBtn"), nullptr);
+  const Shown matRows = shown(mat());
+  ASSERT_GE(matRows.size(), 3u);
+  EXPECT_EQ(matRows[1], (std::vector<std::string>{"屋根", "0.9", "20"}));
+  EXPECT_EQ(matRows[2], (std::vector<std::string>{"外壁", "", ""}));
+  EXPECT_EQ(selected(mat()), std::pair(2, 3));
+  mat().hide();
+}
+
 TEST_F(LoadDialogTest, TwoRowsTypedTotalledAndTakenIntoW) {
   start();
   clickWidget("Panel3");

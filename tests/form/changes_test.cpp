@@ -36,6 +36,13 @@ using AskingDesk = AskingSave<Desk>;
 #define SKIP_WITHOUT_RECOVERY_COPIES() static_cast<void>(0)
 #endif
 
+// The store keeps no recovery copies on Windows yet.
+#ifdef _WIN32
+#define SKIP_WITHOUT_RECOVERY_COPIES() GTEST_SKIP() << "no recovery copies on this system"
+#else
+#define SKIP_WITHOUT_RECOVERY_COPIES() static_cast<void>(0)
+#endif
+
 class ChangesTest : public ::testing::Test {
  protected:
   ChangesTest() : form(std::make_unique<Form>(desk, desk)) {
