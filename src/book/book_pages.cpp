@@ -408,28 +408,8 @@ bool PaintBook(QPagedPaintDevice& device, const Book& book,
 }
 
 bool WriteBookPdf(const Book& book, const QString& path, QString* error) {
-  QSaveFile file(path);
-  if (!file.open(QIODevice::WriteOnly)) {
-    if (error) *error = file.errorString();
-    return false;
-  }
-  bool painted;
-  {
-    QPdfWriter writer(&file);
-    writer.setTitle(U(book.shownTitle()));
-    writer.setCreator(U(paint::kPdfCreator));
-    painted = PaintBook(writer, book);
-  }
-  if (!painted) {
-    file.cancelWriting();
-    if (error) *error = QStringLiteral("nothing to print");
-    return false;
-  }
-  if (!file.commit()) {
-    if (error) *error = file.errorString();
-    return false;
-  }
-  return true;
+  return paint::WritePdf(path, U(book.shownTitle()),
+                         [&](QPdfWriter& writer) { return PaintBook(writer, book); }, error);
 }
 
 QImage RenderBookPage(const Book& book, const BookLayout& layout, int page, int dpi) {

@@ -163,8 +163,8 @@ QString WriteFailureReason(const QString& path) {
 
 }  // namespace
 
-bool WriteReportPdf(const std::vector<const ReportJob*>& jobs, const QString& path, QString* error,
-                    const QString& title) {
+bool WritePdf(const QString& path, const QString& title,
+              const std::function<bool(QPdfWriter&)>& paint, QString* error) {
   QSaveFile file(path);
   if (!file.open(QIODevice::WriteOnly)) {
     if (error) *error = WriteFailureReason(path);
@@ -173,9 +173,9 @@ bool WriteReportPdf(const std::vector<const ReportJob*>& jobs, const QString& pa
   bool painted;
   {
     QPdfWriter writer(&file);
-    writer.setTitle(title.isEmpty() ? QString::fromUtf8(report::kPrinterJobTitle) : title);
+    writer.setTitle(title);
     writer.setCreator(QString::fromUtf8(kPdfCreator));
-    painted = PaintReport(writer, jobs);
+    painted = paint(writer);
   }
   if (!painted) {
     file.cancelWriting();
@@ -187,6 +187,12 @@ bool WriteReportPdf(const std::vector<const ReportJob*>& jobs, const QString& pa
     return false;
   }
   return true;
+}
+
+bool WriteReportPdf(const std::vector<const ReportJob*>& jobs, const QString& path, QString* error,
+                    const QString& title) {
+  return WritePdf(path, title.isEmpty() ? QString::fromUtf8(report::kPrinterJobTitle) : title,
+                  [&](QPdfWriter& writer) { return PaintReport(writer, jobs); }, error);
 }
 
 QImage RenderReportPage(const ReportJob& job, int page, int dpi) {

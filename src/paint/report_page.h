@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+class QPdfWriter;
+
 #include "report/print_job.h"
 
 class QPainter;
@@ -54,6 +56,13 @@ QImage BlankPage(double widthMm, double heightMm, int dpi);
 
 // The program as the PDF files it writes name their creator.
 inline constexpr const char* kPdfCreator = "Fundolo ver0.7l";
+
+// Writes a PDF file whose pages `paint` draws, replaced only when the whole file is
+// written; its title is `title`, its creator the program and its date today. False,
+// with the reason in Japanese in `error`, when the file cannot be written or
+// nothing was painted.
+bool WritePdf(const QString& path, const QString& title,
+              const std::function<bool(QPdfWriter&)>& paint, QString* error);
 
 // The jobs as one PDF file, replaced only when the whole file is written; the
 // file's title is `title` (the printer job's title when empty), its creator the

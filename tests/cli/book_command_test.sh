@@ -24,6 +24,10 @@ f="$dir/fresh"
 [ "$(status "$cli" book "$f/strip-ok.nuk")" = 2 ] || fail "no -o"
 [ "$(status "$cli" book -o "$dir/x.pdf")" = 2 ] || fail "no files"
 [ "$(status "$cli" book "$f/strip-ok.nuk" -o "$dir/x.pdf" --sort size)" = 2 ] || fail "bad --sort"
+# A PDF that cannot be written says why in the program's words.
+mkdir "$dir/a-folder.pdf"
+[ "$(status "$cli" book --no-progress "$f/strip-ok.nuk" -o "$dir/a-folder.pdf")" = 2 ] || fail "unwritable PDF"
+grep -q "を書き込めません: ファイルではなくフォルダーです" "$dir/err" || fail "unwritable PDF reason: $(cat "$dir/err")"
 
 # Every check passes: 0; cover + one summary page + the report pages (the
 # eccentric footing has two).
