@@ -1,8 +1,11 @@
 // The two section sketches of the mat sheet that the printed report takes as its
 // figures: the mat slab at the edge beam (Image3) and the beam itself (Image4).
+#include "mat/mat_names.h"
 #include "mat/mat_sheet.h"
 
 namespace fundolo {
+
+namespace n = mat_names;
 
 namespace {
 
@@ -65,13 +68,13 @@ void DrawMatBeamSketch(Drawing& d, const std::string& b, const std::string& h) {
 }
 
 void MatSheet::DrawSectionSketches() {
-  DrawMatSectionSketch(m_.drawings["Image3"], m_.text("Edit35"), m_.text("Edit26"),
-                       m_.text("Edit25"));
-  DrawMatBeamSketch(m_.drawings["Image4"], m_.text("Edit35"), m_.text("Edit36"));
+  DrawMatSectionSketch(m_.drawings[n::kSlabSketch], m_.text(n::kBeamB), m_.text(n::kDf),
+                       m_.text(n::kSlabD));
+  DrawMatBeamSketch(m_.drawings[n::kBeamSketch], m_.text(n::kBeamB), m_.text(n::kBeamH));
   // Tells a view to repaint the pictures.
   if (m_.controls.onChanged) {
-    m_.controls.onChanged(m_["Image3"]);
-    m_.controls.onChanged(m_["Image4"]);
+    m_.controls.onChanged(m_[n::kSlabSketch]);
+    m_.controls.onChanged(m_[n::kBeamSketch]);
   }
 }
 

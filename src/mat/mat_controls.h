@@ -29,13 +29,8 @@ inline constexpr const char* kFourFixedEdges = "四辺固定";
 }  // namespace mat_text
 // clang-format on
 
-// Left edges of the lever-arm lines in their two forms.
-struct MatSlabLeverForm {
-  const char* label41;
-  int label41Left, panel110Left, panel112Left;
-};
-inline constexpr MatSlabLeverForm kMatSlabLong{mat_text::kLabel41Long, 9, 54, 99};
-inline constexpr MatSlabLeverForm kMatSlabShort{mat_text::kLabel41Short, 20, 68, 134};
+// Left edges of the beam's lever arms ju and jd in the two forms of their lines
+// (the slab's line: mat_layout.h).
 inline constexpr int kMatBeamJLeftLong = 483;
 inline constexpr int kMatBeamJLeftShort = 418;
 

@@ -4,11 +4,15 @@
 
 #include "mat/mat_bars.h"
 #include "mat/mat_controls.h"
+#include "mat/mat_layout.h"
+#include "mat/mat_names.h"
 #include "sheet/numbers.h"
 
 namespace fundolo {
 
 namespace {
+
+namespace n = mat_names;
 
 const std::vector<std::string> kMatMemory = {
     // step ①
@@ -25,12 +29,14 @@ const std::vector<std::string> kMatMemory = {
     "MatShearQa", "MatAlpha", "MatAlphaFs"};
 
 // What single mesh greys out, and the stirrup fields.
-const char* const kSingleMeshFields[] = {"Edit24",   "ComboBox7", "ComboBox12", "Edit30",
-                                         "Panel104", "Edit42",    "Panel217"};
-const char* const kStirrupFields[] = {"ComboBox10", "Edit39", "Panel73", "Panel215", "Panel216"};
+const char* const kSingleMeshFields[] = {n::kSlabSu,       n::kBottomBarLx, n::kBottomBarLy,
+                                         n::kBottomSpacingLx, n::kAd,       n::kBottomSpacingLy,
+                                         n::kAdPrime};
+const char* const kStirrupFields[] = {n::kStirrup, n::kStirrupSpacing, n::kPw, n::kPwRelation,
+                                      n::kPwVerdict};
 
-void SetUsable(Model& m, const char* const* names, size_t n, bool usable) {
-  for (size_t i = 0; i < n; ++i) {
+void SetUsable(Model& m, const char* const* names, size_t count, bool usable) {
+  for (size_t i = 0; i < count; ++i) {
     m[names[i]].setBackground(usable ? kWhite : kSilver);
     m[names[i]].setEnabled(usable);
   }
@@ -41,93 +47,94 @@ void SetUsable(Model& m, const char* const* names, size_t n, bool usable) {
 MatSheet::MatSheet(Model& m) : m_(m) {
   m_.controls.addProgramTable(kMatControls, kMatControlCount);
   // Slabs on both sides is the usual case: the box starts checked.
-  m_["CheckBox4"].setChecked(true);
+  m_[n::kSlabsBothSides].setChecked(true);
   m_.memory.declareProgramList(kMatMemory);
-  m_.onClick["Button6"] = [this] { Button6Click(); };
-  m_.onClick["Panel246"] = [this] { Panel246Click(); };
-  m_.onClick["Button7"] = [this] { Button7Click(); };
-  m_.onClick["CheckBox3"] = [this] { CheckBox3Click(); };
-  m_.onChange["ComboBox6"] = [this] { ComboBox6Change(); };
-  m_.onClick["Button10"] = [this] { Button10Click(); };
-  m_.onClick["CheckBox4"] = [this] { CheckBox4Click(); };
-  m_.onClick["CheckBox2"] = [this] { CheckBox2Click(); };
-  m_.onChange["ComboBox8"] = [this] { ComboBox8Change(); };
-  m_.onChange["ComboBox9"] = [this] { ComboBox9Change(); };
-  m_.onClick["Panel248"] = [this] { Panel248Click(); };
-  m_.onClick["Button8"] = [this] { Button8Click(); };
-  m_.onClick["Button9"] = [this] { Button9Click(); };
+  m_.onClick[n::kContactPressureStepButton] = [this] { ContactPressureStep(); };
+  m_.onClick[n::kSlabNoCoversButton] = [this] { OmitSlabCovers(); };
+  m_.onClick[n::kSlabStepButton] = [this] { SlabStep(); };
+  m_.onClick[n::kSingleMesh] = [this] { SingleMeshToggled(); };
+  m_.onChange[n::kSupportCondition] = [this] { ShowSupportConditionBlock(); };
+  m_.onClick[n::kBeamStepButton] = [this] { BeamStep(); };
+  m_.onClick[n::kSlabsBothSides] = [this] { SlabsBothSidesToggled(); };
+  m_.onClick[n::kStirrupHooks] = [this] { StirrupHooksToggled(); };
+  m_.onChange[n::kTopMainBars] = [this] { TopMainBarsChosen(); };
+  m_.onChange[n::kBottomMainBars] = [this] { BottomMainBarsChosen(); };
+  m_.onClick[n::kBeamNoCoversButton] = [this] { OmitBeamCovers(); };
+  m_.onClick[n::kSlabResetButton] = [this] { ResetSlab(); };
+  m_.onClick[n::kBeamResetButton] = [this] { ResetBeam(); };
 }
 
 bool MatSheet::slabCoversGiven() const {
-  return CoverGiven(m_.text("Edit24")) && CoverGiven(m_.text("Edit27"));
+  return CoverGiven(m_.text(n::kSlabSu)) && CoverGiven(m_.text(n::kSlabSd));
 }
 
 bool MatSheet::beamCoversGiven() const {
-  return CoverGiven(m_.text("Edit37")) && CoverGiven(m_.text("Edit38"));
+  return CoverGiven(m_.text(n::kBeamSu)) && CoverGiven(m_.text(n::kBeamSd));
 }
 
-void MatSheet::ShowSlabLeverForm(bool coversGiven) {
+void ShowMatSlabLeverForm(Model& m, bool coversGiven) {
   const MatSlabLeverForm& f = coversGiven ? kMatSlabLong : kMatSlabShort;
-  m_["Label41"].setText(f.label41);
-  for (const char* p : {"Panel111", "Panel113", "Panel114", "Panel115", "Panel226", "Panel227"})
-    m_[p].setVisible(coversGiven);
-  m_["Panel110"].setLeft(f.panel110Left);
-  m_["Panel112"].setLeft(f.panel112Left);
-  m_["Label41"].setLeft(f.label41Left);
+  m[n::kSlabLeverLine].setText(f.caption);
+  for (const char* p : kMatSlabCoverCells) m[p].setVisible(coversGiven);
+  m[n::kSlabDu].setLeft(f.duLeft);
+  m[n::kSlabJu].setLeft(f.juLeft);
+  m[n::kSlabLeverLine].setLeft(f.captionLeft);
 }
 
-void MatSheet::ShowBeamLeverForm(bool coversGiven) {
-  m_["Label49"].setText(coversGiven ? mat_text::kLabel49Long : mat_text::kLabel49Short);
-  m_["Label77"].setText(coversGiven ? mat_text::kLabel77Long : mat_text::kLabel77Short);
-  for (const char* p : {"Panel145", "Panel148", "Panel230", "Panel231"})
-    m_[p].setVisible(coversGiven);
-  const int left = coversGiven ? kMatBeamJLeftLong : kMatBeamJLeftShort;
-  m_["Panel146"].setLeft(left);
-  m_["Panel147"].setLeft(left);
+void ShowMatBeamLeverForm(Model& m, bool coversGiven) {
+  const MatBeamLeverForm& f = coversGiven ? kMatBeamLong : kMatBeamShort;
+  m[n::kMMidLine].setText(f.midMomentCaption);
+  m[n::kBeamJdLine].setText(f.jdCaption);
+  for (const char* p : kMatBeamCoverCells) m[p].setVisible(coversGiven);
+  m[n::kBeamJu].setLeft(f.jLeft);
+  m[n::kBeamJd].setLeft(f.jLeft);
 }
 
-void MatSheet::Panel246Click() {
-  m_["Edit24"].setText("-");
-  m_["Edit27"].setText("-");
+void MatSheet::ShowSlabLeverForm(bool coversGiven) { ShowMatSlabLeverForm(m_, coversGiven); }
+
+void MatSheet::ShowBeamLeverForm(bool coversGiven) { ShowMatBeamLeverForm(m_, coversGiven); }
+
+void MatSheet::OmitSlabCovers() {
+  m_[n::kSlabSu].setText("-");
+  m_[n::kSlabSd].setText("-");
 }
 
-void MatSheet::Panel248Click() {
-  m_["Edit37"].setText("-");
-  m_["Edit38"].setText("-");
+void MatSheet::OmitBeamCovers() {
+  m_[n::kBeamSu].setText("-");
+  m_[n::kBeamSd].setText("-");
 }
 
-void MatSheet::ComboBox6Change() {
-  const char* blocks[] = {"Panel86", "Panel173", "Panel183", "Panel199"};
-  const int shown = m_["ComboBox6"].effectiveIndex();
-  for (int i = 0; i < 4; ++i) m_[blocks[i]].setVisible(i == shown);
+void MatSheet::ShowSupportConditionBlock() {
+  const int shown = m_[n::kSupportCondition].effectiveIndex();
+  for (int i = 0; i < 4; ++i) m_[kMatMomentBlocks[i].band].setVisible(i == shown);
 }
 
-void MatSheet::CheckBox3Click() {
-  SetUsable(m_, kSingleMeshFields, std::size(kSingleMeshFields), !m_["CheckBox3"].checked());
+void MatSheet::SingleMeshToggled() {
+  SetUsable(m_, kSingleMeshFields, std::size(kSingleMeshFields), !m_[n::kSingleMesh].checked());
 }
 
-void MatSheet::CheckBox2Click() {
-  SetUsable(m_, kStirrupFields, std::size(kStirrupFields), m_["CheckBox2"].checked());
+void MatSheet::StirrupHooksToggled() {
+  SetUsable(m_, kStirrupFields, std::size(kStirrupFields), m_[n::kStirrupHooks].checked());
 }
 
-void MatSheet::CheckBox4Click() {
-  if (m_["CheckBox4"].checked()) {
+void MatSheet::SlabsBothSidesToggled() {
+  if (m_[n::kSlabsBothSides].checked()) {
     // Slabs on both sides: B' has to be typed.
-    m_["Edit44"].setText("");
-  } else if (!m_.text("Edit21").empty()) {
+    m_[n::kBPrime].setText("");
+  } else if (!m_.text(n::kLx).empty()) {
     // One side only: half the short span.
-    m_["Edit44"].setText(FormatNumber(Checked(ParseNumber(m_.text("Edit21")) / 2)));
+    m_[n::kBPrime].setText(FormatNumber(Checked(ParseNumber(m_.text(n::kLx)) / 2)));
   }
 }
 
-void MatSheet::ComboBox8Change() {
-  const Control& c = m_["ComboBox8"];
-  if (c.index() >= 0) m_["Panel170"].setText(FormatNumber(MatPick(kMatBeamBars, c).area));
+void MatSheet::TopMainBarsChosen() {
+  const Control& c = m_[n::kTopMainBars];
+  if (c.index() >= 0) m_[n::kAtTop].setText(FormatNumber(MatPick(kMatBeamBars, c).area));
 }
 
-void MatSheet::ComboBox9Change() {
-  const Control& c = m_["ComboBox9"];
-  if (c.index() >= 0) m_["Panel171"].setText(FormatNumber(MatPick(kMatBeamBars, c).area));
+void MatSheet::BottomMainBarsChosen() {
+  const Control& c = m_[n::kBottomMainBars];
+  if (c.index() >= 0) m_[n::kAtBottom].setText(FormatNumber(MatPick(kMatBeamBars, c).area));
 }
 
 }  // namespace fundolo

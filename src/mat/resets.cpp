@@ -76,7 +76,7 @@ void Unselect(Model& m, const char* selector, const char* text) {
 
 }  // namespace
 
-void MatSheet::Button8Click() {
+void MatSheet::ResetSlab() {
   Model& m = m_;
   ShowSlabLeverForm(true);
   m.setChecked("CheckBox3", false);
@@ -101,7 +101,7 @@ void MatSheet::Button8Click() {
   SetTexts(m, kMomentCells);
 }
 
-void MatSheet::Button9Click() {
+void MatSheet::ResetBeam() {
   Model& m = m_;
   ShowSlabLeverForm(true);
   ShowBeamLeverForm(true);
