@@ -1,0 +1,123 @@
+#pragma once
+// The formula lines of the mat sheet, each said once: the caption of its label,
+// the listing line and the report parameter are all derived from these pieces
+// (see sheet/formula_line.h). The listing adds its indent; a line that only two
+// uses share carries no caption text.
+#include "sheet/formula_line.h"
+
+namespace fundolo::mat_formulas {
+
+using formula::CaptionOnly;
+using formula::Cell;
+using formula::CellShowing;
+using formula::Differ;
+using formula::NotInCaption;
+using formula::Piece;
+using formula::Value;
+
+// clang-format off
+// Step ①: the contact pressure and the effective bearing capacity.
+inline constexpr Piece kContactPressure[] = {
+    "接地圧σe=", Cell("Panel75", 10), "/(", Cell("Panel76", 10), "×", Cell("Panel77", 10), ")=",
+    Cell("Panel78", 11), "kN/㎡"};
+inline constexpr Piece kEffectiveBearing[] = {
+    Differ("有効地耐力fe'=", "有効地耐力 fe'=", "有効地耐力fe'="), Cell("Panel79", 10), "-24×",
+    Cell("Panel80", 10), "=", Cell("Panel81", 12), "kN/㎡", NotInCaption(" "), Cell("Panel82", 8),
+    Differ("σe →", "σe→", "σe→"), Cell("Panel83")};
+
+// Step ②: the slab. Without covers the lever arm is j = 7/8 (d - 7); the texts
+// read the slab thickness d where the sheet shows it in the cell du.
+inline constexpr Piece kSlabLeverArmWithoutCovers[] = {
+    "j=7/8×(", CellShowing("Edit25", 11, "Panel110"), Differ("-7 )", "-7)", "-7)"), "=",
+    Cell("Panel112", 11), "cm"};
+// The allowable moments of the four bar layers.
+inline constexpr Piece kSlabLxEndAllowableMoment[] = {
+    Differ("Lx方向：Ma1=", "Lx方向 許容曲げﾓｰﾒﾝﾄ：Ma1=", "Lx方向 許容曲げﾓｰﾒﾝﾄ：Ma1="), Cell("Panel117", 10),
+    "×", Cell("Panel118", 10), "×", Cell("Panel119", 10), "/100=", Cell("Panel120", 12), "Nm",
+    NotInCaption(" "), Cell("Panel100", 8), Differ("端部M1→", "M1→", "M1→"), Cell("Panel98")};
+inline constexpr Piece kSlabLxMidAllowableMoment[] = {
+    Differ("Ma2=", "Lx方向 許容曲げﾓｰﾒﾝﾄ：Ma2=", "Lx方向 許容曲げﾓｰﾒﾝﾄ：Ma2="), Cell("Panel128", 10),
+    "×", Cell("Panel127", 10), "×", Cell("Panel126", 10), "/100=", Cell("Panel125", 12), "Nm",
+    NotInCaption(" "), Cell("Panel124", 8), Differ("中央M2→", "M2→", "M2→"), Cell("Panel123")};
+inline constexpr Piece kSlabLyEndAllowableMoment[] = {
+    Differ("Ly方向：Ma1=", "Ly方向 許容曲げﾓｰﾒﾝﾄ：Ma1=", "Ly方向 許容曲げﾓｰﾒﾝﾄ：Ma1="), Cell("Panel218", 10),
+    "×", Cell("Panel219", 10), "×", Cell("Panel220", 10), "/100=", Cell("Panel221", 12), "Nm",
+    NotInCaption(" "), Cell("Panel121", 4), Differ("　　端部M1→", "M1→", "M1→"), Cell("Panel122")};
+inline constexpr Piece kSlabLyMidAllowableMoment[] = {
+    Differ("Ma2=", "Ly方向 許容曲げﾓｰﾒﾝﾄ：Ma2=", "Ly方向 許容曲げﾓｰﾒﾝﾄ：Ma2="), Cell("Panel222", 10),
+    "×", Cell("Panel223", 10), "×", Cell("Panel224", 10), "/100=", Cell("Panel225", 12), "Nm",
+    NotInCaption(" "), Cell("Panel129", 8), Differ("中央M2→", "M2→", "M2→"), Cell("Panel130")};
+
+// Step ③: the foundation beam. The caption of a moment goes on with its lever arm
+// in the same label; the report writes them as one line too, the listing as two.
+inline constexpr Piece kBeamMidMoment[] = {
+    Differ("M中=1/8 ×", "M中央=1/8×", "M中央=1/8×"), Cell("Panel132", 11), "×", Cell("Panel133", 9),
+    "×", Cell("Panel134", 11), Differ("=", "^2=", "^2="), Cell("Panel135", 14), "Nm"};
+// Beside the short lever arm the sheet draws the gap of M one blank narrower.
+inline constexpr auto kBeamMidMomentBesideShortArm = formula::WithBlanks(kBeamMidMoment, "Panel135", 13);
+inline constexpr Piece kBeamMomentToLeverArm[] = {Differ("  ", "", "   ")};
+inline constexpr Piece kBeamTopLeverArmWithCovers[] = {
+    "ju=7/8×(", Cell("Panel144", 8), "-", Cell("Panel145", 8), "-", Cell("Panel230", 8), "/2)=",
+    Cell("Panel146", 11), "cm"};
+inline constexpr Piece kBeamTopLeverArmWithoutCovers[] = {
+    "ju=7/8×(", Cell("Panel144", 9), Differ("- 7 )", "-7)", "-7)"), "=", Cell("Panel146", 11), "cm"};
+inline constexpr Piece kBeamEndMoment[] = {
+    Differ("M端=1/12×", "M端部=1/12×", "M端部=1/12×"), Cell("Panel139", 11), "×", Cell("Panel138", 9),
+    "×", Cell("Panel137", 11), Differ("=", "^2=", "^2="), Cell("Panel136", 13), "Nm"};
+inline constexpr Piece kBeamBottomLeverArmWithCovers[] = {
+    "jd=7/8×(", Cell("Panel149", 8), "-", Cell("Panel148", 8), "-", Cell("Panel231", 8), "/2)=",
+    Cell("Panel147", 11), "cm"};
+inline constexpr Piece kBeamBottomLeverArmWithoutCovers[] = {
+    "jd=7/8×(", Cell("Panel149", 9), Differ("- 7 )", "-7)", "-7)"), "=", Cell("Panel147", 11), "cm"};
+inline constexpr Piece kBeamMidAllowableMoment[] = {
+    Differ("Ma中=", "許容曲げﾓｰﾒﾝﾄ Ma中央=", "許容曲げﾓｰﾒﾝﾄ Ma中央="), Cell("Panel150", 10), "×",
+    Cell("Panel151", 11), "×", Cell("Panel152", 11), "/100=", Cell("Panel153", 13), "Nm",
+    NotInCaption(" "), Cell("Panel155", 9), Differ("M中→", "M中央→", "M中央→"), Cell("Panel154")};
+inline constexpr Piece kBeamEndAllowableMoment[] = {
+    Differ("Ma端=", "許容曲げﾓｰﾒﾝﾄ Ma端部=", "許容曲げﾓｰﾒﾝﾄ Ma端部="), Cell("Panel161", 10), "×",
+    Cell("Panel160", 11), "×", Cell("Panel159", 11), "/100=", Cell("Panel158", 13), "Nm",
+    NotInCaption(" "), Cell("Panel157", 9), Differ("M端→", "M端部→", "M端部→"), Cell("Panel156")};
+// The two terms of the allowable shear: written out in the listing and the report
+// only; the sheet shows their results in the gaps of Qa.
+inline constexpr Piece kBeamAlphaFs[] = {
+    "αfs=", Value("MatAlpha"), "×", Cell("Edit40"), "=", Cell("Panel164")};
+inline constexpr Piece kBeamStirrupShare[] = {
+    "0.5ft(pw-0.002)=0.5×", Cell("Edit32"), "×(", Cell("Panel73"), "-0.002)=", Cell("Panel165")};
+inline constexpr Piece kBeamShear[] = {
+    Differ("Q=1/2×", "せん断力 Q=1/2×", "Q=1/2×"), Cell("Panel143", 10), "×", Cell("Panel142", 10), "×",
+    Cell("Panel141", 10), "=", Cell("Panel140", 13), "N", CaptionOnly(" ")};
+inline constexpr Piece kBeamAllowableShear[] = {
+    Differ("Qa=", "許容せん断力 Qa=", "許容せん断力 Qa="), Cell("Panel162", 10), "×", Cell("Panel163", 11),
+    "×(", Cell("Panel164", 10), "+", Cell("Panel165", 10), ")=", Cell("Panel166", 13), "N",
+    NotInCaption(" "), Cell("Panel167", 10), "Q→", Cell("Panel168")};
+// clang-format on
+
+// The captions, byte for byte what the sheet has always drawn.
+inline constexpr auto kContactPressureCaption = formula::Caption<kContactPressure>();
+inline constexpr auto kEffectiveBearingCaption = formula::Caption<kEffectiveBearing>();
+inline constexpr auto kSlabLeverArmWithoutCoversCaption =
+    formula::Caption<kSlabLeverArmWithoutCovers>();
+inline constexpr auto kSlabLxEndAllowableMomentCaption =
+    formula::Caption<kSlabLxEndAllowableMoment>();
+inline constexpr auto kSlabLxMidAllowableMomentCaption =
+    formula::Caption<kSlabLxMidAllowableMoment>();
+inline constexpr auto kSlabLyEndAllowableMomentCaption =
+    formula::Caption<kSlabLyEndAllowableMoment>();
+inline constexpr auto kSlabLyMidAllowableMomentCaption =
+    formula::Caption<kSlabLyMidAllowableMoment>();
+inline constexpr auto kBeamMidMomentWithCoversCaption =
+    formula::Caption<kBeamMidMoment, kBeamMomentToLeverArm, kBeamTopLeverArmWithCovers>();
+inline constexpr auto kBeamMidMomentWithoutCoversCaption =
+    formula::Caption<kBeamMidMomentBesideShortArm, kBeamMomentToLeverArm,
+                     kBeamTopLeverArmWithoutCovers>();
+inline constexpr auto kBeamEndMomentCaption = formula::Caption<kBeamEndMoment>();
+inline constexpr auto kBeamBottomLeverArmWithCoversCaption =
+    formula::Caption<kBeamBottomLeverArmWithCovers>();
+inline constexpr auto kBeamBottomLeverArmWithoutCoversCaption =
+    formula::Caption<kBeamBottomLeverArmWithoutCovers>();
+inline constexpr auto kBeamMidAllowableMomentCaption = formula::Caption<kBeamMidAllowableMoment>();
+inline constexpr auto kBeamEndAllowableMomentCaption = formula::Caption<kBeamEndAllowableMoment>();
+inline constexpr auto kBeamShearCaption = formula::Caption<kBeamShear>();
+inline constexpr auto kBeamAllowableShearCaption = formula::Caption<kBeamAllowableShear>();
+
+}  // namespace fundolo::mat_formulas
