@@ -1,12 +1,14 @@
 // The strip listing, line by line as the sheet reads: contact pressure, footing,
 // foundation beam and, in the view of an eccentric footing, the torsion check.
 #include "listing/line_table.h"
+#include "strip/strip_formulas.h"
 
 namespace fundolo {
 
 namespace {
 
 using namespace listing_table;
+namespace F = strip_formulas;
 
 bool CoverS(const Context& c) { return Cover(c.m, "Edit7"); }
 bool NoCoverS(const Context& c) { return !CoverS(c); }
@@ -25,16 +27,16 @@ const std::vector<Line> kMain = {
     /* 3 */ {nullptr, {" 鉛直荷重W=", Text("Edit1"), "kN  許容地耐力fe=", Text("Edit4"), "kN/㎡  ｺﾝｸﾘｰﾄFc=", Text("ComboBox13"), "N/m㎡"}},
     /* 4 */ {nullptr, {}},
     /* 5 */ {nullptr, {"接地圧σeの検討"}},
-    /* 6 */ {nullptr, {"  接地圧σe=", Text("Panel7"), "/(", Text("Panel8"), "×", Text("Panel9"), ")=", Text("Panel10"), "kN/㎡"}},
-    /* 7 */ {nullptr, {"  有効地耐力 fe'=", Text("Panel11"), "-20×", Text("Panel12"), "=", Text("Panel13"), "kN/㎡ ", Text("Panel14"), "σe→", Text("Panel15")}},
+    /* 6 */ {nullptr, Formula("  ", F::kContactPressure)},
+    /* 7 */ {nullptr, Formula("  ", F::kEffectiveBearing)},
     /* 8 */ {nullptr, {}},
     /* 9 */ {nullptr, {"ﾌｰﾁﾝｸﾞの検討"}},
     /* 10 */ {nullptr, {" 主筋 ", Text("ComboBox1"), "-@", Text("Edit8"), "cm  ﾌｰﾁﾝｸﾞ1m当りのat=", Text("Panel16"), "c㎡  ft=", Text("Edit9"), "N/c㎡"}},
-    /* 11a */ {Ordinary, {"  M={(", Text("Panel17"), "-", Text("Panel18"), ")/2}^2×", Text("Panel32"), "/2×1000=", Text("Panel19"), "Nm"}},
-    /* 11b */ {Eccentric, {"  M=(", Text("Panel17"), "-", Text("Panel18"), ")^2×", Text("Panel32"), "/2×1000=", Text("Panel19"), "Nm"}},
-    /* 12a */ {CoverS, {"   j=7/8×(", Text("Panel21"), "-", Text("Panel31"), "-", Text("Panel212"), "/2)=", Text("Panel22"), "cm"}},
-    /* 12b */ {NoCoverS, {"   j=7/8×(", Text("Panel21"), "-7)=", Text("Panel22"), "cm"}},
-    /* 13 */ {nullptr, {"  Ma=", Text("Panel23"), "×", Text("Panel24"), "×", Text("Panel25"), "/100=", Text("Panel26"), "Nm ", Text("Panel27"), "M→", Text("Panel28")}},
+    /* 11a */ {Ordinary, Formula("  ", F::kFootingMomentOrdinary)},
+    /* 11b */ {Eccentric, Formula("  ", F::kFootingMomentEccentric)},
+    /* 12a */ {CoverS, Formula("   ", F::kFootingLeverArmWithCover)},
+    /* 12b */ {NoCoverS, Formula("   ", F::kFootingLeverArmWithoutCover)},
+    /* 13 */ {nullptr, Formula("  ", F::kFootingAllowableMoment)},
     /* 14 */ {nullptr, {}},
     /* 15 */ {nullptr, {"基礎梁の検討"}},
     /* 16 */ {nullptr, {" 開口幅の最大ｽﾊﾟﾝl=", Text("Edit10"), "cm  負担幅B=", Text("Edit11"), "cm  梁幅b=", Text("Edit12"), "cm  梁せいh=", Text("Edit13"), "cm"}},
@@ -43,21 +45,21 @@ const std::vector<Line> kMain = {
     /* 19 */ {Shear, {" せん断補強筋 ", Text("ComboBox4"), "   @", Text("Edit17"), "cm  pw=", Text("Panel74"), " ", Text("Panel200"), " 0.002→", Text("Panel214")}},
     /* 20 */ {nullptr, {" 主筋 上端筋:", Text("ComboBox2"), "  at=", Text("Panel71"), "c㎡  下端筋:", Text("ComboBox3"), "  at=", Text("Panel72"), "c㎡"}},
     /* 21 */ {nullptr, {}},
-    /* 22 */ {nullptr, {"  M中央=1/8×", Text("Panel33"), "×", Text("Panel34"), "×", Text("Panel35"), "^2=", Text("Panel36"), "Nm"}},
-    /* 23a */ {BeamCovers, {"   ju=7/8×(", Text("Panel45"), "-", Text("Panel46"), "-", Text("Panel228"), "/2)=", Text("Panel47"), "cm"}},
-    /* 23b */ {NoBeamCovers, {"   ju=7/8×(", Text("Panel45"), "-7)=", Text("Panel47"), "cm"}},
-    /* 24 */ {nullptr, {"  許容曲げﾓｰﾒﾝﾄ Ma中央=", Text("Panel51"), "×", Text("Panel52"), "×", Text("Panel53"), "/100=", Text("Panel54"), "Nm ", Text("Panel56"), "M中央→", Text("Panel55")}},
+    /* 22 */ {nullptr, Formula("  ", F::kBeamMidMoment)},
+    /* 23a */ {BeamCovers, Formula("   ", F::kBeamTopLeverArmWithCovers)},
+    /* 23b */ {NoBeamCovers, Formula("   ", F::kBeamTopLeverArmWithoutCovers)},
+    /* 24 */ {nullptr, Formula("  ", F::kBeamMidAllowableMoment)},
     /* 25 */ {nullptr, {}},
-    /* 26 */ {nullptr, {"  M端部=1/12×", Text("Panel40"), "×", Text("Panel39"), "×", Text("Panel38"), "^2=", Text("Panel37"), "Nm"}},
-    /* 27a */ {BeamCovers, {"    jd=7/8×(", Text("Panel50"), "-", Text("Panel49"), "-", Text("Panel229"), "/2)=", Text("Panel48"), "cm"}},
-    /* 27b */ {NoBeamCovers, {"    jd=7/8×(", Text("Panel50"), "-7)=", Text("Panel48"), "cm"}},
-    /* 28 */ {nullptr, {"  許容曲げﾓｰﾒﾝﾄ Ma端部=", Text("Panel62"), "×", Text("Panel61"), "×", Text("Panel60"), "/100=", Text("Panel59"), "Nm ", Text("Panel58"), "M端部→", Text("Panel57")}},
+    /* 26 */ {nullptr, Formula("  ", F::kBeamEndMoment)},
+    /* 27a */ {BeamCovers, Formula("    ", F::kBeamBottomLeverArmWithCovers)},
+    /* 27b */ {NoBeamCovers, Formula("    ", F::kBeamBottomLeverArmWithoutCovers)},
+    /* 28 */ {nullptr, Formula("  ", F::kBeamEndAllowableMoment)},
     /* 29 */ {nullptr, {}},
-    /* 30 */ {nullptr, {"  αfs=", Value("StripAlpha"), "×", Text("Edit19"), "=", Text("Panel65")}},
-    /* 31 */ {Shear, {"  0.5ft(pw-0.002)=0.5×", Text("Edit18"), "×(", Text("Panel74"), "-0.002)=", Text("Panel66")}},
+    /* 30 */ {nullptr, Formula("  ", F::kBeamAlphaFs)},
+    /* 31 */ {Shear, Formula("  ", F::kBeamStirrupShare)},
     /* 32 */ {SavingForm, {}},
-    /* 33 */ {nullptr, {"  せん断力 Q=1/2×", Text("Panel44"), "×", Text("Panel43"), "×", Text("Panel42"), "=", Text("Panel41"), "N"}},
-    /* 34 */ {nullptr, {"  許容せん断力 Qa=", Text("Panel63"), "×", Text("Panel64"), "×(", Text("Panel65"), "+", Text("Panel66"), ")=", Text("Panel67"), "N ", Text("Panel68"), "Q→", Text("Panel69")}},
+    /* 33 */ {nullptr, Formula("  ", F::kBeamShear)},
+    /* 34 */ {nullptr, Formula("  ", F::kBeamAllowableShear)},
 };
 
 // The torsion section and its line patterns.
