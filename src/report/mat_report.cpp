@@ -1,6 +1,8 @@
 #include "report/mat_report.h"
 
+#include "mat/mat_formulas.h"
 #include "report/beam_lines.h"
+#include "report/formula_text.h"
 #include "sheet/numbers.h"
 
 namespace fundolo::report {
@@ -9,6 +11,8 @@ void MatBranch(const Model& m, ReportProject& p) {
   auto t = [&](const char* name) -> const std::string& { return m.text(name); };
   auto F = [&](const char* name) { return FormatNumber(m.memory[name]); };
   auto set = [&](const char* name, std::string text) { p.SetParam(name, std::move(text)); };
+  auto line = [&](formula::Line l) { return FormulaText(m, l); };
+  namespace formulas = mat_formulas;
 
   p.SelectReport("reportb");
 
@@ -29,10 +33,8 @@ void MatBranch(const Model& m, ReportProject& p) {
     set("b31", "ｺﾝｸﾘｰﾄFc=" + t("ComboBox14") + "N/m㎡");
   set("b32", t("Edit26") + "cm");
   set("b33", t("Edit25") + "cm");
-  set("b4", "接地圧σe=" + t("Panel75") + "/(" + t("Panel76") + "×" + t("Panel77") +
-                ")=" + t("Panel78") + "kN/㎡");
-  set("b5", "有効地耐力fe'=" + t("Panel79") + "-24×" + t("Panel80") + "=" + t("Panel81") +
-                "kN/㎡ " + t("Panel82") + "σe→" + t("Panel83"));
+  set("b4", line(formulas::kContactPressure));
+  set("b5", line(formulas::kEffectiveBearing));
   set("b6", "ｽﾗﾌﾞの支持条件：" + t("ComboBox6") + "     ft=" + t("Edit29") + "N/c㎡");
   if (single) {
     // One mesh of bars: b8 stays unset.
@@ -50,7 +52,7 @@ void MatBranch(const Model& m, ReportProject& p) {
   set("b9", "σex=" + t("Panel105") + "^4/(" + t("Panel106") + "^4+" + t("Panel107") + "^4)×" +
                 t("Panel108") + "×1000=" + t("Panel109") + "N/㎡");
   if (!slabCovers) {
-    set("b10", "j=7/8×(" + t("Edit25") + "-7)=" + t("Panel112") + "cm");
+    set("b10", line(formulas::kSlabLeverArmWithoutCovers));
     set("b11", "");
   } else if (single) {
     // With one mesh the bottom lever arms take the top bars' diameter.
@@ -104,18 +106,10 @@ void MatBranch(const Model& m, ReportProject& p) {
       break;
   }
 
-  set("b14", "Lx方向 許容曲げﾓｰﾒﾝﾄ：Ma1=" + t("Panel117") + "×" + t("Panel118") + "×" +
-                 t("Panel119") + "/100=" + t("Panel120") + "Nm " + t("Panel100") + "M1→" +
-                 t("Panel98"));
-  set("b15", "Lx方向 許容曲げﾓｰﾒﾝﾄ：Ma2=" + t("Panel128") + "×" + t("Panel127") + "×" +
-                 t("Panel126") + "/100=" + t("Panel125") + "Nm " + t("Panel124") + "M2→" +
-                 t("Panel123"));
-  set("b16", "Ly方向 許容曲げﾓｰﾒﾝﾄ：Ma1=" + t("Panel218") + "×" + t("Panel219") + "×" +
-                 t("Panel220") + "/100=" + t("Panel221") + "Nm " + t("Panel121") + "M1→" +
-                 t("Panel122"));
-  set("b17", "Ly方向 許容曲げﾓｰﾒﾝﾄ：Ma2=" + t("Panel222") + "×" + t("Panel223") + "×" +
-                 t("Panel224") + "/100=" + t("Panel225") + "Nm " + t("Panel129") + "M2→" +
-                 t("Panel130"));
+  set("b14", line(formulas::kSlabLxEndAllowableMoment));
+  set("b15", line(formulas::kSlabLxMidAllowableMoment));
+  set("b16", line(formulas::kSlabLyEndAllowableMoment));
+  set("b17", line(formulas::kSlabLyMidAllowableMoment));
   set("b18", "開口幅の最大ｽﾊﾟﾝl=" + t("Edit33") + "cm   梁幅b=" + t("Edit35") +
                  "cm   梁せいh=" + t("Edit36") + "cm");
   set("b34", t("Edit35") + "cm");
@@ -136,18 +130,11 @@ void MatBranch(const Model& m, ReportProject& p) {
                  t("ComboBox9") + " at=" + t("Panel171") + "c㎡   ft=" + t("Edit32") + "N/c㎡");
   static const BeamLines kBeam = {
       {"b23", "b24", "b25", "b26", "b27", "b28", "b29", "b30"},
-      {"Panel132", "Panel133", "Panel134", "Panel135", "Panel144", "Panel145", "Panel230",
-       "Panel146"},
-      {"Panel139", "Panel138", "Panel137", "Panel136", "Panel149", "Panel148", "Panel231",
-       "Panel147"},
-      {"Panel150", "Panel151", "Panel152", "Panel153", "Panel155", "Panel154"},
-      {"Panel161", "Panel160", "Panel159", "Panel158", "Panel157", "Panel156"},
-      "MatAlpha",
-      "Edit40",
-      "Edit32",
-      "Panel73",
-      {"Panel143", "Panel142", "Panel141", "Panel140"},
-      {"Panel162", "Panel163", "Panel164", "Panel165", "Panel166", "Panel167", "Panel168"}};
+      formulas::kBeamMidMoment, formulas::kBeamTopLeverArmWithCovers, formulas::kBeamTopLeverArmWithoutCovers,
+      formulas::kBeamEndMoment, formulas::kBeamBottomLeverArmWithCovers, formulas::kBeamBottomLeverArmWithoutCovers,
+      formulas::kBeamMomentToLeverArm,
+      formulas::kBeamMidAllowableMoment, formulas::kBeamEndAllowableMoment,
+      formulas::kBeamAlphaFs, formulas::kBeamStirrupShare, formulas::kBeamShear, formulas::kBeamAllowableShear};
   SetBeamLines(m, p, kBeam, beamCovers, shear);
 }
 

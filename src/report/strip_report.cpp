@@ -1,7 +1,9 @@
 #include "report/strip_report.h"
 
 #include "report/beam_lines.h"
+#include "report/formula_text.h"
 #include "sheet/numbers.h"
+#include "strip/strip_formulas.h"
 
 namespace fundolo::report {
 
@@ -21,6 +23,8 @@ void StripBranch(const Model& m, ReportProject& p) {
   auto t = [&](const char* name) -> const std::string& { return m.text(name); };
   auto F = [&](const char* name) { return FormatNumber(m.memory[name]); };
   auto set = [&](const char* name, std::string text) { p.SetParam(name, std::move(text)); };
+  auto line = [&](formula::Line l) { return FormulaText(m, l); };
+  namespace formulas = strip_formulas;
 
   const bool ordinary = m.eccentricMode == "0";
   p.SelectReport(StripReportName(m));
@@ -43,25 +47,19 @@ void StripBranch(const Model& m, ReportProject& p) {
   set("n24", t("Edit5") + "cm");
   set("n25", t("Edit6") + "cm");
   set("n26", t("Edit3") + "cm");
-  set("n4", "接地圧σe=" + t("Panel7") + "/(" + t("Panel8") + "×" + t("Panel9") +
-                ")=" + t("Panel10") + "kN/㎡");
-  set("n5", "有効地耐力fe’=" + t("Panel11") + "-20×" + t("Panel12") + "=" + t("Panel13") +
-                "kN/㎡ " + t("Panel14") + "σe→" + t("Panel15"));
+  set("n4", line(formulas::kContactPressure));
+  set("n5", line(formulas::kEffectiveBearing));
   set("n6", "主筋 " + t("ComboBox1") + "-@" + t("Edit8") + "cm   ﾌｰﾁﾝｸﾞ1m当りのat=" + t("Panel16") +
                 "c㎡   ft=" + t("Edit9") + "N/c㎡");
   if (ordinary)
-    set("n7", "M={(" + t("Panel17") + "-" + t("Panel18") + ")/2}^2×" + t("Panel32") +
-                  "/2×1000=" + t("Panel19") + "Nm");
+    set("n7", line(formulas::kFootingMomentOrdinary));
   else
-    set("n7", "M=(" + t("Panel17") + "-" + t("Panel18") + ")^2×" + t("Panel32") +
-                  "/2×1000=" + t("Panel19") + "Nm");
+    set("n7", line(formulas::kFootingMomentEccentric));
   if (s)
-    set("n8", "j=7/8×(" + t("Panel21") + "-" + t("Panel31") + "-" + t("Panel212") +
-                  "/2)=" + t("Panel22") + "cm");
+    set("n8", line(formulas::kFootingLeverArmWithCover));
   else
-    set("n8", "j=7/8×(" + t("Panel21") + "-7)=" + t("Panel22") + "cm");
-  set("n9", "Ma=" + t("Panel23") + "×" + t("Panel24") + "×" + t("Panel25") +
-                "/100=" + t("Panel26") + "Nm " + t("Panel27") + "M→" + t("Panel28"));
+    set("n8", line(formulas::kFootingLeverArmWithoutCover));
+  set("n9", line(formulas::kFootingAllowableMoment));
   set("n10", "開口幅の最大ｽﾊﾟﾝl=" + t("Edit10") + "cm   負担幅B=" + t("Edit11") +
                  "cm   梁幅b=" + t("Edit12") + "cm   梁せいh=" + t("Edit13") + "cm");
   if (susd)
@@ -80,16 +78,11 @@ void StripBranch(const Model& m, ReportProject& p) {
   // bottom bars with the end moment, in both cover forms.
   static const BeamLines kBeam = {
       {"n14", "n15", "n16", "n17", "n18", "n19", "n20", "n21"},
-      {"Panel33", "Panel34", "Panel35", "Panel36", "Panel45", "Panel46", "Panel228", "Panel47"},
-      {"Panel40", "Panel39", "Panel38", "Panel37", "Panel50", "Panel49", "Panel229", "Panel48"},
-      {"Panel51", "Panel52", "Panel53", "Panel54", "Panel56", "Panel55"},
-      {"Panel62", "Panel61", "Panel60", "Panel59", "Panel58", "Panel57"},
-      "StripAlpha",
-      "Edit19",
-      "Edit18",
-      "Panel74",
-      {"Panel44", "Panel43", "Panel42", "Panel41"},
-      {"Panel63", "Panel64", "Panel65", "Panel66", "Panel67", "Panel68", "Panel69"}};
+      formulas::kBeamMidMoment, formulas::kBeamTopLeverArmWithCovers, formulas::kBeamTopLeverArmWithoutCovers,
+      formulas::kBeamEndMoment, formulas::kBeamBottomLeverArmWithCovers, formulas::kBeamBottomLeverArmWithoutCovers,
+      formulas::kBeamMomentToLeverArm,
+      formulas::kBeamMidAllowableMoment, formulas::kBeamEndAllowableMoment,
+      formulas::kBeamAlphaFs, formulas::kBeamStirrupShare, formulas::kBeamShear, formulas::kBeamAllowableShear};
   SetBeamLines(m, p, kBeam, susd, shear);
 
   if (ordinary) return;
