@@ -25,9 +25,12 @@ bool Cover(const Model& m, const char* name) {
   return c && CoverGiven(c->text());
 }
 
-Pieces Formula(const char* indent, formula::Line line) {
+Pieces Formula(const char* indent, formula::Line line) { return Formula(indent, {line}); }
+
+Pieces Formula(const char* indent, std::initializer_list<formula::Line> parts) {
   Pieces out;
   if (*indent) out.push_back(indent);
+  for (formula::Line line : parts)
   for (const formula::Piece& p : line) {
     switch (p.kind) {
       case formula::Piece::Kind::Literal:

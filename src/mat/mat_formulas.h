@@ -30,6 +30,59 @@ inline constexpr Piece kEffectiveBearing[] = {
 inline constexpr Piece kSlabLeverArmWithoutCovers[] = {
     "j=7/8×(", CellShowing("Edit25", 11, "Panel110"), Differ("-7 )", "-7)", "-7)"), "=",
     Cell("Panel112", 11), "cm"};
+// The share of the pressure in the Lx direction: the caption leaves the fourth
+// powers to small labels.
+inline constexpr Piece kSlabPressureShare[] = {
+    "σex=", Cell("Panel105", 12), Differ("/(", "^4/(", "^4/("), Cell("Panel106", 12),
+    Differ("+", "^4+", "^4+"), Cell("Panel107", 12), Differ(")×", "^4)×", "^4)×"), Cell("Panel108", 11),
+    "×1000=", Cell("Panel109", 12), "N/㎡"};
+// The moments of the four support conditions, per direction the end moment M1
+// and the centre moment M2. The caption names the direction in front, the listing
+// in a line of its own above, the report in front of the line; the gap between
+// the two moments stays empty on the sheet. The captions of the Ly direction
+// with one or two pinned edges are two labels, the first ending before "Nm".
+inline constexpr Piece kMomentGap = Differ("     ", "  ", "   ");
+inline constexpr Piece kMidMomentHead = Differ("中央M2=", "中央部M2=", "中央部M2=");
+inline constexpr Piece kSlabLxMomentsFixed[] = {
+    Differ("Lx方向：両端M1=", "両端部M1=", "Lx方向 曲げﾓｰﾒﾝﾄ：両端部M1="), Cell("Panel88", 12), "×",
+    Cell("Panel89", 11), Differ("/12=", "^2/12=", "^2/12="), Cell("Panel101", 12), "Nm", kMomentGap,
+    kMidMomentHead, Cell("Panel90", 12), "×", Cell("Panel92", 11), Differ("/18=", "^2/18=", "^2/18="),
+    Cell("Panel99", 12), "Nm"};
+inline constexpr Piece kSlabLyMomentsFixed[] = {
+    Differ("Ly方向：両端M1=", "両端部M1=", "Ly方向 曲げﾓｰﾒﾝﾄ：両端部M1="), Cell("Panel93", 12), "×",
+    Cell("Panel94", 11), Differ("/24=", "^2/24=", "^2/24="), Cell("Panel95", 12), "Nm", kMomentGap,
+    kMidMomentHead, Cell("Panel96", 12), "×", Cell("Panel97", 11), Differ("/36=", "^2/36=", "^2/36="),
+    Cell("Panel116", 12), "Nm"};
+inline constexpr Piece kSlabLxMomentsOneEdgePinned[] = {
+    Differ("Lx方向：端部M1=", "固定側端部M1=", "Lx方向 曲げﾓｰﾒﾝﾄ：固定側端部M1="), Cell("Panel174", 12), "×",
+    Cell("Panel175", 11), Differ("/ 9=", "^2/9=", "^2/9="), Cell("Panel186", 12), "Nm", kMomentGap,
+    kMidMomentHead, Cell("Panel176", 12), "×", Cell("Panel177", 11), Differ("/18=", "^2/18=", "^2/18="),
+    Cell("Panel184", 12), "Nm"};
+inline constexpr Piece kSlabLyEndMomentOneEdgePinned[] = {
+    Differ("Ly方向：両端M1=", "両端部M1=", "Ly方向 曲げﾓｰﾒﾝﾄ：両端部M1="), Cell("Panel178", 12), "×",
+    Cell("Panel179", 11), Differ("/14=", "^2/14=", "^2/14="), Cell("Panel180")};
+inline constexpr Piece kSlabLyMidMomentOneEdgePinned[] = {
+    "Nm", kMomentGap, kMidMomentHead, Cell("Panel181", 12), "×", Cell("Panel182", 11),
+    Differ("/36=", "^2/36=", "^2/36="), Cell("Panel187", 12), "Nm"};
+inline constexpr Piece kSlabLxMomentsTwoEdgesPinned[] = {
+    Differ("Lx方向：端部M1=", "固定側端部M1=", "Lx方向 曲げﾓｰﾒﾝﾄ：固定側端部M1="), Cell("Panel185", 12), "×",
+    Cell("Panel188", 11), Differ("/ 8=", "^2/8=", "^2/8="), Cell("Panel197", 12), "Nm", kMomentGap,
+    kMidMomentHead, Cell("Panel189", 12), "×", Cell("Panel190", 11), Differ("/18=", "^2/18=", "^2/18="),
+    Cell("Panel196", 12), "Nm"};
+inline constexpr Piece kSlabLyEndMomentTwoEdgesPinned[] = {
+    Differ("Ly方向：端部M1=", "固定側端部M1=", "Ly方向 曲げﾓｰﾒﾝﾄ：固定側端部M1="), Cell("Panel191", 12), "×",
+    Cell("Panel192", 11), Differ("/12=", "^2/12=", "^2/12="), Cell("Panel193")};
+inline constexpr Piece kSlabLyMidMomentTwoEdgesPinned[] = {
+    "Nm", kMomentGap, kMidMomentHead, Cell("Panel194", 12), "×", Cell("Panel195", 11),
+    Differ("/36=", "^2/36=", "^2/36="), Cell("Panel198", 12), "Nm"};
+inline constexpr Piece kSlabLxMomentsAllPinned[] = {
+    Differ("Lx方向：端部M1=0 Nm", "端部M1=0Nm", "Lx方向 曲げﾓｰﾒﾝﾄ：端部M1=0Nm"), kMomentGap, kMidMomentHead,
+    Cell("Panel202", 13), "×", Cell("Panel203", 11), Differ("/ 8=", "^2/8=", "^2/8="), Cell("Panel209", 13),
+    "Nm"};
+inline constexpr Piece kSlabLyMomentsAllPinned[] = {
+    Differ("Ly方向：端部M1=0 Nm", "端部M1=0Nm", "Ly方向 曲げﾓｰﾒﾝﾄ：端部M1=0Nm"), kMomentGap, kMidMomentHead,
+    Cell("Panel207", 13), "×", Cell("Panel208", 11), Differ("/27=", "^2/27=", "^2/27="), Cell("Panel211", 13),
+    "Nm"};
 // The allowable moments of the four bar layers.
 inline constexpr Piece kSlabLxEndAllowableMoment[] = {
     Differ("Lx方向：Ma1=", "Lx方向 許容曲げﾓｰﾒﾝﾄ：Ma1=", "Lx方向 許容曲げﾓｰﾒﾝﾄ：Ma1="), Cell("Panel117", 10),
@@ -97,6 +150,21 @@ inline constexpr auto kContactPressureCaption = formula::Caption<kContactPressur
 inline constexpr auto kEffectiveBearingCaption = formula::Caption<kEffectiveBearing>();
 inline constexpr auto kSlabLeverArmWithoutCoversCaption =
     formula::Caption<kSlabLeverArmWithoutCovers>();
+inline constexpr auto kSlabPressureShareCaption = formula::Caption<kSlabPressureShare>();
+inline constexpr auto kSlabLxMomentsFixedCaption = formula::Caption<kSlabLxMomentsFixed>();
+inline constexpr auto kSlabLyMomentsFixedCaption = formula::Caption<kSlabLyMomentsFixed>();
+inline constexpr auto kSlabLxMomentsOneEdgePinnedCaption = formula::Caption<kSlabLxMomentsOneEdgePinned>();
+inline constexpr auto kSlabLyEndMomentOneEdgePinnedCaption =
+    formula::Caption<kSlabLyEndMomentOneEdgePinned>();
+inline constexpr auto kSlabLyMidMomentOneEdgePinnedCaption =
+    formula::Caption<kSlabLyMidMomentOneEdgePinned>();
+inline constexpr auto kSlabLxMomentsTwoEdgesPinnedCaption = formula::Caption<kSlabLxMomentsTwoEdgesPinned>();
+inline constexpr auto kSlabLyEndMomentTwoEdgesPinnedCaption =
+    formula::Caption<kSlabLyEndMomentTwoEdgesPinned>();
+inline constexpr auto kSlabLyMidMomentTwoEdgesPinnedCaption =
+    formula::Caption<kSlabLyMidMomentTwoEdgesPinned>();
+inline constexpr auto kSlabLxMomentsAllPinnedCaption = formula::Caption<kSlabLxMomentsAllPinned>();
+inline constexpr auto kSlabLyMomentsAllPinnedCaption = formula::Caption<kSlabLyMomentsAllPinned>();
 inline constexpr auto kSlabLxEndAllowableMomentCaption =
     formula::Caption<kSlabLxEndAllowableMoment>();
 inline constexpr auto kSlabLxMidAllowableMomentCaption =

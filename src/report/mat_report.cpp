@@ -49,8 +49,7 @@ void MatBranch(const Model& m, ReportProject& p) {
                   "cm   1m当りのad=" + t("Panel104") + "c㎡   Ly " + t("ComboBox12") + "-@" +
                   t("Edit42") + "cm   1m当りのad'=" + t("Panel217") + "c㎡");
   }
-  set("b9", "σex=" + t("Panel105") + "^4/(" + t("Panel106") + "^4+" + t("Panel107") + "^4)×" +
-                t("Panel108") + "×1000=" + t("Panel109") + "N/㎡");
+  set("b9", line(formulas::kSlabPressureShare));
   if (!slabCovers) {
     set("b10", line(formulas::kSlabLeverArmWithoutCovers));
     set("b11", "");
@@ -75,34 +74,22 @@ void MatBranch(const Model& m, ReportProject& p) {
   // The slab moments of the support condition chosen; no item counts as the first.
   switch (m.controls["ComboBox6"].effectiveIndex()) {
     default:  // "４辺固定"
-      set("b12", "Lx方向 曲げﾓｰﾒﾝﾄ：両端部M1=" + t("Panel88") + "×" + t("Panel89") +
-                     "^2/12=" + t("Panel101") + "Nm   中央部M2=" + t("Panel90") + "×" +
-                     t("Panel92") + "^2/18=" + t("Panel99") + "Nm");
-      set("b13", "Ly方向 曲げﾓｰﾒﾝﾄ：両端部M1=" + t("Panel93") + "×" + t("Panel94") +
-                     "^2/24=" + t("Panel95") + "Nm   中央部M2=" + t("Panel96") + "×" +
-                     t("Panel97") + "^2/36=" + t("Panel116") + "Nm");
+      set("b12", line(formulas::kSlabLxMomentsFixed));
+      set("b13", line(formulas::kSlabLyMomentsFixed));
       break;
     case 1:  // "１辺ピン端（外周部）"
-      set("b12", "Lx方向 曲げﾓｰﾒﾝﾄ：固定側端部M1=" + t("Panel174") + "×" + t("Panel175") +
-                     "^2/9=" + t("Panel186") + "Nm   中央部M2=" + t("Panel176") + "×" +
-                     t("Panel177") + "^2/18=" + t("Panel184") + "Nm");
-      set("b13", "Ly方向 曲げﾓｰﾒﾝﾄ：両端部M1=" + t("Panel178") + "×" + t("Panel179") +
-                     "^2/14=" + t("Panel180") + "Nm   中央部M2=" + t("Panel181") + "×" +
-                     t("Panel182") + "^2/36=" + t("Panel187") + "Nm");
+      set("b12", line(formulas::kSlabLxMomentsOneEdgePinned));
+      set("b13", line(formulas::kSlabLyEndMomentOneEdgePinned) +
+                     line(formulas::kSlabLyMidMomentOneEdgePinned));
       break;
     case 2:  // "２隣辺ピン端（外周部）"
-      set("b12", "Lx方向 曲げﾓｰﾒﾝﾄ：固定側端部M1=" + t("Panel185") + "×" + t("Panel188") +
-                     "^2/8=" + t("Panel197") + "Nm   中央部M2=" + t("Panel189") + "×" +
-                     t("Panel190") + "^2/18=" + t("Panel196") + "Nm");
-      set("b13", "Ly方向 曲げﾓｰﾒﾝﾄ：固定側端部M1=" + t("Panel191") + "×" + t("Panel192") +
-                     "^2/12=" + t("Panel193") + "Nm   中央部M2=" + t("Panel194") + "×" +
-                     t("Panel195") + "^2/36=" + t("Panel198") + "Nm");
+      set("b12", line(formulas::kSlabLxMomentsTwoEdgesPinned));
+      set("b13", line(formulas::kSlabLyEndMomentTwoEdgesPinned) +
+                     line(formulas::kSlabLyMidMomentTwoEdgesPinned));
       break;
     case 3:  // "４辺ピン端（外周部）"
-      set("b12", "Lx方向 曲げﾓｰﾒﾝﾄ：端部M1=0Nm   中央部M2=" + t("Panel202") + "×" + t("Panel203") +
-                     "^2/8=" + t("Panel209") + "Nm");
-      set("b13", "Ly方向 曲げﾓｰﾒﾝﾄ：端部M1=0Nm   中央部M2=" + t("Panel207") + "×" + t("Panel208") +
-                     "^2/27=" + t("Panel211") + "Nm");
+      set("b12", line(formulas::kSlabLxMomentsAllPinned));
+      set("b13", line(formulas::kSlabLyMomentsAllPinned));
       break;
   }
 

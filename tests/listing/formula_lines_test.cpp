@@ -94,6 +94,28 @@ const std::vector<Caption>& Captions() {
        "有効地耐力fe'=          -24×          =            kN/㎡        σe →", true},
       {Sheet::Mat, "Label41", mf::kSlabLeverArmWithoutCoversCaption.c_str(), {mf::kSlabLeverArmWithoutCovers},
        "j=7/8×(           -7 )=           cm", false},
+      {Sheet::Mat, "Label37", mf::kSlabPressureShareCaption.c_str(), {mf::kSlabPressureShare},
+       "σex=            /(            +            )×           ×1000=            N/㎡", true},
+      {Sheet::Mat, "~m30", mf::kSlabLxMomentsFixedCaption.c_str(), {mf::kSlabLxMomentsFixed},
+       "Lx方向：両端M1=            ×           /12=            Nm     中央M2=            ×           /18=            Nm", true},
+      {Sheet::Mat, "~m33", mf::kSlabLyMomentsFixedCaption.c_str(), {mf::kSlabLyMomentsFixed},
+       "Ly方向：両端M1=            ×           /24=            Nm     中央M2=            ×           /36=            Nm", true},
+      {Sheet::Mat, "~m40", mf::kSlabLxMomentsOneEdgePinnedCaption.c_str(), {mf::kSlabLxMomentsOneEdgePinned},
+       "Lx方向：端部M1=            ×           / 9=            Nm     中央M2=            ×           /18=            Nm", true},
+      {Sheet::Mat, "~m43", mf::kSlabLyEndMomentOneEdgePinnedCaption.c_str(), {mf::kSlabLyEndMomentOneEdgePinned},
+       "Ly方向：両端M1=            ×           /14=", true},
+      {Sheet::Mat, "~m45", mf::kSlabLyMidMomentOneEdgePinnedCaption.c_str(), {mf::kSlabLyMidMomentOneEdgePinned},
+       "Nm     中央M2=            ×           /36=            Nm", true},
+      {Sheet::Mat, "~m50", mf::kSlabLxMomentsTwoEdgesPinnedCaption.c_str(), {mf::kSlabLxMomentsTwoEdgesPinned},
+       "Lx方向：端部M1=            ×           / 8=            Nm     中央M2=            ×           /18=            Nm", true},
+      {Sheet::Mat, "~m53", mf::kSlabLyEndMomentTwoEdgesPinnedCaption.c_str(), {mf::kSlabLyEndMomentTwoEdgesPinned},
+       "Ly方向：端部M1=            ×           /12=", true},
+      {Sheet::Mat, "~m55", mf::kSlabLyMidMomentTwoEdgesPinnedCaption.c_str(), {mf::kSlabLyMidMomentTwoEdgesPinned},
+       "Nm     中央M2=            ×           /36=            Nm", true},
+      {Sheet::Mat, "~m60", mf::kSlabLxMomentsAllPinnedCaption.c_str(), {mf::kSlabLxMomentsAllPinned},
+       "Lx方向：端部M1=0 Nm     中央M2=             ×           / 8=             Nm", true},
+      {Sheet::Mat, "~m62", mf::kSlabLyMomentsAllPinnedCaption.c_str(), {mf::kSlabLyMomentsAllPinned},
+       "Ly方向：端部M1=0 Nm     中央M2=             ×           /27=             Nm", true},
       {Sheet::Mat, "Label35", mf::kSlabLxEndAllowableMomentCaption.c_str(), {mf::kSlabLxEndAllowableMoment},
        "Lx方向：Ma1=          ×          ×          /100=            Nm        端部M1→", true},
       {Sheet::Mat, "Label46", mf::kSlabLxMidAllowableMomentCaption.c_str(), {mf::kSlabLxMidAllowableMoment},
@@ -304,6 +326,7 @@ TEST_F(FormulaUses, MatListingAndReportWriteTheCellsOfTheCaption) {
   const std::vector<Written> always = {
       {{mf::kContactPressure}, "b4", {mf::kContactPressure}},
       {{mf::kEffectiveBearing}, "b5", {mf::kEffectiveBearing}},
+      {{mf::kSlabPressureShare}, "b9", {mf::kSlabPressureShare}},
       {{mf::kSlabLxEndAllowableMoment}, "b14", {mf::kSlabLxEndAllowableMoment}},
       {{mf::kSlabLxMidAllowableMoment}, "b15", {mf::kSlabLxMidAllowableMoment}},
       {{mf::kSlabLyEndAllowableMoment}, "b16", {mf::kSlabLyEndAllowableMoment}},
@@ -340,6 +363,33 @@ TEST_F(FormulaUses, MatListingAndReportWriteTheCellsOfTheCaption) {
   for (const char* cover : {"Edit24", "Edit27", "Edit37", "Edit38"}) m()[cover].setText("");
   m()["CheckBox2"].setChecked(true);
   run(withoutCovers);
+}
+
+TEST_F(FormulaUses, SlabMomentsOfEachSupportConditionInStep) {
+  struct Case {
+    int item;
+    std::vector<Written> lines;
+  } cases[] = {
+      {0, {{{mf::kSlabLxMomentsFixed}, "b12", {mf::kSlabLxMomentsFixed}},
+           {{mf::kSlabLyMomentsFixed}, "b13", {mf::kSlabLyMomentsFixed}}}},
+      {1, {{{mf::kSlabLxMomentsOneEdgePinned}, "b12", {mf::kSlabLxMomentsOneEdgePinned}},
+           {{mf::kSlabLyEndMomentOneEdgePinned, mf::kSlabLyMidMomentOneEdgePinned}, "b13",
+            {mf::kSlabLyEndMomentOneEdgePinned, mf::kSlabLyMidMomentOneEdgePinned}}}},
+      {2, {{{mf::kSlabLxMomentsTwoEdgesPinned}, "b12", {mf::kSlabLxMomentsTwoEdgesPinned}},
+           {{mf::kSlabLyEndMomentTwoEdgesPinned, mf::kSlabLyMidMomentTwoEdgesPinned}, "b13",
+            {mf::kSlabLyEndMomentTwoEdgesPinned, mf::kSlabLyMidMomentTwoEdgesPinned}}}},
+      {3, {{{mf::kSlabLxMomentsAllPinned}, "b12", {mf::kSlabLxMomentsAllPinned}},
+           {{mf::kSlabLyMomentsAllPinned}, "b13", {mf::kSlabLyMomentsAllPinned}}}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.item);
+    m()["ComboBox6"].setIndex(c.item);
+    mark(c.lines);
+    report::ReportProject p;
+    p.Open();
+    report::MatBranch(m(), p);
+    expectInStep(c.lines, BuildMatListing(m()), p.params());
+  }
 }
 
 }  // namespace
