@@ -42,7 +42,7 @@ const std::vector<Line> kMain = {
     /* 16 */ {nullptr, {" 開口幅の最大ｽﾊﾟﾝl=", Text("Edit10"), "cm  負担幅B=", Text("Edit11"), "cm  梁幅b=", Text("Edit12"), "cm  梁せいh=", Text("Edit13"), "cm"}},
     /* 17 */ {nullptr, {" 上端主筋ｶﾌﾞﾘ厚su=", Text("Edit14"), "cm  下端主筋ｶﾌﾞﾘ厚sd=", Text("Edit16"), "cm"}},
     /* 18 */ {nullptr, {" ｺﾝｸﾘｰﾄfs=", Text("Edit19"), "N/c㎡  鉄筋ft=", Text("Edit18"), "N/c㎡"}},
-    /* 19 */ {Shear, {" せん断補強筋 ", Text("ComboBox4"), "   @", Text("Edit17"), "cm  pw=", Text("Panel74"), " ", Text("Panel200"), " 0.002→", Text("Panel214")}},
+    /* 19 */ {Shear, Formula(" ", F::kBeamStirrups)},
     /* 20 */ {nullptr, {" 主筋 上端筋:", Text("ComboBox2"), "  at=", Text("Panel71"), "c㎡  下端筋:", Text("ComboBox3"), "  at=", Text("Panel72"), "c㎡"}},
     /* 21 */ {nullptr, {}},
     /* 22 */ {nullptr, Formula("  ", F::kBeamMidMoment)},
@@ -64,34 +64,34 @@ const std::vector<Line> kMain = {
 
 // The torsion section and its line patterns.
 std::string LeftVerdict(const Context& c) {
-  return Remembered(c.m, "StripTorsionLeft") > 1 ? " ＞1 → NG" : " ≦1 → OK";
+  return F::TorsionVerdict(Remembered(c.m, "StripTorsionLeft"));
 }
 std::string RightVerdict(const Context& c) {
-  return Remembered(c.m, "StripTorsionRight") > 1 ? " ＞1 → NG" : " ≦1 → OK";
+  return F::TorsionVerdict(Remembered(c.m, "StripTorsionRight"));
 }
 std::string SumVerdict(const Context& c) {
   if (Remembered(c.m, "StripMe") > Remembered(c.m, "StripMaKn"))
-    return JoinPieces(c.m, {"kNm ＞", Text("Panel240"), "kNm → NG"});
-  return JoinPieces(c.m, {"kNm ≦", Text("Panel240"), "kNm → OK"});
+    return JoinPieces(c.m, Formula("", F::kTorsionSumFails));
+  return JoinPieces(c.m, Formula("", F::kTorsionSumHolds));
 }
 
 const Line B{};
-const Line kHeading{nullptr, {"ねじりモーメントに対する検討"}};
-const Line kBothSpans{nullptr, {"  左側スパン：", Text("Edit43"), "cm、内法：", Text("Edit45"), "cm、右側スパン：", Text("Edit46"), "cm、内法：", Text("Edit47"), "cm"}};
-const Line kLeftSpans{nullptr, {"  左側スパン：", Text("Edit43"), "cm、内法：", Text("Edit45"), "cm"}};
-const Line kRightSpans{nullptr, {"  右側スパン：", Text("Edit46"), "cm、内法：", Text("Edit47"), "cm"}};
-const Line S{nullptr, {"     ねじりモーメントMe左=1/2×", Text("Panel10"), "×", Value("StripBeamB"), "×", Value("StripEcc"), "×", Value("StripLeftClear"), "=", Text("Panel232"), "kNm"}};
-const Line T{nullptr, {"     ねじりモーメントMe右=1/2×", Text("Panel10"), "×", Value("StripBeamB"), "×", Value("StripEcc"), "×", Value("StripRightClear"), "=", Text("Panel236"), "kNm"}};
-const Line E{nullptr, {"    e=(", Text("Edit11"), "-", Text("Edit12"), ")/2=", Value("StripEcc"), "m"}};
-const Line LMea{nullptr, {"     長期許容ねじりモーメントLMea=1.15/3×", Value("StripBeamWidth"), "^2×", Text("Edit13"), "×", Value("StripFs"), "/10=", Text("Panel233"), "kNm"}};
-const Line LQL{nullptr, {"     長期せん断力LQ左=1/2×", Text("Panel10"), "×", Value("StripBeamB"), "×", Value("StripLeftClear"), "=", Text("Panel234"), "kN"}};
-const Line LQR{nullptr, {"     長期せん断力LQ右=1/2×", Text("Panel10"), "×", Value("StripBeamB"), "×", Value("StripRightClear"), "=", Text("Panel238"), "kN"}};
-const Line RL{nullptr, {"     (", Text("Panel232"), "/", Text("Panel233"), ")^2+(", Text("Panel234"), "/", Text("Panel235"), ")^2=", Value("StripTorsionLeft")}, LeftVerdict};
-const Line RR{nullptr, {"     (", Text("Panel236"), "/", Text("Panel237"), ")^2+(", Text("Panel238"), "/", Text("Panel239"), ")^2=", Value("StripTorsionRight")}, RightVerdict};
-const Line H2{nullptr, {"   ねじりモーメントとせん断力の複合応力に対する検定"}};
-const Line H3{nullptr, {"   ねじりモーメントによる直交基礎梁主筋の検定"}};
-const Line kSumOfBoth{nullptr, {"     ", Text("Panel243"), "+", Text("Panel242"), "=", Text("Panel244")}, SumVerdict};
-const Line kSum{nullptr, {"     ", Text("Panel244")}, SumVerdict};
+const Line kHeading{nullptr, Formula("", F::kTorsionHeading)};
+const Line kBothSpans{nullptr, Formula("  ", {F::kTorsionLeftSpans, F::kTorsionSpansBetween, F::kTorsionRightSpans})};
+const Line kLeftSpans{nullptr, Formula("  ", F::kTorsionLeftSpans)};
+const Line kRightSpans{nullptr, Formula("  ", F::kTorsionRightSpans)};
+const Line S{nullptr, Formula("     ", F::kTorsionMomentLeft)};
+const Line T{nullptr, Formula("     ", F::kTorsionMomentRight)};
+const Line E{nullptr, Formula("    ", F::kTorsionEccentricity)};
+const Line LMea{nullptr, Formula("     ", F::kTorsionAllowable)};
+const Line LQL{nullptr, Formula("     ", F::kTorsionShearLeft)};
+const Line LQR{nullptr, Formula("     ", F::kTorsionShearRight)};
+const Line RL{nullptr, Formula("     ", F::kTorsionRatioLeft), LeftVerdict};
+const Line RR{nullptr, Formula("     ", F::kTorsionRatioRight), RightVerdict};
+const Line H2{nullptr, Formula("   ", F::kTorsionCombinedHeading)};
+const Line H3{nullptr, Formula("   ", F::kTorsionCrossBeamHeading)};
+const Line kSumOfBoth{nullptr, Formula("     ", F::kTorsionSumOfBoth), SumVerdict};
+const Line kSum{nullptr, Formula("     ", F::kTorsionSum), SumVerdict};
 
 const std::vector<const Line*> kTorsionStart = {&B, &B, &kHeading, &B};
 const std::vector<const Line*> kBothSides = {

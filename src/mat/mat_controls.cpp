@@ -290,7 +290,7 @@ const ControlSpec kMatControls[] = {
     {"~m82", K::Label, "GroupBox4", "N/c㎡", 469, 44},
     {"CheckBox2", K::CheckBox, "GroupBox4", "せん断補強筋ﾌｯｸあり", 8, 66, 134, 18},
     {"ComboBox10", K::Selector, "GroupBox4", "1-D10", 144, 64, 64, 21, kStirrups, D, kSilver, kDisabled},
-    {"Label60", K::Label, "GroupBox4", "@          ㎝     pw=                   0.002→", 212, 68, 0, 16,
+    {"Label60", K::Label, "GroupBox4", mat_formulas::kBeamStirrupsCaption.c_str(), 212, 68, 0, 16,
      "Edit39 Panel73@2 Panel215@2 Panel216"},
     {"Edit39", K::Edit, "GroupBox4", "", 0, 0, 32, 21, "", D, kSilver, kDisabled},
     {"Panel73", K::Cell, "GroupBox4", "", 0, 0, 0, 0, "", D, kSilver, kDisabled},

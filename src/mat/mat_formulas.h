@@ -14,6 +14,7 @@ using formula::Differ;
 using formula::NotInCaption;
 using formula::Piece;
 using formula::Value;
+using formula::WrittenCell;
 
 // clang-format off
 // Step ①: the contact pressure and the effective bearing capacity.
@@ -30,6 +31,23 @@ inline constexpr Piece kEffectiveBearing[] = {
 inline constexpr Piece kSlabLeverArmWithoutCovers[] = {
     "j=7/8×(", CellShowing("Edit25", 11, "Panel110"), Differ("-7 )", "-7)", "-7)"), "=",
     Cell("Panel112", 11), "cm"};
+// With covers the lever arms of both layers and both directions, written in the
+// listing and the report; the sheet shows only their results. A single mesh
+// takes the top bars' diameter for the bottom lever arms.
+inline constexpr Piece kSlabLeverArmsDouble[] = {
+    "ju=7/8×(", Cell("Edit25"), "-", Value("MatSu"), "-", Value("MatPhiU"), "/2)=", Cell("Panel112"),
+    "cm  jd=7/8×(", Cell("Edit25"), "-", Cell("Edit27"), "-", Value("MatPhiD"), "/2)=", Cell("Panel115"), "cm"};
+inline constexpr Piece kSlabPrimeLeverArmsDouble[] = {
+    "ju'=7/8×(", Cell("Edit25"), "-", Value("MatSu"), "-", Value("MatPhiU"), "-", Value("MatPhiUPrime"),
+    "/2)=", Cell("Panel226"), "cm  jd'=7/8×(", Cell("Edit25"), "-", Cell("Edit27"), "-", Value("MatPhiD"),
+    "-", Value("MatPhiDPrime"), "/2)=", Cell("Panel227"), "cm"};
+inline constexpr Piece kSlabLeverArmsSingle[] = {
+    "ju=7/8×(", Cell("Edit25"), "-", Value("MatSu"), "-", Value("MatPhiU"), "/2)=", Cell("Panel112"),
+    "cm  jd=7/8×(", Cell("Edit25"), "-", Cell("Edit27"), "-", Value("MatPhiU"), "/2)=", Cell("Panel115"), "cm"};
+inline constexpr Piece kSlabPrimeLeverArmsSingle[] = {
+    "ju'=7/8×(", Cell("Edit25"), "-", Value("MatSu"), "+", Value("MatPhiUPrime"), "/2)=", Cell("Panel226"),
+    "cm  jd'=7/8×(", Cell("Edit25"), "-", Cell("Edit27"), "-", Value("MatPhiU"), "-", Value("MatPhiUPrime"),
+    "/2)=", Cell("Panel227"), "cm"};
 // The share of the pressure in the Lx direction: the caption leaves the fourth
 // powers to small labels.
 inline constexpr Piece kSlabPressureShare[] = {
@@ -100,6 +118,14 @@ inline constexpr Piece kSlabLyMidAllowableMoment[] = {
     Differ("Ma2=", "Ly方向 許容曲げﾓｰﾒﾝﾄ：Ma2=", "Ly方向 許容曲げﾓｰﾒﾝﾄ：Ma2="), Cell("Panel222", 10),
     "×", Cell("Panel223", 10), "×", Cell("Panel224", 10), "/100=", Cell("Panel225", 12), "Nm",
     NotInCaption(" "), Cell("Panel129", 8), Differ("中央M2→", "M2→", "M2→"), Cell("Panel130")};
+
+// Step ③ data: the stirrups and their ratio pw with its verdict. The caption
+// starts at "@" beside the selector; the gap after "㎝" stays empty, pw and the
+// relation share the gap after "pw=".
+inline constexpr Piece kBeamStirrups[] = {
+    NotInCaption("せん断補強筋 "), WrittenCell("ComboBox10"), NotInCaption("   "), "@", Cell("Edit39", 10),
+    Differ("㎝", "cm", "cm"), Differ("     ", "  ", "   "), "pw=", Cell("Panel73", 19), NotInCaption(" "),
+    Cell("Panel215"), Differ("0.002→", " 0.002→", " 0.002→"), Cell("Panel216")};
 
 // Step ③: the foundation beam. The caption of a moment goes on with its lever arm
 // in the same label; the report writes them as one line too, the listing as two.
@@ -173,6 +199,7 @@ inline constexpr auto kSlabLyEndAllowableMomentCaption =
     formula::Caption<kSlabLyEndAllowableMoment>();
 inline constexpr auto kSlabLyMidAllowableMomentCaption =
     formula::Caption<kSlabLyMidAllowableMoment>();
+inline constexpr auto kBeamStirrupsCaption = formula::Caption<kBeamStirrups>();
 inline constexpr auto kBeamMidMomentWithCoversCaption =
     formula::Caption<kBeamMidMoment, kBeamMomentToLeverArm, kBeamTopLeverArmWithCovers>();
 inline constexpr auto kBeamMidMomentWithoutCoversCaption =

@@ -9,7 +9,6 @@ namespace fundolo::report {
 
 void MatBranch(const Model& m, ReportProject& p) {
   auto t = [&](const char* name) -> const std::string& { return m.text(name); };
-  auto F = [&](const char* name) { return FormatNumber(m.memory[name]); };
   auto set = [&](const char* name, std::string text) { p.SetParam(name, std::move(text)); };
   auto line = [&](formula::Line l) { return FormulaText(m, l); };
   namespace formulas = mat_formulas;
@@ -55,20 +54,11 @@ void MatBranch(const Model& m, ReportProject& p) {
     set("b11", "");
   } else if (single) {
     // With one mesh the bottom lever arms take the top bars' diameter.
-    set("b10", "ju=7/8×(" + t("Edit25") + "-" + F("MatSu") + "-" + F("MatPhiU") +
-                   "/2)=" + t("Panel112") + "cm  jd=7/8×(" + t("Edit25") + "-" + t("Edit27") + "-" +
-                   F("MatPhiU") + "/2)=" + t("Panel115") + "cm");
-    set("b11", "ju'=7/8×(" + t("Edit25") + "-" + F("MatSu") + "+" + F("MatPhiUPrime") +
-                   "/2)=" + t("Panel226") + "cm  jd'=7/8×(" + t("Edit25") + "-" + t("Edit27") +
-                   "-" + F("MatPhiU") + "-" + F("MatPhiUPrime") + "/2)=" + t("Panel227") + "cm");
+    set("b10", line(formulas::kSlabLeverArmsSingle));
+    set("b11", line(formulas::kSlabPrimeLeverArmsSingle));
   } else {
-    set("b10", "ju=7/8×(" + t("Edit25") + "-" + F("MatSu") + "-" + F("MatPhiU") +
-                   "/2)=" + t("Panel112") + "cm  jd=7/8×(" + t("Edit25") + "-" + t("Edit27") + "-" +
-                   F("MatPhiD") + "/2)=" + t("Panel115") + "cm");
-    set("b11", "ju'=7/8×(" + t("Edit25") + "-" + F("MatSu") + "-" + F("MatPhiU") + "-" +
-                   F("MatPhiUPrime") + "/2)=" + t("Panel226") + "cm  jd'=7/8×(" + t("Edit25") +
-                   "-" + t("Edit27") + "-" + F("MatPhiD") + "-" + F("MatPhiDPrime") +
-                   "/2)=" + t("Panel227") + "cm");
+    set("b10", line(formulas::kSlabLeverArmsDouble));
+    set("b11", line(formulas::kSlabPrimeLeverArmsDouble));
   }
 
   // The slab moments of the support condition chosen; no item counts as the first.
@@ -111,8 +101,7 @@ void MatBranch(const Model& m, ReportProject& p) {
   else
     set("b20", "ｺﾝｸﾘｰﾄfs=" + t("Edit40") + "N/c㎡");
   if (shear)
-    set("b21", "せん断補強筋 " + t("ComboBox10") + "   @" + t("Edit39") +
-                   "cm   pw=" + t("Panel73") + " " + t("Panel215") + " 0.002→" + t("Panel216"));
+    set("b21", line(formulas::kBeamStirrups));
   set("b22", "主筋 上端筋:" + t("ComboBox8") + " at=" + t("Panel170") + "c㎡   下端筋:" +
                  t("ComboBox9") + " at=" + t("Panel171") + "c㎡   ft=" + t("Edit32") + "N/c㎡");
   static const BeamLines kBeam = {

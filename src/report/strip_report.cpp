@@ -19,9 +19,8 @@ const char* StripReportName(const Model& m) {
 }
 
 void StripBranch(const Model& m, ReportProject& p) {
-  // A control's text as the sheet shows it; a remembered value as FormatNumber writes it.
+  // A control's text as the sheet shows it; the formula lines as the report writes them.
   auto t = [&](const char* name) -> const std::string& { return m.text(name); };
-  auto F = [&](const char* name) { return FormatNumber(m.memory[name]); };
   auto set = [&](const char* name, std::string text) { p.SetParam(name, std::move(text)); };
   auto line = [&](formula::Line l) { return FormulaText(m, l); };
   namespace formulas = strip_formulas;
@@ -70,8 +69,7 @@ void StripBranch(const Model& m, ReportProject& p) {
   set("n27", t("Edit12") + "cm");
   set("n28", t("Edit13") + "cm");
   if (shear)
-    set("n12", "せん断補強筋 " + t("ComboBox4") + "   @" + t("Edit17") + "cm   pw=" + t("Panel74") +
-                   " " + t("Panel200") + " 0.002→" + t("Panel214"));
+    set("n12", line(formulas::kBeamStirrups));
   set("n13", "主筋 上端筋:" + t("ComboBox2") + "  at=" + t("Panel71") + "c㎡   下端筋:" +
                  t("ComboBox3") + "  at=" + t("Panel72") + "c㎡   ft=" + t("Edit18") + "N/c㎡");
   // The lever arm of the top bars goes with the mid-span moment, that of the
@@ -89,7 +87,7 @@ void StripBranch(const Model& m, ReportProject& p) {
 
   // The torsion page. Which sides it shows follows the spans of the last step ③
   // run (its remembered values), not the span fields as they read now.
-  set("n29", "ねじりモーメントに対する検討");
+  set("n29", line(formulas::kTorsionHeading));
   const bool left = m.memory["StripLeftSpan"] != 0 && m.memory["StripLeftClear"] != 0;
   const bool right = m.memory["StripRightSpan"] != 0 && m.memory["StripRightClear"] != 0;
   const Sides sides = left && right ? Sides::Both
@@ -97,57 +95,38 @@ void StripBranch(const Model& m, ReportProject& p) {
                       : right       ? Sides::Right
                                     : Sides::None;
 
-  auto verdict = [&](const char* ratio) {
-    return m.memory[ratio] > 1 ? std::string(" ＞1 → NG") : std::string(" ≦1 → OK");
+  const std::string cross = line(m.memory["StripMe"] > m.memory["StripMaKn"]
+                                     ? formula::Line(formulas::kTorsionSumFails)
+                                     : formula::Line(formulas::kTorsionSumHolds));
+  const std::string spanLeft = line(formulas::kTorsionLeftSpans);
+  const std::string spanRight = line(formulas::kTorsionRightSpans);
+  const std::string e = line(formulas::kTorsionEccentricity);
+  auto ratio = [&](formula::Line l, const char* value) {
+    return line(l) + formulas::TorsionVerdict(m.memory[value]);
   };
-  const std::string cross = m.memory["StripMe"] > m.memory["StripMaKn"]
-                                ? "kNm ＞" + t("Panel240") + "kNm → NG"
-                                : "kNm ≦" + t("Panel240") + "kNm → OK";
-  const std::string spanLeft = "左側スパン：" + t("Edit43") + "cm、内法：" + t("Edit45") + "cm";
-  const std::string spanRight = "右側スパン：" + t("Edit46") + "cm、内法：" + t("Edit47") + "cm";
-  const std::string e = "e=(" + t("Edit11") + "-" + t("Edit12") + ")/2=" + F("StripEcc") + "m";
-  auto me = [&](const char* side, const char* clear, const char* cell) {
-    return std::string("ねじりモーメントMe") + side + "=1/2×" + t("Panel10") + "×" +
-           F("StripBeamB") + "×" + F("StripEcc") + "×" + F(clear) + "=" + t(cell) + "kNm";
-  };
-  auto mae = [&](const char* cell) {
-    return "長期許容ねじりモーメントLMea=1.15/3×" + F("StripBeamWidth") + "^2×" + t("Edit13") +
-           "×" + F("StripFs") + "/10=" + t(cell) + "kNm";
-  };
-  auto q = [&](const char* side, const char* clear, const char* cell) {
-    return std::string("長期せん断力LQ") + side + "=1/2×" + t("Panel10") + "×" + F("StripBeamB") +
-           "×" + F(clear) + "=" + t(cell) + "kN";
-  };
-  auto ratio = [&](const char* me, const char* mae, const char* q, const char* qa,
-                   const char* value) {
-    return "(" + t(me) + "/" + t(mae) + ")^2+(" + t(q) + "/" + t(qa) + ")^2=" + F(value) +
-           verdict(value);
-  };
-  const std::string meLeft = me("左", "StripLeftClear", "Panel232");
-  const std::string meRight = me("右", "StripRightClear", "Panel236");
-  const std::string qLeft = q("左", "StripLeftClear", "Panel234");
-  const std::string qRight = q("右", "StripRightClear", "Panel238");
-  const std::string ratioLeft =
-      ratio("Panel232", "Panel233", "Panel234", "Panel235", "StripTorsionLeft");
-  const std::string ratioRight =
-      ratio("Panel236", "Panel237", "Panel238", "Panel239", "StripTorsionRight");
-  const char* kCombined = "ねじりモーメントとせん断力の複合応力に対する検定";
-  const char* kCrossBeam = "ねじりモーメントによる直交基礎梁主筋の検定";
+  const std::string meLeft = line(formulas::kTorsionMomentLeft);
+  const std::string meRight = line(formulas::kTorsionMomentRight);
+  const std::string qLeft = line(formulas::kTorsionShearLeft);
+  const std::string qRight = line(formulas::kTorsionShearRight);
+  const std::string ratioLeft = ratio(formulas::kTorsionRatioLeft, "StripTorsionLeft");
+  const std::string ratioRight = ratio(formulas::kTorsionRatioRight, "StripTorsionRight");
+  const std::string combined = line(formulas::kTorsionCombinedHeading);
+  const std::string crossBeam = line(formulas::kTorsionCrossBeamHeading);
 
   switch (sides) {
     case Sides::Both:
-      set("n30", spanLeft + "、" + spanRight);
+      set("n30", spanLeft + line(formulas::kTorsionSpansBetween) + spanRight);
       set("n31", e);
       set("n32", meLeft);
       set("n33", meRight);
-      set("n34", mae("Panel233"));
+      set("n34", line(formulas::kTorsionAllowable));
       set("n35", qLeft);
       set("n36", qRight);
-      set("n37", kCombined);
+      set("n37", combined);
       set("n38", ratioLeft);
       set("n39", ratioRight);
-      set("n40", kCrossBeam);
-      set("n41", t("Panel243") + "+" + t("Panel242") + "=" + t("Panel244") + cross);
+      set("n40", crossBeam);
+      set("n41", line(formulas::kTorsionSumOfBoth) + cross);
       break;
     case Sides::Left:
     case Sides::Right: {
@@ -157,20 +136,21 @@ void StripBranch(const Model& m, ReportProject& p) {
       set("n31", e);
       set("n32", l ? meLeft : meRight);
       set("n33", "");
-      set("n34", mae(l ? "Panel233" : "Panel237"));
+      set("n34", line(l ? formula::Line(formulas::kTorsionAllowable)
+                         : formula::Line(formulas::kTorsionAllowableRight)));
       set("n35", l ? qLeft : qRight);
       set("n36", "");
-      set("n37", kCombined);
+      set("n37", combined);
       set("n38", l ? ratioLeft : ratioRight);
       set("n39", "");
-      set("n40", kCrossBeam);
-      set("n41", t("Panel244") + cross);
+      set("n40", crossBeam);
+      set("n41", line(formulas::kTorsionSum) + cross);
       break;
     }
     case Sides::None:
       set("n39", "");
-      set("n40", kCrossBeam);
-      set("n41", t("Panel244") + cross);
+      set("n40", crossBeam);
+      set("n41", line(formulas::kTorsionSum) + cross);
       break;
   }
 }

@@ -2,7 +2,8 @@
 // A formula line of a sheet, said once: literal pieces and references to cells,
 // fields and remembered values. One line feeds up to three uses:
 // - the caption of its label on the sheet, where each cell is the gap of blanks it
-//   sits in (a cell of no blanks sits after the caption's end);
+//   sits in (a cell without blanks sits after the caption's end, or shares the
+//   gap before it);
 // - the line of the text listing, where each reference reads the text it shows;
 // - the parameter of the report, the same.
 // Where the uses truly differ (a word the caption abbreviates, the exponent the
@@ -26,8 +27,10 @@ struct Piece {
   const char* listing = "";
   const char* report = "";
   // Cell: the control whose text the listing and the report read, the blanks of
-  // its gap in the caption, and the control the sheet puts into that gap when it
-  // is not the same one. Value: the remembered value the texts read.
+  // its gap in the caption (0: no blanks of its own, after the caption's end or in
+  // the gap before it; -1: not in the caption at all), and the control the sheet
+  // puts into that gap when it is not the same one. Value: the remembered value
+  // the texts read.
   const char* name = nullptr;
   int blanks = 0;
   const char* gapControl = nullptr;
@@ -57,6 +60,11 @@ constexpr Piece CaptionOnly(const char* text) { return Differ(text, "", ""); }
 // The text of a control; in the caption a gap of `blanks` blanks.
 constexpr Piece Cell(const char* name, int blanks = 0) {
   return {Piece::Kind::Cell, "", "", "", name, blanks, nullptr};
+}
+// The text of a control the listing and the report write and the caption does not
+// show.
+constexpr Piece WrittenCell(const char* name) {
+  return {Piece::Kind::Cell, "", "", "", name, -1, nullptr};
 }
 // The texts read `name` where the sheet shows `shown` in that gap.
 constexpr Piece CellShowing(const char* name, int blanks, const char* shown) {
@@ -93,7 +101,7 @@ constexpr size_t CaptionLength(Line line) {
   size_t n = 0;
   for (const Piece& p : line)
     n += p.kind == Piece::Kind::Literal ? Length(p.caption)
-         : p.kind == Piece::Kind::Cell  ? static_cast<size_t>(p.blanks)
+         : p.kind == Piece::Kind::Cell  ? static_cast<size_t>(p.blanks > 0 ? p.blanks : 0)
                                         : 0;
   return n;
 }

@@ -139,7 +139,7 @@ const ControlSpec kStripControls[] = {
     {"~d14", K::Label, "GroupBox2", "N/c㎡", 512, 45},
     {"CheckBox1", K::CheckBox, "GroupBox2", "せん断補強筋ﾌｯｸあり", 8, 68, 150, 18},
     {"ComboBox4", K::Selector, "GroupBox2", "D10", 160, 66, 52, 21, "D10|D13", D, kSilver, kDisabled},
-    {"Label25", K::Label, "GroupBox2", "@          cm     pw=                   0.002→", 218, 70, 0, 16,
+    {"Label25", K::Label, "GroupBox2", strip_formulas::kBeamStirrupsCaption.c_str(), 218, 70, 0, 16,
      "Edit17 Panel74@2 Panel200@2 Panel214"},
     {"Edit17", K::Edit, "GroupBox2", "", 0, 0, 30, 21, "", D, kSilver, kDisabled},
     {"Panel74", K::Cell, "GroupBox2", "", 0, 0, 0, 0, "", D, kSilver, kDisabled},

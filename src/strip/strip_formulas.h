@@ -13,6 +13,7 @@ using formula::Differ;
 using formula::NotInCaption;
 using formula::Piece;
 using formula::Value;
+using formula::WrittenCell;
 
 // clang-format off
 // Step ①: the contact pressure and the effective bearing capacity.
@@ -41,6 +42,14 @@ inline constexpr Piece kFootingLeverArmWithoutCover[] = {
 inline constexpr Piece kFootingAllowableMoment[] = {
     "Ma=", Cell("Panel23", 10), "×", Cell("Panel24", 10), "×", Cell("Panel25", 10), "/100=",
     Cell("Panel26", 12), "Nm", NotInCaption(" "), Cell("Panel27", 9), "M→", Cell("Panel28")};
+
+// Step ③ data: the stirrups and their ratio pw with its verdict. The caption
+// starts at "@" beside the selector; the gap after "cm" stays empty, pw and the
+// relation share the gap after "pw=".
+inline constexpr Piece kBeamStirrups[] = {
+    NotInCaption("せん断補強筋 "), WrittenCell("ComboBox4"), NotInCaption("   "), "@", Cell("Edit17", 10),
+    "cm", Differ("     ", "  ", "   "), "pw=", Cell("Panel74", 19), NotInCaption(" "), Cell("Panel200"),
+    Differ("0.002→", " 0.002→", " 0.002→"), Cell("Panel214")};
 
 // Step ③: the foundation beam. The caption of a moment goes on with its lever arm
 // in the same label; the report writes them as one line too, the listing as two.
@@ -82,6 +91,53 @@ inline constexpr Piece kBeamAllowableShear[] = {
     Differ("Qa=", "許容せん断力 Qa=", "許容せん断力 Qa="), Cell("Panel63", 9), "×", Cell("Panel64", 11),
     "×(", Cell("Panel65", 11), "+", Cell("Panel66", 10), ")=", Cell("Panel67", 14), "N",
     NotInCaption(" "), Cell("Panel68", 9), "Q→", Cell("Panel69")};
+
+// The torsion check of the eccentric footing: written in the listing and on the
+// report's torsion page; the sheet's captions are the bare formulas below.
+inline constexpr Piece kTorsionHeading[] = {"ねじりモーメントに対する検討"};
+inline constexpr Piece kTorsionLeftSpans[] = {"左側スパン：", Cell("Edit43"), "cm、内法：", Cell("Edit45"), "cm"};
+inline constexpr Piece kTorsionRightSpans[] = {"右側スパン：", Cell("Edit46"), "cm、内法：", Cell("Edit47"), "cm"};
+inline constexpr Piece kTorsionSpansBetween[] = {"、"};
+inline constexpr Piece kTorsionEccentricity[] = {
+    "e=(", Cell("Edit11"), "-", Cell("Edit12"), ")/2=", Value("StripEcc"), "m"};
+inline constexpr Piece kTorsionMomentLeft[] = {
+    "ねじりモーメントMe左=1/2×", Cell("Panel10"), "×", Value("StripBeamB"), "×", Value("StripEcc"), "×",
+    Value("StripLeftClear"), "=", Cell("Panel232"), "kNm"};
+inline constexpr Piece kTorsionMomentRight[] = {
+    "ねじりモーメントMe右=1/2×", Cell("Panel10"), "×", Value("StripBeamB"), "×", Value("StripEcc"), "×",
+    Value("StripRightClear"), "=", Cell("Panel236"), "kNm"};
+// The allowable torsion moment as the left side's cell shows it; the report of a
+// right side alone reads the right side's cell.
+inline constexpr Piece kTorsionAllowable[] = {
+    "長期許容ねじりモーメントLMea=1.15/3×", Value("StripBeamWidth"), "^2×", Cell("Edit13"), "×",
+    Value("StripFs"), "/10=", Cell("Panel233"), "kNm"};
+inline constexpr Piece kTorsionAllowableRight[] = {
+    "長期許容ねじりモーメントLMea=1.15/3×", Value("StripBeamWidth"), "^2×", Cell("Edit13"), "×",
+    Value("StripFs"), "/10=", Cell("Panel237"), "kNm"};
+inline constexpr Piece kTorsionShearLeft[] = {
+    "長期せん断力LQ左=1/2×", Cell("Panel10"), "×", Value("StripBeamB"), "×", Value("StripLeftClear"), "=",
+    Cell("Panel234"), "kN"};
+inline constexpr Piece kTorsionShearRight[] = {
+    "長期せん断力LQ右=1/2×", Cell("Panel10"), "×", Value("StripBeamB"), "×", Value("StripRightClear"), "=",
+    Cell("Panel238"), "kN"};
+inline constexpr Piece kTorsionCombinedHeading[] = {"ねじりモーメントとせん断力の複合応力に対する検定"};
+// The ratios, each followed by TorsionVerdict of its value.
+inline constexpr Piece kTorsionRatioLeft[] = {
+    "(", Cell("Panel232"), "/", Cell("Panel233"), ")^2+(", Cell("Panel234"), "/", Cell("Panel235"), ")^2=",
+    Value("StripTorsionLeft")};
+inline constexpr Piece kTorsionRatioRight[] = {
+    "(", Cell("Panel236"), "/", Cell("Panel237"), ")^2+(", Cell("Panel238"), "/", Cell("Panel239"), ")^2=",
+    Value("StripTorsionRight")};
+inline constexpr Piece kTorsionCrossBeamHeading[] = {"ねじりモーメントによる直交基礎梁主筋の検定"};
+// The torsion moment the cross beam takes, of both sides or of the one side,
+// followed by its verdict against the beam's allowable moment.
+inline constexpr Piece kTorsionSumOfBoth[] = {Cell("Panel243"), "+", Cell("Panel242"), "=", Cell("Panel244")};
+inline constexpr Piece kTorsionSum[] = {Cell("Panel244")};
+inline constexpr Piece kTorsionSumHolds[] = {"kNm ≦", Cell("Panel240"), "kNm → OK"};
+inline constexpr Piece kTorsionSumFails[] = {"kNm ＞", Cell("Panel240"), "kNm → NG"};
+
+// The end of a ratio line: over 1 fails.
+inline constexpr const char* TorsionVerdict(double ratio) { return ratio > 1 ? " ＞1 → NG" : " ≦1 → OK"; }
 // clang-format on
 
 // The captions, byte for byte what the sheet has always drawn.
@@ -94,6 +150,7 @@ inline constexpr auto kFootingLeverArmWithCoverCaption =
 inline constexpr auto kFootingLeverArmWithoutCoverCaption =
     formula::Caption<kFootingLeverArmWithoutCover>();
 inline constexpr auto kFootingAllowableMomentCaption = formula::Caption<kFootingAllowableMoment>();
+inline constexpr auto kBeamStirrupsCaption = formula::Caption<kBeamStirrups>();
 inline constexpr auto kBeamMidMomentWithCoversCaption =
     formula::Caption<kBeamMidMoment, kBeamMomentToLeverArm, kBeamTopLeverArmWithCovers>();
 inline constexpr auto kBeamMidMomentWithoutCoversCaption =

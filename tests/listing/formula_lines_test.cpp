@@ -67,6 +67,8 @@ const std::vector<Caption>& Captions() {
        "j=7/8×(           -7 )=           cm", false},
       {Sheet::Strip, "Label12", sf::kFootingAllowableMomentCaption.c_str(), {sf::kFootingAllowableMoment},
        "Ma=          ×          ×          /100=            Nm         M→", true},
+      {Sheet::Strip, "Label25", sf::kBeamStirrupsCaption.c_str(), {sf::kBeamStirrups},
+       "@          cm     pw=                   0.002→", true},
       {Sheet::Strip, "Label16", sf::kBeamMidMomentWithCoversCaption.c_str(),
        {sf::kBeamMidMoment, sf::kBeamMomentToLeverArm, sf::kBeamTopLeverArmWithCovers},
        "M中=1/8 ×           ×         ×           =            Nm   ju=7/8×(        -        -        /2)=           cm", true},
@@ -124,6 +126,8 @@ const std::vector<Caption>& Captions() {
        "Ly方向：Ma1=          ×          ×          /100=            Nm    　　端部M1→", true},
       {Sheet::Mat, "Label47", mf::kSlabLyMidAllowableMomentCaption.c_str(), {mf::kSlabLyMidAllowableMoment},
        "Ma2=          ×          ×          /100=            Nm        中央M2→", true},
+      {Sheet::Mat, "Label60", mf::kBeamStirrupsCaption.c_str(), {mf::kBeamStirrups},
+       "@          ㎝     pw=                   0.002→", true},
       {Sheet::Mat, "Label49", mf::kBeamMidMomentWithCoversCaption.c_str(),
        {mf::kBeamMidMoment, mf::kBeamMomentToLeverArm, mf::kBeamTopLeverArmWithCovers},
        "M中=1/8 ×           ×         ×           =              Nm  ju=7/8×(        -        -        /2)=           cm", true},
@@ -182,7 +186,7 @@ TEST(FormulaCaptions, EachCellIsAGapOfTheLabelInItsOrder) {
     std::vector<std::string> gapCells;
     for (size_t i = 0; i < pieces.size(); ++i) {
       const Piece& p = *pieces[i];
-      if (p.kind != Piece::Kind::Cell || p.blanks == 0) continue;
+      if (p.kind != Piece::Kind::Cell || p.blanks <= 0) continue;
       EXPECT_GE(p.blanks, 4) << c.label << " " << p.name << ": too few blanks for a gap";
       auto blankAt = [](const char* s, bool end) {
         const size_t n = std::strlen(s);
@@ -303,6 +307,7 @@ TEST_F(FormulaUses, StripListingAndReportWriteTheCellsOfTheCaption) {
       {{sf::kBeamBottomLeverArmWithoutCovers}, "n15",
        {sf::kBeamEndMoment, sf::kBeamBottomLeverArmWithoutCovers}},
       {{sf::kBeamStirrupShare}, "n19", {sf::kBeamStirrupShare}},
+      {{sf::kBeamStirrups}, "n12", {sf::kBeamStirrups}},
   };
   auto run = [&](const std::vector<Written>& lines) {
     mark(always);
@@ -349,6 +354,7 @@ TEST_F(FormulaUses, MatListingAndReportWriteTheCellsOfTheCaption) {
       {{mf::kBeamBottomLeverArmWithoutCovers}, "b24",
        {mf::kBeamEndMoment, mf::kBeamBottomLeverArmWithoutCovers}},
       {{mf::kBeamStirrupShare}, "b28", {mf::kBeamStirrupShare}},
+      {{mf::kBeamStirrups}, "b21", {mf::kBeamStirrups}},
   };
   auto run = [&](const std::vector<Written>& lines) {
     mark(always);
@@ -363,6 +369,50 @@ TEST_F(FormulaUses, MatListingAndReportWriteTheCellsOfTheCaption) {
   for (const char* cover : {"Edit24", "Edit27", "Edit37", "Edit38"}) m()[cover].setText("");
   m()["CheckBox2"].setChecked(true);
   run(withoutCovers);
+}
+
+// The lines only the listing and the report write: the same cells in both.
+TEST_F(FormulaUses, TorsionLinesOfTheListingAndTheReportInStep) {
+  const std::vector<Written> both = {
+      {{sf::kTorsionMomentLeft}, "n32", {sf::kTorsionMomentLeft}},
+      {{sf::kTorsionMomentRight}, "n33", {sf::kTorsionMomentRight}},
+      {{sf::kTorsionAllowable}, "n34", {sf::kTorsionAllowable}},
+      {{sf::kTorsionShearLeft}, "n35", {sf::kTorsionShearLeft}},
+      {{sf::kTorsionShearRight}, "n36", {sf::kTorsionShearRight}},
+      {{sf::kTorsionRatioLeft}, "n38", {sf::kTorsionRatioLeft}},
+      {{sf::kTorsionRatioRight}, "n39", {sf::kTorsionRatioRight}},
+      {{sf::kTorsionSumOfBoth, sf::kTorsionSumHolds}, "n41", {sf::kTorsionSumOfBoth, sf::kTorsionSumHolds}},
+  };
+  mark(both);
+  m()["Panel240"].setText("<Panel240>");
+  m()["CheckBox5"].setChecked(true);
+  m().eccentricMode = "1";
+  for (const char* span : {"StripLeftSpan", "StripLeftClear", "StripRightSpan", "StripRightClear"})
+    m().memory[span] = 1;
+  report::ReportProject p;
+  p.Open();
+  report::StripBranch(m(), p);
+  expectInStep(both, BuildStripListing(m(), ListingForm::View), p.params());
+}
+
+TEST_F(FormulaUses, SlabLeverArmsOfTheListingAndTheReportInStep) {
+  const std::vector<Written> doubleMesh = {
+      {{mf::kSlabLeverArmsDouble}, "b10", {mf::kSlabLeverArmsDouble}},
+      {{mf::kSlabPrimeLeverArmsDouble}, "b11", {mf::kSlabPrimeLeverArmsDouble}},
+  };
+  const std::vector<Written> singleMesh = {
+      {{mf::kSlabLeverArmsSingle}, "b10", {mf::kSlabLeverArmsSingle}},
+      {{mf::kSlabPrimeLeverArmsSingle}, "b11", {mf::kSlabPrimeLeverArmsSingle}},
+  };
+  for (bool single : {false, true}) {
+    const auto& lines = single ? singleMesh : doubleMesh;
+    m()["CheckBox3"].setChecked(single);
+    mark(lines);
+    report::ReportProject p;
+    p.Open();
+    report::MatBranch(m(), p);
+    expectInStep(lines, BuildMatListing(m()), p.params());
+  }
 }
 
 TEST_F(FormulaUses, SlabMomentsOfEachSupportConditionInStep) {
