@@ -37,15 +37,15 @@ inline constexpr const char* kLabel16Long = kBeamMidMomentWithCovers;      // ol
 inline constexpr const char* kLabel16Short = kBeamMidMomentWithoutCovers;  // old name, removed at merge
 inline constexpr const char* kLabel78Long = kBeamBottomLeverArmWithCovers;      // old name, removed at merge
 inline constexpr const char* kLabel78Short = kBeamBottomLeverArmWithoutCovers;  // old name, removed at merge
-inline constexpr const char* kTorsionCheckDesign = "(          /          ) + (          /          ) ";
+inline constexpr const char* kTorsionCheckDesign = strip_formulas::kTorsionCheckDesignCaption.c_str();
 // The torsion checks write their verdict into the caption; a side without spans
 // gets the bare formula.
-inline constexpr const char* kTorsionCheckNeutral = "(          /          ) + (          /          )";
-inline constexpr const char* kTorsionCheckOk = "(          /          ) + (          /          ) ≦1 → OK";
-inline constexpr const char* kTorsionCheckNg = "(          /          ) + (          /          ) ＞1 → NG";
+inline constexpr const char* kTorsionCheckNeutral = strip_formulas::kTorsionCheckNeutralCaption.c_str();
+inline constexpr const char* kTorsionCheckOk = strip_formulas::kTorsionCheckOkCaption.c_str();
+inline constexpr const char* kTorsionCheckNg = strip_formulas::kTorsionCheckNgCaption.c_str();
 inline constexpr const char* kTorsionSumDesign = "+";
-inline constexpr const char* kTorsionSumOk = "+            =           ≦           → OK";
-inline constexpr const char* kTorsionSumNg = "+            =           ＞           → NG";
+inline constexpr const char* kTorsionSumOk = strip_formulas::kTorsionSumOkCaption.c_str();
+inline constexpr const char* kTorsionSumNg = strip_formulas::kTorsionSumNgCaption.c_str();
 }  // namespace strip_text
 
 // Window and layout geometry of the two strip layouts.

@@ -121,23 +121,36 @@ inline constexpr Piece kTorsionShearRight[] = {
     "長期せん断力LQ右=1/2×", Cell("Panel10"), "×", Value("StripBeamB"), "×", Value("StripRightClear"), "=",
     Cell("Panel238"), "kN"};
 inline constexpr Piece kTorsionCombinedHeading[] = {"ねじりモーメントとせん断力の複合応力に対する検定"};
-// The ratios, each followed by TorsionVerdict of its value.
+// The ratios, each followed by its verdict; the caption, the same for both sides,
+// leaves the squares to small labels and shows no value. Before a check the
+// caption ends in a blank, a side without spans shows the bare formula.
 inline constexpr Piece kTorsionRatioLeft[] = {
-    "(", Cell("Panel232"), "/", Cell("Panel233"), ")^2+(", Cell("Panel234"), "/", Cell("Panel235"), ")^2=",
-    Value("StripTorsionLeft")};
+    "(", Cell("Panel232", 10), "/", Cell("Panel233", 10), Differ(") + (", ")^2+(", ")^2+("), Cell("Panel234", 10),
+    "/", Cell("Panel235", 10), Differ(")", ")^2=", ")^2="), Value("StripTorsionLeft")};
 inline constexpr Piece kTorsionRatioRight[] = {
-    "(", Cell("Panel236"), "/", Cell("Panel237"), ")^2+(", Cell("Panel238"), "/", Cell("Panel239"), ")^2=",
-    Value("StripTorsionRight")};
+    "(", Cell("Panel236", 10), "/", Cell("Panel237", 10), Differ(") + (", ")^2+(", ")^2+("), Cell("Panel238", 10),
+    "/", Cell("Panel239", 10), Differ(")", ")^2=", ")^2="), Value("StripTorsionRight")};
+inline constexpr const char* kTorsionHoldsText = " ≦1 → OK";
+inline constexpr const char* kTorsionFailsText = " ＞1 → NG";
+inline constexpr Piece kTorsionHolds[] = {kTorsionHoldsText};
+inline constexpr Piece kTorsionFails[] = {kTorsionFailsText};
+inline constexpr Piece kTorsionUnjudged[] = {CaptionOnly(" ")};
 inline constexpr Piece kTorsionCrossBeamHeading[] = {"ねじりモーメントによる直交基礎梁主筋の検定"};
 // The torsion moment the cross beam takes, of both sides or of the one side,
-// followed by its verdict against the beam's allowable moment.
-inline constexpr Piece kTorsionSumOfBoth[] = {Cell("Panel243"), "+", Cell("Panel242"), "=", Cell("Panel244")};
+// followed by its verdict against the beam's allowable moment. The caption starts
+// after the left side's cell, which has a place of its own, and writes no units.
+inline constexpr Piece kTorsionSumOfBoth[] = {
+    WrittenCell("Panel243"), "+", Cell("Panel242", 12), "=", Cell("Panel244", 11)};
 inline constexpr Piece kTorsionSum[] = {Cell("Panel244")};
-inline constexpr Piece kTorsionSumHolds[] = {"kNm ≦", Cell("Panel240"), "kNm → OK"};
-inline constexpr Piece kTorsionSumFails[] = {"kNm ＞", Cell("Panel240"), "kNm → NG"};
+inline constexpr Piece kTorsionSumHolds[] = {
+    Differ("≦", "kNm ≦", "kNm ≦"), Cell("Panel240", 11), Differ("→ OK", "kNm → OK", "kNm → OK")};
+inline constexpr Piece kTorsionSumFails[] = {
+    Differ("＞", "kNm ＞", "kNm ＞"), Cell("Panel240", 11), Differ("→ NG", "kNm → NG", "kNm → NG")};
 
 // The end of a ratio line: over 1 fails.
-inline constexpr const char* TorsionVerdict(double ratio) { return ratio > 1 ? " ＞1 → NG" : " ≦1 → OK"; }
+inline constexpr const char* TorsionVerdict(double ratio) {
+  return ratio > 1 ? kTorsionFailsText : kTorsionHoldsText;
+}
 // clang-format on
 
 // The captions, byte for byte what the sheet has always drawn.
@@ -150,6 +163,12 @@ inline constexpr auto kFootingLeverArmWithCoverCaption =
 inline constexpr auto kFootingLeverArmWithoutCoverCaption =
     formula::Caption<kFootingLeverArmWithoutCover>();
 inline constexpr auto kFootingAllowableMomentCaption = formula::Caption<kFootingAllowableMoment>();
+inline constexpr auto kTorsionCheckDesignCaption = formula::Caption<kTorsionRatioLeft, kTorsionUnjudged>();
+inline constexpr auto kTorsionCheckNeutralCaption = formula::Caption<kTorsionRatioLeft>();
+inline constexpr auto kTorsionCheckOkCaption = formula::Caption<kTorsionRatioLeft, kTorsionHolds>();
+inline constexpr auto kTorsionCheckNgCaption = formula::Caption<kTorsionRatioLeft, kTorsionFails>();
+inline constexpr auto kTorsionSumOkCaption = formula::Caption<kTorsionSumOfBoth, kTorsionSumHolds>();
+inline constexpr auto kTorsionSumNgCaption = formula::Caption<kTorsionSumOfBoth, kTorsionSumFails>();
 inline constexpr auto kBeamStirrupsCaption = formula::Caption<kBeamStirrups>();
 inline constexpr auto kBeamMidMomentWithCoversCaption =
     formula::Caption<kBeamMidMoment, kBeamMomentToLeverArm, kBeamTopLeverArmWithCovers>();

@@ -52,6 +52,9 @@ struct Caption {
 
 // clang-format off
 const std::vector<Caption>& Captions() {
+  // The right side's checks draw the caption built from the left side's line.
+  static constexpr auto kRightDesign = formula::Caption<sf::kTorsionRatioRight, sf::kTorsionUnjudged>();
+  static constexpr auto kRightOk = formula::Caption<sf::kTorsionRatioRight, sf::kTorsionHolds>();
   static const std::vector<Caption> captions = {
       {Sheet::Strip, "Label3", sf::kContactPressureCaption.c_str(), {sf::kContactPressure},
        "接地圧σe=          /(          ×          )=           kN/㎡", true},
@@ -89,6 +92,23 @@ const std::vector<Caption>& Captions() {
        "Q=1/2×          ×          ×          =            N ", true},
       {Sheet::Strip, "Label21", sf::kBeamAllowableShearCaption.c_str(), {sf::kBeamAllowableShear},
        "Qa=         ×           ×(           +          )=              N         Q→", true},
+
+      {Sheet::Strip, "Label84", sf::kTorsionCheckDesignCaption.c_str(), {sf::kTorsionRatioLeft, sf::kTorsionUnjudged},
+       "(          /          ) + (          /          ) ", true},
+      {Sheet::Strip, "Label94", kRightDesign.c_str(), {sf::kTorsionRatioRight, sf::kTorsionUnjudged},
+       "(          /          ) + (          /          ) ", true},
+      {Sheet::Strip, "Label84", sf::kTorsionCheckNeutralCaption.c_str(), {sf::kTorsionRatioLeft},
+       "(          /          ) + (          /          )", false},
+      {Sheet::Strip, "Label84", sf::kTorsionCheckOkCaption.c_str(), {sf::kTorsionRatioLeft, sf::kTorsionHolds},
+       "(          /          ) + (          /          ) ≦1 → OK", false},
+      {Sheet::Strip, "Label94", kRightOk.c_str(), {sf::kTorsionRatioRight, sf::kTorsionHolds},
+       "(          /          ) + (          /          ) ≦1 → OK", false},
+      {Sheet::Strip, "Label84", sf::kTorsionCheckNgCaption.c_str(), {sf::kTorsionRatioLeft, sf::kTorsionFails},
+       "(          /          ) + (          /          ) ＞1 → NG", false},
+      {Sheet::Strip, "Label89", sf::kTorsionSumOkCaption.c_str(), {sf::kTorsionSumOfBoth, sf::kTorsionSumHolds},
+       "+            =           ≦           → OK", false},
+      {Sheet::Strip, "Label89", sf::kTorsionSumNgCaption.c_str(), {sf::kTorsionSumOfBoth, sf::kTorsionSumFails},
+       "+            =           ＞           → NG", false},
 
       {Sheet::Mat, "Label27", mf::kContactPressureCaption.c_str(), {mf::kContactPressure},
        "接地圧σe=          /(          ×          )=           kN/㎡", true},
