@@ -179,12 +179,14 @@ inline constexpr auto kSlabLeverArmWithoutCoversCaption =
 inline constexpr auto kSlabPressureShareCaption = formula::Caption<kSlabPressureShare>();
 inline constexpr auto kSlabLxMomentsFixedCaption = formula::Caption<kSlabLxMomentsFixed>();
 inline constexpr auto kSlabLyMomentsFixedCaption = formula::Caption<kSlabLyMomentsFixed>();
-inline constexpr auto kSlabLxMomentsOneEdgePinnedCaption = formula::Caption<kSlabLxMomentsOneEdgePinned>();
+inline constexpr auto kSlabLxMomentsOneEdgePinnedCaption =
+    formula::Caption<kSlabLxMomentsOneEdgePinned>();
 inline constexpr auto kSlabLyEndMomentOneEdgePinnedCaption =
     formula::Caption<kSlabLyEndMomentOneEdgePinned>();
 inline constexpr auto kSlabLyMidMomentOneEdgePinnedCaption =
     formula::Caption<kSlabLyMidMomentOneEdgePinned>();
-inline constexpr auto kSlabLxMomentsTwoEdgesPinnedCaption = formula::Caption<kSlabLxMomentsTwoEdgesPinned>();
+inline constexpr auto kSlabLxMomentsTwoEdgesPinnedCaption =
+    formula::Caption<kSlabLxMomentsTwoEdgesPinned>();
 inline constexpr auto kSlabLyEndMomentTwoEdgesPinnedCaption =
     formula::Caption<kSlabLyEndMomentTwoEdgesPinned>();
 inline constexpr auto kSlabLyMidMomentTwoEdgesPinnedCaption =

@@ -11,7 +11,8 @@ namespace fundolo::report {
 
 inline std::string FormulaText(const Model& m, formula::Line line) {
   return formula::Render(
-      line, formula::Use::Report, [&](const char* name) -> const std::string& { return m.text(name); },
+      line, formula::Use::Report,
+      [&](const char* name) -> const std::string& { return m.text(name); },
       [&](const char* name) { return FormatNumber(m.memory[name]); });
 }
 

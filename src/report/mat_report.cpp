@@ -100,17 +100,23 @@ void MatBranch(const Model& m, ReportProject& p) {
                    "cm   ｺﾝｸﾘｰﾄfs=" + t("Edit40") + "N/c㎡");
   else
     set("b20", "ｺﾝｸﾘｰﾄfs=" + t("Edit40") + "N/c㎡");
-  if (shear)
-    set("b21", line(formulas::kBeamStirrups));
+  if (shear) set("b21", line(formulas::kBeamStirrups));
   set("b22", "主筋 上端筋:" + t("ComboBox8") + " at=" + t("Panel170") + "c㎡   下端筋:" +
                  t("ComboBox9") + " at=" + t("Panel171") + "c㎡   ft=" + t("Edit32") + "N/c㎡");
-  static const BeamLines kBeam = {
-      {"b23", "b24", "b25", "b26", "b27", "b28", "b29", "b30"},
-      formulas::kBeamMidMoment, formulas::kBeamTopLeverArmWithCovers, formulas::kBeamTopLeverArmWithoutCovers,
-      formulas::kBeamEndMoment, formulas::kBeamBottomLeverArmWithCovers, formulas::kBeamBottomLeverArmWithoutCovers,
-      formulas::kBeamMomentToLeverArm,
-      formulas::kBeamMidAllowableMoment, formulas::kBeamEndAllowableMoment,
-      formulas::kBeamAlphaFs, formulas::kBeamStirrupShare, formulas::kBeamShear, formulas::kBeamAllowableShear};
+  static const BeamLines kBeam = {{"b23", "b24", "b25", "b26", "b27", "b28", "b29", "b30"},
+                                  formulas::kBeamMidMoment,
+                                  formulas::kBeamTopLeverArmWithCovers,
+                                  formulas::kBeamTopLeverArmWithoutCovers,
+                                  formulas::kBeamEndMoment,
+                                  formulas::kBeamBottomLeverArmWithCovers,
+                                  formulas::kBeamBottomLeverArmWithoutCovers,
+                                  formulas::kBeamMomentToLeverArm,
+                                  formulas::kBeamMidAllowableMoment,
+                                  formulas::kBeamEndAllowableMoment,
+                                  formulas::kBeamAlphaFs,
+                                  formulas::kBeamStirrupShare,
+                                  formulas::kBeamShear,
+                                  formulas::kBeamAllowableShear};
   SetBeamLines(m, p, kBeam, beamCovers, shear);
 }
 

@@ -68,19 +68,25 @@ void StripBranch(const Model& m, ReportProject& p) {
     set("n11", "ｺﾝｸﾘｰﾄfs=" + t("Edit19") + "N/c㎡");
   set("n27", t("Edit12") + "cm");
   set("n28", t("Edit13") + "cm");
-  if (shear)
-    set("n12", line(formulas::kBeamStirrups));
+  if (shear) set("n12", line(formulas::kBeamStirrups));
   set("n13", "主筋 上端筋:" + t("ComboBox2") + "  at=" + t("Panel71") + "c㎡   下端筋:" +
                  t("ComboBox3") + "  at=" + t("Panel72") + "c㎡   ft=" + t("Edit18") + "N/c㎡");
   // The lever arm of the top bars goes with the mid-span moment, that of the
   // bottom bars with the end moment, in both cover forms.
-  static const BeamLines kBeam = {
-      {"n14", "n15", "n16", "n17", "n18", "n19", "n20", "n21"},
-      formulas::kBeamMidMoment, formulas::kBeamTopLeverArmWithCovers, formulas::kBeamTopLeverArmWithoutCovers,
-      formulas::kBeamEndMoment, formulas::kBeamBottomLeverArmWithCovers, formulas::kBeamBottomLeverArmWithoutCovers,
-      formulas::kBeamMomentToLeverArm,
-      formulas::kBeamMidAllowableMoment, formulas::kBeamEndAllowableMoment,
-      formulas::kBeamAlphaFs, formulas::kBeamStirrupShare, formulas::kBeamShear, formulas::kBeamAllowableShear};
+  static const BeamLines kBeam = {{"n14", "n15", "n16", "n17", "n18", "n19", "n20", "n21"},
+                                  formulas::kBeamMidMoment,
+                                  formulas::kBeamTopLeverArmWithCovers,
+                                  formulas::kBeamTopLeverArmWithoutCovers,
+                                  formulas::kBeamEndMoment,
+                                  formulas::kBeamBottomLeverArmWithCovers,
+                                  formulas::kBeamBottomLeverArmWithoutCovers,
+                                  formulas::kBeamMomentToLeverArm,
+                                  formulas::kBeamMidAllowableMoment,
+                                  formulas::kBeamEndAllowableMoment,
+                                  formulas::kBeamAlphaFs,
+                                  formulas::kBeamStirrupShare,
+                                  formulas::kBeamShear,
+                                  formulas::kBeamAllowableShear};
   SetBeamLines(m, p, kBeam, susd, shear);
 
   if (ordinary) return;
@@ -95,9 +101,9 @@ void StripBranch(const Model& m, ReportProject& p) {
                       : right       ? Sides::Right
                                     : Sides::None;
 
-  const std::string cross = line(m.memory["StripMe"] > m.memory["StripMaKn"]
-                                     ? formula::Line(formulas::kTorsionSumFails)
-                                     : formula::Line(formulas::kTorsionSumHolds));
+  const std::string cross =
+      line(m.memory["StripMe"] > m.memory["StripMaKn"] ? formula::Line(formulas::kTorsionSumFails)
+                                                       : formula::Line(formulas::kTorsionSumHolds));
   const std::string spanLeft = line(formulas::kTorsionLeftSpans);
   const std::string spanRight = line(formulas::kTorsionRightSpans);
   const std::string e = line(formulas::kTorsionEccentricity);
@@ -137,7 +143,7 @@ void StripBranch(const Model& m, ReportProject& p) {
       set("n32", l ? meLeft : meRight);
       set("n33", "");
       set("n34", line(l ? formula::Line(formulas::kTorsionAllowable)
-                         : formula::Line(formulas::kTorsionAllowableRight)));
+                        : formula::Line(formulas::kTorsionAllowableRight)));
       set("n35", l ? qLeft : qRight);
       set("n36", "");
       set("n37", combined);

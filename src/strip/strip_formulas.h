@@ -163,12 +163,15 @@ inline constexpr auto kFootingLeverArmWithCoverCaption =
 inline constexpr auto kFootingLeverArmWithoutCoverCaption =
     formula::Caption<kFootingLeverArmWithoutCover>();
 inline constexpr auto kFootingAllowableMomentCaption = formula::Caption<kFootingAllowableMoment>();
-inline constexpr auto kTorsionCheckDesignCaption = formula::Caption<kTorsionRatioLeft, kTorsionUnjudged>();
+inline constexpr auto kTorsionCheckDesignCaption =
+    formula::Caption<kTorsionRatioLeft, kTorsionUnjudged>();
 inline constexpr auto kTorsionCheckNeutralCaption = formula::Caption<kTorsionRatioLeft>();
 inline constexpr auto kTorsionCheckOkCaption = formula::Caption<kTorsionRatioLeft, kTorsionHolds>();
 inline constexpr auto kTorsionCheckNgCaption = formula::Caption<kTorsionRatioLeft, kTorsionFails>();
-inline constexpr auto kTorsionSumOkCaption = formula::Caption<kTorsionSumOfBoth, kTorsionSumHolds>();
-inline constexpr auto kTorsionSumNgCaption = formula::Caption<kTorsionSumOfBoth, kTorsionSumFails>();
+inline constexpr auto kTorsionSumOkCaption =
+    formula::Caption<kTorsionSumOfBoth, kTorsionSumHolds>();
+inline constexpr auto kTorsionSumNgCaption =
+    formula::Caption<kTorsionSumOfBoth, kTorsionSumFails>();
 inline constexpr auto kBeamStirrupsCaption = formula::Caption<kBeamStirrups>();
 inline constexpr auto kBeamMidMomentWithCoversCaption =
     formula::Caption<kBeamMidMoment, kBeamMomentToLeverArm, kBeamTopLeverArmWithCovers>();

@@ -185,13 +185,16 @@ TEST(FormulaCaptions, AreTheCaptionsTheSheetsHaveAlwaysDrawn) {
 }
 
 TEST(FormulaCaptions, TheSwitchedCaptionsAreTheFormulaCaptions) {
-  EXPECT_STREQ(strip_text::kFootingLeverArmWithoutCover, sf::kFootingLeverArmWithoutCoverCaption.c_str());
-  EXPECT_STREQ(strip_text::kBeamMidMomentWithoutCovers, sf::kBeamMidMomentWithoutCoversCaption.c_str());
+  EXPECT_STREQ(strip_text::kFootingLeverArmWithoutCover,
+               sf::kFootingLeverArmWithoutCoverCaption.c_str());
+  EXPECT_STREQ(strip_text::kBeamMidMomentWithoutCovers,
+               sf::kBeamMidMomentWithoutCoversCaption.c_str());
   EXPECT_STREQ(strip_text::kBeamBottomLeverArmWithoutCovers,
                sf::kBeamBottomLeverArmWithoutCoversCaption.c_str());
   EXPECT_STREQ(kStripEccentric.label8, sf::kFootingMomentEccentricCaption.c_str());
   EXPECT_STREQ(kMatSlabShort.label41, mf::kSlabLeverArmWithoutCoversCaption.c_str());
-  EXPECT_STREQ(mat_text::kBeamMidMomentWithoutCovers, mf::kBeamMidMomentWithoutCoversCaption.c_str());
+  EXPECT_STREQ(mat_text::kBeamMidMomentWithoutCovers,
+               mf::kBeamMidMomentWithoutCoversCaption.c_str());
   EXPECT_STREQ(mat_text::kBeamBottomLeverArmWithoutCovers,
                mf::kBeamBottomLeverArmWithoutCoversCaption.c_str());
 }
@@ -280,8 +283,7 @@ class FormulaUses : public ::testing::Test {
   // Every cell a line reads shows its own name as a marker.
   void mark(const std::vector<Written>& lines) {
     for (const Written& w : lines)
-      for (const std::string& k : Markers(w.report))
-        m()[k.substr(1, k.size() - 2)].setText(k);
+      for (const std::string& k : Markers(w.report)) m()[k.substr(1, k.size() - 2)].setText(k);
   }
 
   void expectInStep(const std::vector<Written>& lines, const std::vector<std::string>& listing,
@@ -317,14 +319,21 @@ TEST_F(FormulaUses, StripListingAndReportWriteTheCellsOfTheCaption) {
   const std::vector<Written> withCovers = {
       {{sf::kFootingMomentOrdinary}, "n7", {sf::kFootingMomentOrdinary}},
       {{sf::kFootingLeverArmWithCover}, "n8", {sf::kFootingLeverArmWithCover}},
-      {{sf::kBeamTopLeverArmWithCovers}, "n14", {sf::kBeamMidMoment, sf::kBeamTopLeverArmWithCovers}},
-      {{sf::kBeamBottomLeverArmWithCovers}, "n15", {sf::kBeamEndMoment, sf::kBeamBottomLeverArmWithCovers}},
+      {{sf::kBeamTopLeverArmWithCovers},
+       "n14",
+       {sf::kBeamMidMoment, sf::kBeamTopLeverArmWithCovers}},
+      {{sf::kBeamBottomLeverArmWithCovers},
+       "n15",
+       {sf::kBeamEndMoment, sf::kBeamBottomLeverArmWithCovers}},
   };
   const std::vector<Written> withoutCovers = {
       {{sf::kFootingMomentEccentric}, "n7", {sf::kFootingMomentEccentric}},
       {{sf::kFootingLeverArmWithoutCover}, "n8", {sf::kFootingLeverArmWithoutCover}},
-      {{sf::kBeamTopLeverArmWithoutCovers}, "n14", {sf::kBeamMidMoment, sf::kBeamTopLeverArmWithoutCovers}},
-      {{sf::kBeamBottomLeverArmWithoutCovers}, "n15",
+      {{sf::kBeamTopLeverArmWithoutCovers},
+       "n14",
+       {sf::kBeamMidMoment, sf::kBeamTopLeverArmWithoutCovers}},
+      {{sf::kBeamBottomLeverArmWithoutCovers},
+       "n15",
        {sf::kBeamEndMoment, sf::kBeamBottomLeverArmWithoutCovers}},
       {{sf::kBeamStirrupShare}, "n19", {sf::kBeamStirrupShare}},
       {{sf::kBeamStirrups}, "n12", {sf::kBeamStirrups}},
@@ -365,13 +374,20 @@ TEST_F(FormulaUses, MatListingAndReportWriteTheCellsOfTheCaption) {
       {{mf::kBeamAllowableShear}, "b30", {mf::kBeamAllowableShear}},
   };
   const std::vector<Written> withCovers = {
-      {{mf::kBeamTopLeverArmWithCovers}, "b23", {mf::kBeamMidMoment, mf::kBeamTopLeverArmWithCovers}},
-      {{mf::kBeamBottomLeverArmWithCovers}, "b24", {mf::kBeamEndMoment, mf::kBeamBottomLeverArmWithCovers}},
+      {{mf::kBeamTopLeverArmWithCovers},
+       "b23",
+       {mf::kBeamMidMoment, mf::kBeamTopLeverArmWithCovers}},
+      {{mf::kBeamBottomLeverArmWithCovers},
+       "b24",
+       {mf::kBeamEndMoment, mf::kBeamBottomLeverArmWithCovers}},
   };
   const std::vector<Written> withoutCovers = {
       {{mf::kSlabLeverArmWithoutCovers}, "b10", {mf::kSlabLeverArmWithoutCovers}},
-      {{mf::kBeamTopLeverArmWithoutCovers}, "b23", {mf::kBeamMidMoment, mf::kBeamTopLeverArmWithoutCovers}},
-      {{mf::kBeamBottomLeverArmWithoutCovers}, "b24",
+      {{mf::kBeamTopLeverArmWithoutCovers},
+       "b23",
+       {mf::kBeamMidMoment, mf::kBeamTopLeverArmWithoutCovers}},
+      {{mf::kBeamBottomLeverArmWithoutCovers},
+       "b24",
        {mf::kBeamEndMoment, mf::kBeamBottomLeverArmWithoutCovers}},
       {{mf::kBeamStirrupShare}, "b28", {mf::kBeamStirrupShare}},
       {{mf::kBeamStirrups}, "b21", {mf::kBeamStirrups}},
@@ -401,7 +417,9 @@ TEST_F(FormulaUses, TorsionLinesOfTheListingAndTheReportInStep) {
       {{sf::kTorsionShearRight}, "n36", {sf::kTorsionShearRight}},
       {{sf::kTorsionRatioLeft}, "n38", {sf::kTorsionRatioLeft}},
       {{sf::kTorsionRatioRight}, "n39", {sf::kTorsionRatioRight}},
-      {{sf::kTorsionSumOfBoth, sf::kTorsionSumHolds}, "n41", {sf::kTorsionSumOfBoth, sf::kTorsionSumHolds}},
+      {{sf::kTorsionSumOfBoth, sf::kTorsionSumHolds},
+       "n41",
+       {sf::kTorsionSumOfBoth, sf::kTorsionSumHolds}},
   };
   mark(both);
   m()["Panel240"].setText("<Panel240>");
@@ -440,16 +458,22 @@ TEST_F(FormulaUses, SlabMomentsOfEachSupportConditionInStep) {
     int item;
     std::vector<Written> lines;
   } cases[] = {
-      {0, {{{mf::kSlabLxMomentsFixed}, "b12", {mf::kSlabLxMomentsFixed}},
-           {{mf::kSlabLyMomentsFixed}, "b13", {mf::kSlabLyMomentsFixed}}}},
-      {1, {{{mf::kSlabLxMomentsOneEdgePinned}, "b12", {mf::kSlabLxMomentsOneEdgePinned}},
-           {{mf::kSlabLyEndMomentOneEdgePinned, mf::kSlabLyMidMomentOneEdgePinned}, "b13",
-            {mf::kSlabLyEndMomentOneEdgePinned, mf::kSlabLyMidMomentOneEdgePinned}}}},
-      {2, {{{mf::kSlabLxMomentsTwoEdgesPinned}, "b12", {mf::kSlabLxMomentsTwoEdgesPinned}},
-           {{mf::kSlabLyEndMomentTwoEdgesPinned, mf::kSlabLyMidMomentTwoEdgesPinned}, "b13",
-            {mf::kSlabLyEndMomentTwoEdgesPinned, mf::kSlabLyMidMomentTwoEdgesPinned}}}},
-      {3, {{{mf::kSlabLxMomentsAllPinned}, "b12", {mf::kSlabLxMomentsAllPinned}},
-           {{mf::kSlabLyMomentsAllPinned}, "b13", {mf::kSlabLyMomentsAllPinned}}}},
+      {0,
+       {{{mf::kSlabLxMomentsFixed}, "b12", {mf::kSlabLxMomentsFixed}},
+        {{mf::kSlabLyMomentsFixed}, "b13", {mf::kSlabLyMomentsFixed}}}},
+      {1,
+       {{{mf::kSlabLxMomentsOneEdgePinned}, "b12", {mf::kSlabLxMomentsOneEdgePinned}},
+        {{mf::kSlabLyEndMomentOneEdgePinned, mf::kSlabLyMidMomentOneEdgePinned},
+         "b13",
+         {mf::kSlabLyEndMomentOneEdgePinned, mf::kSlabLyMidMomentOneEdgePinned}}}},
+      {2,
+       {{{mf::kSlabLxMomentsTwoEdgesPinned}, "b12", {mf::kSlabLxMomentsTwoEdgesPinned}},
+        {{mf::kSlabLyEndMomentTwoEdgesPinned, mf::kSlabLyMidMomentTwoEdgesPinned},
+         "b13",
+         {mf::kSlabLyEndMomentTwoEdgesPinned, mf::kSlabLyMidMomentTwoEdgesPinned}}}},
+      {3,
+       {{{mf::kSlabLxMomentsAllPinned}, "b12", {mf::kSlabLxMomentsAllPinned}},
+        {{mf::kSlabLyMomentsAllPinned}, "b13", {mf::kSlabLyMomentsAllPinned}}}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.item);
