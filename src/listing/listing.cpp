@@ -25,6 +25,29 @@ bool Cover(const Model& m, const char* name) {
   return c && CoverGiven(c->text());
 }
 
+Pieces Formula(const char* indent, formula::Line line) { return Formula(indent, {line}); }
+
+Pieces Formula(const char* indent, std::initializer_list<formula::Line> parts) {
+  Pieces out;
+  if (*indent) out.push_back(indent);
+  for (formula::Line line : parts) {
+    for (const formula::Piece& p : line) {
+      switch (p.kind) {
+        case formula::Piece::Kind::Literal:
+          if (*p.listing) out.push_back(p.listing);
+          break;
+        case formula::Piece::Kind::Cell:
+          out.push_back(Text(p.name));
+          break;
+        case formula::Piece::Kind::Value:
+          out.push_back(Value(p.name));
+          break;
+      }
+    }
+  }
+  return out;
+}
+
 void Append(const Context& c, const Line& line, std::vector<std::string>& out) {
   if (line.when && !line.when(c)) return;
   std::string s = JoinPieces(c.m, line.pieces);

@@ -1,12 +1,14 @@
 // The mat listing, line by line as the sheet reads: basic data, contact pressure,
 // slab and foundation beam. The view and the saved file carry the same lines.
 #include "listing/line_table.h"
+#include "mat/mat_formulas.h"
 
 namespace fundolo {
 
 namespace {
 
 using namespace listing_table;
+namespace F = mat_formulas;
 
 bool Single(const Context& c) { return Checked(c.m, "CheckBox3"); }
 bool Double(const Context& c) { return !Single(c); }
@@ -45,8 +47,8 @@ const std::vector<Line> kLines = {
 
     // Step ①.
     /* 5 */ {nullptr, {"接地圧σeの検討"}},
-    /* 6 */ {nullptr, {"  接地圧σe=", Text("Panel75"), "/(", Text("Panel76"), "×", Text("Panel77"), ")=", Text("Panel78"), "kN/㎡"}},
-    /* 7 */ {nullptr, {"  有効地耐力 fe'=", Text("Panel79"), "-24×", Text("Panel80"), "=", Text("Panel81"), "kN/㎡ ", Text("Panel82"), "σe→", Text("Panel83")}},
+    /* 6 */ {nullptr, Formula("  ", F::kContactPressure)},
+    /* 7 */ {nullptr, Formula("  ", F::kEffectiveBearing)},
     /* 8 */ {nullptr, {}},
 
     // Step ②.
@@ -58,28 +60,28 @@ const std::vector<Line> kLines = {
     /* 11.4 */ {Double, {" \u3000\u3000\u3000\u3000Ly ", Text("ComboBox12"), "-@", Text("Edit42"), "cm  1m当りのad'=", Text("Panel217"), "c㎡"}},
     /* 11 */ {Single, {" 主筋 Lx ", Text("ComboBox5"), "-@", Text("Edit28"), "cm  1m当りのat=", Text("Panel87"), "c㎡  Ly ", Text("ComboBox11"), "-@", Text("Edit31"), "cm  1m当りのat'=", Text("Panel213"), "c㎡"}},
     /* 12 */ {nullptr, {}},
-    /* 13 */ {nullptr, {" σex=", Text("Panel105"), "^4/(", Text("Panel106"), "^4+", Text("Panel107"), "^4)×", Text("Panel108"), "×1000=", Text("Panel109"), "N/㎡"}},
-    /* 14 */ {NoSlabCovers, {"   j=7/8×(", Text("Edit25"), "-7)=", Text("Panel112"), "cm"}},
-    /* 14 */ {DoubleWithCovers, {"   ju=7/8×(", Text("Edit25"), "-", Value("MatSu"), "-", Value("MatPhiU"), "/2)=", Text("Panel112"), "cm  jd=7/8×(", Text("Edit25"), "-", Text("Edit27"), "-", Value("MatPhiD"), "/2)=", Text("Panel115"), "cm"}},
-    /* 14 */ {DoubleWithCovers, {"   ju'=7/8×(", Text("Edit25"), "-", Value("MatSu"), "-", Value("MatPhiU"), "-", Value("MatPhiUPrime"), "/2)=", Text("Panel226"), "cm  jd'=7/8×(", Text("Edit25"), "-", Text("Edit27"), "-", Value("MatPhiD"), "-", Value("MatPhiDPrime"), "/2)=", Text("Panel227"), "cm"}},
-    /* 14 */ {SingleWithCovers, {"   ju=7/8×(", Text("Edit25"), "-", Value("MatSu"), "-", Value("MatPhiU"), "/2)=", Text("Panel112"), "cm  jd=7/8×(", Text("Edit25"), "-", Text("Edit27"), "-", Value("MatPhiU"), "/2)=", Text("Panel115"), "cm"}},
-    /* 14 */ {SingleWithCovers, {"   ju'=7/8×(", Text("Edit25"), "-", Value("MatSu"), "+", Value("MatPhiUPrime"), "/2)=", Text("Panel226"), "cm  jd'=7/8×(", Text("Edit25"), "-", Text("Edit27"), "-", Value("MatPhiU"), "-", Value("MatPhiUPrime"), "/2)=", Text("Panel227"), "cm"}},
+    /* 13 */ {nullptr, Formula(" ", F::kSlabPressureShare)},
+    /* 14 */ {NoSlabCovers, Formula("   ", F::kSlabLeverArmWithoutCovers)},
+    /* 14 */ {DoubleWithCovers, Formula("   ", F::kSlabLeverArmsDouble)},
+    /* 14 */ {DoubleWithCovers, Formula("   ", F::kSlabPrimeLeverArmsDouble)},
+    /* 14 */ {SingleWithCovers, Formula("   ", F::kSlabLeverArmsSingle)},
+    /* 14 */ {SingleWithCovers, Formula("   ", F::kSlabPrimeLeverArmsSingle)},
     /* 15 */ {nullptr, {}},
     /* 16 */ {AnySupport, {" Lx方向 曲げﾓｰﾒﾝﾄ："}},
-    /* 16, item 0 */ {Support0, {" 両端部M1=", Text("Panel88"), "×", Text("Panel89"), "^2/12=", Text("Panel101"), "Nm  中央部M2=", Text("Panel90"), "×", Text("Panel92"), "^2/18=", Text("Panel99"), "Nm"}},
-    /* 16, item 1 */ {Support1, {" 固定側端部M1=", Text("Panel174"), "×", Text("Panel175"), "^2/9=", Text("Panel186"), "Nm  中央部M2=", Text("Panel176"), "×", Text("Panel177"), "^2/18=", Text("Panel184"), "Nm"}},
-    /* 16, item 2 */ {Support2, {" 固定側端部M1=", Text("Panel185"), "×", Text("Panel188"), "^2/8=", Text("Panel197"), "Nm  中央部M2=", Text("Panel189"), "×", Text("Panel190"), "^2/18=", Text("Panel196"), "Nm"}},
-    /* 16, item 3 */ {Support3, {" 端部M1=0Nm  中央部M2=", Text("Panel202"), "×", Text("Panel203"), "^2/8=", Text("Panel209"), "Nm"}},
+    /* 16, item 0 */ {Support0, Formula(" ", F::kSlabLxMomentsFixed)},
+    /* 16, item 1 */ {Support1, Formula(" ", F::kSlabLxMomentsOneEdgePinned)},
+    /* 16, item 2 */ {Support2, Formula(" ", F::kSlabLxMomentsTwoEdgesPinned)},
+    /* 16, item 3 */ {Support3, Formula(" ", F::kSlabLxMomentsAllPinned)},
     /* 16 */ {AnySupport, {" Ly方向 曲げﾓｰﾒﾝﾄ："}},
-    /* 16, item 0 */ {Support0, {" 両端部M1=", Text("Panel93"), "×", Text("Panel94"), "^2/24=", Text("Panel95"), "Nm  中央部M2=", Text("Panel96"), "×", Text("Panel97"), "^2/36=", Text("Panel116"), "Nm"}},
-    /* 16, item 1 */ {Support1, {" 両端部M1=", Text("Panel178"), "×", Text("Panel179"), "^2/14=", Text("Panel180"), "Nm  中央部M2=", Text("Panel181"), "×", Text("Panel182"), "^2/36=", Text("Panel187"), "Nm"}},
-    /* 16, item 2 */ {Support2, {" 固定側端部M1=", Text("Panel191"), "×", Text("Panel192"), "^2/12=", Text("Panel193"), "Nm  中央部M2=", Text("Panel194"), "×", Text("Panel195"), "^2/36=", Text("Panel198"), "Nm"}},
-    /* 16, item 3 */ {Support3, {" 端部M1=0Nm  中央部M2=", Text("Panel207"), "×", Text("Panel208"), "^2/27=", Text("Panel211"), "Nm"}},
+    /* 16, item 0 */ {Support0, Formula(" ", F::kSlabLyMomentsFixed)},
+    /* 16, item 1 */ {Support1, Formula(" ", {F::kSlabLyEndMomentOneEdgePinned, F::kSlabLyMidMomentOneEdgePinned})},
+    /* 16, item 2 */ {Support2, Formula(" ", {F::kSlabLyEndMomentTwoEdgesPinned, F::kSlabLyMidMomentTwoEdgesPinned})},
+    /* 16, item 3 */ {Support3, Formula(" ", F::kSlabLyMomentsAllPinned)},
     /* 17 */ {nullptr, {}},
-    /* 18 */ {nullptr, {" Lx方向 許容曲げﾓｰﾒﾝﾄ：Ma1=", Text("Panel117"), "×", Text("Panel118"), "×", Text("Panel119"), "/100=", Text("Panel120"), "Nm ", Text("Panel100"), "M1→", Text("Panel98")}},
-    /* 19 */ {nullptr, {" Lx方向 許容曲げﾓｰﾒﾝﾄ：Ma2=", Text("Panel128"), "×", Text("Panel127"), "×", Text("Panel126"), "/100=", Text("Panel125"), "Nm ", Text("Panel124"), "M2→", Text("Panel123")}},
-    /* 20 */ {nullptr, {" Ly方向 許容曲げﾓｰﾒﾝﾄ：Ma1=", Text("Panel218"), "×", Text("Panel219"), "×", Text("Panel220"), "/100=", Text("Panel221"), "Nm ", Text("Panel121"), "M1→", Text("Panel122")}},
-    /* 21 */ {nullptr, {" Ly方向 許容曲げﾓｰﾒﾝﾄ：Ma2=", Text("Panel222"), "×", Text("Panel223"), "×", Text("Panel224"), "/100=", Text("Panel225"), "Nm ", Text("Panel129"), "M2→", Text("Panel130")}},
+    /* 18 */ {nullptr, Formula(" ", F::kSlabLxEndAllowableMoment)},
+    /* 19 */ {nullptr, Formula(" ", F::kSlabLxMidAllowableMoment)},
+    /* 20 */ {nullptr, Formula(" ", F::kSlabLyEndAllowableMoment)},
+    /* 21 */ {nullptr, Formula(" ", F::kSlabLyMidAllowableMoment)},
     /* 22 */ {nullptr, {}},
 
     // Step ③.
@@ -89,23 +91,23 @@ const std::vector<Line> kLines = {
     /* 25 */ {OneSide, {" 片側スラブ\u3000負担幅B'=", Text("Edit44"), "cm"}},
     /* 26 */ {nullptr, {" 上端主筋ｶﾌﾞﾘ厚su=", Text("Edit37"), "cm  下端主筋ｶﾌﾞﾘ厚sd=", Text("Edit38"), "cm"}},
     /* 27 */ {nullptr, {" ｺﾝｸﾘｰﾄfs=", Text("Edit40"), "N/c㎡  鉄筋ft=", Text("Edit32"), "N/c㎡"}},
-    /* 28 */ {Stirrups, {" せん断補強筋 ", Text("ComboBox10"), "   @", Text("Edit39"), "cm  pw=", Text("Panel73"), " ", Text("Panel215"), " 0.002→", Text("Panel216")}},
+    /* 28 */ {Stirrups, Formula(" ", F::kBeamStirrups)},
     /* 29 */ {nullptr, {" 主筋 上端筋:", Text("ComboBox8"), " at=", Text("Panel170"), "c㎡  下端筋:", Text("ComboBox9"), " at=", Text("Panel171"), "c㎡"}},
     /* 30 */ {nullptr, {}},
-    /* 31 */ {nullptr, {"  M中央=1/8×", Text("Panel132"), "×", Text("Panel133"), "×", Text("Panel134"), "^2=", Text("Panel135"), "Nm"}},
-    /* 32 */ {NoBeamCovers, {"    ju=7/8×(", Text("Panel144"), "-7)=", Text("Panel146"), "cm"}},
-    /* 32 */ {BeamCovers, {"    ju=7/8×(", Text("Panel144"), "-", Text("Panel145"), "-", Text("Panel230"), "/2)=", Text("Panel146"), "cm"}},
-    /* 33 */ {nullptr, {"  許容曲げﾓｰﾒﾝﾄ Ma中央=", Text("Panel150"), "×", Text("Panel151"), "×", Text("Panel152"), "/100=", Text("Panel153"), "Nm ", Text("Panel155"), "M中央→", Text("Panel154")}},
+    /* 31 */ {nullptr, Formula("  ", F::kBeamMidMoment)},
+    /* 32 */ {NoBeamCovers, Formula("    ", F::kBeamTopLeverArmWithoutCovers)},
+    /* 32 */ {BeamCovers, Formula("    ", F::kBeamTopLeverArmWithCovers)},
+    /* 33 */ {nullptr, Formula("  ", F::kBeamMidAllowableMoment)},
     /* 34 */ {nullptr, {}},
-    /* 35 */ {nullptr, {"  M端部=1/12×", Text("Panel139"), "×", Text("Panel138"), "×", Text("Panel137"), "^2=", Text("Panel136"), "Nm"}},
-    /* 36 */ {NoBeamCovers, {"    jd=7/8×(", Text("Panel149"), "-7)=", Text("Panel147"), "cm"}},
-    /* 36 */ {BeamCovers, {"    jd=7/8×(", Text("Panel149"), "-", Text("Panel148"), "-", Text("Panel231"), "/2)=", Text("Panel147"), "cm"}},
-    /* 37 */ {nullptr, {"  許容曲げﾓｰﾒﾝﾄ Ma端部=", Text("Panel161"), "×", Text("Panel160"), "×", Text("Panel159"), "/100=", Text("Panel158"), "Nm ", Text("Panel157"), "M端部→", Text("Panel156")}},
+    /* 35 */ {nullptr, Formula("  ", F::kBeamEndMoment)},
+    /* 36 */ {NoBeamCovers, Formula("    ", F::kBeamBottomLeverArmWithoutCovers)},
+    /* 36 */ {BeamCovers, Formula("    ", F::kBeamBottomLeverArmWithCovers)},
+    /* 37 */ {nullptr, Formula("  ", F::kBeamEndAllowableMoment)},
     /* 38 */ {nullptr, {}},
-    /* 39 */ {nullptr, {"  αfs=", Value("MatAlpha"), "×", Text("Edit40"), "=", Text("Panel164")}},
-    /* 40 */ {Stirrups, {"  0.5ft(pw-0.002)=0.5×", Text("Edit32"), "×(", Text("Panel73"), "-0.002)=", Text("Panel165")}},
-    /* 41 */ {nullptr, {"  せん断力 Q=1/2×", Text("Panel143"), "×", Text("Panel142"), "×", Text("Panel141"), "=", Text("Panel140"), "N"}},
-    /* 42 */ {nullptr, {"  許容せん断力 Qa=", Text("Panel162"), "×", Text("Panel163"), "×(", Text("Panel164"), "+", Text("Panel165"), ")=", Text("Panel166"), "N ", Text("Panel167"), "Q→", Text("Panel168")}},
+    /* 39 */ {nullptr, Formula("  ", F::kBeamAlphaFs)},
+    /* 40 */ {Stirrups, Formula("  ", F::kBeamStirrupShare)},
+    /* 41 */ {nullptr, Formula("  ", F::kBeamShear)},
+    /* 42 */ {nullptr, Formula("  ", F::kBeamAllowableShear)},
 };
 // clang-format on
 

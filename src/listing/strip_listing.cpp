@@ -1,12 +1,14 @@
 // The strip listing, line by line as the sheet reads: contact pressure, footing,
 // foundation beam and, in the view of an eccentric footing, the torsion check.
 #include "listing/line_table.h"
+#include "strip/strip_formulas.h"
 
 namespace fundolo {
 
 namespace {
 
 using namespace listing_table;
+namespace F = strip_formulas;
 
 bool CoverS(const Context& c) { return Cover(c.m, "Edit7"); }
 bool NoCoverS(const Context& c) { return !CoverS(c); }
@@ -25,71 +27,71 @@ const std::vector<Line> kMain = {
     /* 3 */ {nullptr, {" 鉛直荷重W=", Text("Edit1"), "kN  許容地耐力fe=", Text("Edit4"), "kN/㎡  ｺﾝｸﾘｰﾄFc=", Text("ComboBox13"), "N/m㎡"}},
     /* 4 */ {nullptr, {}},
     /* 5 */ {nullptr, {"接地圧σeの検討"}},
-    /* 6 */ {nullptr, {"  接地圧σe=", Text("Panel7"), "/(", Text("Panel8"), "×", Text("Panel9"), ")=", Text("Panel10"), "kN/㎡"}},
-    /* 7 */ {nullptr, {"  有効地耐力 fe'=", Text("Panel11"), "-20×", Text("Panel12"), "=", Text("Panel13"), "kN/㎡ ", Text("Panel14"), "σe→", Text("Panel15")}},
+    /* 6 */ {nullptr, Formula("  ", F::kContactPressure)},
+    /* 7 */ {nullptr, Formula("  ", F::kEffectiveBearing)},
     /* 8 */ {nullptr, {}},
     /* 9 */ {nullptr, {"ﾌｰﾁﾝｸﾞの検討"}},
     /* 10 */ {nullptr, {" 主筋 ", Text("ComboBox1"), "-@", Text("Edit8"), "cm  ﾌｰﾁﾝｸﾞ1m当りのat=", Text("Panel16"), "c㎡  ft=", Text("Edit9"), "N/c㎡"}},
-    /* 11a */ {Ordinary, {"  M={(", Text("Panel17"), "-", Text("Panel18"), ")/2}^2×", Text("Panel32"), "/2×1000=", Text("Panel19"), "Nm"}},
-    /* 11b */ {Eccentric, {"  M=(", Text("Panel17"), "-", Text("Panel18"), ")^2×", Text("Panel32"), "/2×1000=", Text("Panel19"), "Nm"}},
-    /* 12a */ {CoverS, {"   j=7/8×(", Text("Panel21"), "-", Text("Panel31"), "-", Text("Panel212"), "/2)=", Text("Panel22"), "cm"}},
-    /* 12b */ {NoCoverS, {"   j=7/8×(", Text("Panel21"), "-7)=", Text("Panel22"), "cm"}},
-    /* 13 */ {nullptr, {"  Ma=", Text("Panel23"), "×", Text("Panel24"), "×", Text("Panel25"), "/100=", Text("Panel26"), "Nm ", Text("Panel27"), "M→", Text("Panel28")}},
+    /* 11a */ {Ordinary, Formula("  ", F::kFootingMomentOrdinary)},
+    /* 11b */ {Eccentric, Formula("  ", F::kFootingMomentEccentric)},
+    /* 12a */ {CoverS, Formula("   ", F::kFootingLeverArmWithCover)},
+    /* 12b */ {NoCoverS, Formula("   ", F::kFootingLeverArmWithoutCover)},
+    /* 13 */ {nullptr, Formula("  ", F::kFootingAllowableMoment)},
     /* 14 */ {nullptr, {}},
     /* 15 */ {nullptr, {"基礎梁の検討"}},
     /* 16 */ {nullptr, {" 開口幅の最大ｽﾊﾟﾝl=", Text("Edit10"), "cm  負担幅B=", Text("Edit11"), "cm  梁幅b=", Text("Edit12"), "cm  梁せいh=", Text("Edit13"), "cm"}},
     /* 17 */ {nullptr, {" 上端主筋ｶﾌﾞﾘ厚su=", Text("Edit14"), "cm  下端主筋ｶﾌﾞﾘ厚sd=", Text("Edit16"), "cm"}},
     /* 18 */ {nullptr, {" ｺﾝｸﾘｰﾄfs=", Text("Edit19"), "N/c㎡  鉄筋ft=", Text("Edit18"), "N/c㎡"}},
-    /* 19 */ {Shear, {" せん断補強筋 ", Text("ComboBox4"), "   @", Text("Edit17"), "cm  pw=", Text("Panel74"), " ", Text("Panel200"), " 0.002→", Text("Panel214")}},
+    /* 19 */ {Shear, Formula(" ", F::kBeamStirrups)},
     /* 20 */ {nullptr, {" 主筋 上端筋:", Text("ComboBox2"), "  at=", Text("Panel71"), "c㎡  下端筋:", Text("ComboBox3"), "  at=", Text("Panel72"), "c㎡"}},
     /* 21 */ {nullptr, {}},
-    /* 22 */ {nullptr, {"  M中央=1/8×", Text("Panel33"), "×", Text("Panel34"), "×", Text("Panel35"), "^2=", Text("Panel36"), "Nm"}},
-    /* 23a */ {BeamCovers, {"   ju=7/8×(", Text("Panel45"), "-", Text("Panel46"), "-", Text("Panel228"), "/2)=", Text("Panel47"), "cm"}},
-    /* 23b */ {NoBeamCovers, {"   ju=7/8×(", Text("Panel45"), "-7)=", Text("Panel47"), "cm"}},
-    /* 24 */ {nullptr, {"  許容曲げﾓｰﾒﾝﾄ Ma中央=", Text("Panel51"), "×", Text("Panel52"), "×", Text("Panel53"), "/100=", Text("Panel54"), "Nm ", Text("Panel56"), "M中央→", Text("Panel55")}},
+    /* 22 */ {nullptr, Formula("  ", F::kBeamMidMoment)},
+    /* 23a */ {BeamCovers, Formula("   ", F::kBeamTopLeverArmWithCovers)},
+    /* 23b */ {NoBeamCovers, Formula("   ", F::kBeamTopLeverArmWithoutCovers)},
+    /* 24 */ {nullptr, Formula("  ", F::kBeamMidAllowableMoment)},
     /* 25 */ {nullptr, {}},
-    /* 26 */ {nullptr, {"  M端部=1/12×", Text("Panel40"), "×", Text("Panel39"), "×", Text("Panel38"), "^2=", Text("Panel37"), "Nm"}},
-    /* 27a */ {BeamCovers, {"    jd=7/8×(", Text("Panel50"), "-", Text("Panel49"), "-", Text("Panel229"), "/2)=", Text("Panel48"), "cm"}},
-    /* 27b */ {NoBeamCovers, {"    jd=7/8×(", Text("Panel50"), "-7)=", Text("Panel48"), "cm"}},
-    /* 28 */ {nullptr, {"  許容曲げﾓｰﾒﾝﾄ Ma端部=", Text("Panel62"), "×", Text("Panel61"), "×", Text("Panel60"), "/100=", Text("Panel59"), "Nm ", Text("Panel58"), "M端部→", Text("Panel57")}},
+    /* 26 */ {nullptr, Formula("  ", F::kBeamEndMoment)},
+    /* 27a */ {BeamCovers, Formula("    ", F::kBeamBottomLeverArmWithCovers)},
+    /* 27b */ {NoBeamCovers, Formula("    ", F::kBeamBottomLeverArmWithoutCovers)},
+    /* 28 */ {nullptr, Formula("  ", F::kBeamEndAllowableMoment)},
     /* 29 */ {nullptr, {}},
-    /* 30 */ {nullptr, {"  αfs=", Value("StripAlpha"), "×", Text("Edit19"), "=", Text("Panel65")}},
-    /* 31 */ {Shear, {"  0.5ft(pw-0.002)=0.5×", Text("Edit18"), "×(", Text("Panel74"), "-0.002)=", Text("Panel66")}},
+    /* 30 */ {nullptr, Formula("  ", F::kBeamAlphaFs)},
+    /* 31 */ {Shear, Formula("  ", F::kBeamStirrupShare)},
     /* 32 */ {SavingForm, {}},
-    /* 33 */ {nullptr, {"  せん断力 Q=1/2×", Text("Panel44"), "×", Text("Panel43"), "×", Text("Panel42"), "=", Text("Panel41"), "N"}},
-    /* 34 */ {nullptr, {"  許容せん断力 Qa=", Text("Panel63"), "×", Text("Panel64"), "×(", Text("Panel65"), "+", Text("Panel66"), ")=", Text("Panel67"), "N ", Text("Panel68"), "Q→", Text("Panel69")}},
+    /* 33 */ {nullptr, Formula("  ", F::kBeamShear)},
+    /* 34 */ {nullptr, Formula("  ", F::kBeamAllowableShear)},
 };
 
 // The torsion section and its line patterns.
 std::string LeftVerdict(const Context& c) {
-  return Remembered(c.m, "StripTorsionLeft") > 1 ? " ＞1 → NG" : " ≦1 → OK";
+  return F::TorsionVerdict(Remembered(c.m, "StripTorsionLeft"));
 }
 std::string RightVerdict(const Context& c) {
-  return Remembered(c.m, "StripTorsionRight") > 1 ? " ＞1 → NG" : " ≦1 → OK";
+  return F::TorsionVerdict(Remembered(c.m, "StripTorsionRight"));
 }
 std::string SumVerdict(const Context& c) {
   if (Remembered(c.m, "StripMe") > Remembered(c.m, "StripMaKn"))
-    return JoinPieces(c.m, {"kNm ＞", Text("Panel240"), "kNm → NG"});
-  return JoinPieces(c.m, {"kNm ≦", Text("Panel240"), "kNm → OK"});
+    return JoinPieces(c.m, Formula("", F::kTorsionSumFails));
+  return JoinPieces(c.m, Formula("", F::kTorsionSumHolds));
 }
 
 const Line B{};
-const Line kHeading{nullptr, {"ねじりモーメントに対する検討"}};
-const Line kBothSpans{nullptr, {"  左側スパン：", Text("Edit43"), "cm、内法：", Text("Edit45"), "cm、右側スパン：", Text("Edit46"), "cm、内法：", Text("Edit47"), "cm"}};
-const Line kLeftSpans{nullptr, {"  左側スパン：", Text("Edit43"), "cm、内法：", Text("Edit45"), "cm"}};
-const Line kRightSpans{nullptr, {"  右側スパン：", Text("Edit46"), "cm、内法：", Text("Edit47"), "cm"}};
-const Line S{nullptr, {"     ねじりモーメントMe左=1/2×", Text("Panel10"), "×", Value("StripBeamB"), "×", Value("StripEcc"), "×", Value("StripLeftClear"), "=", Text("Panel232"), "kNm"}};
-const Line T{nullptr, {"     ねじりモーメントMe右=1/2×", Text("Panel10"), "×", Value("StripBeamB"), "×", Value("StripEcc"), "×", Value("StripRightClear"), "=", Text("Panel236"), "kNm"}};
-const Line E{nullptr, {"    e=(", Text("Edit11"), "-", Text("Edit12"), ")/2=", Value("StripEcc"), "m"}};
-const Line LMea{nullptr, {"     長期許容ねじりモーメントLMea=1.15/3×", Value("StripBeamWidth"), "^2×", Text("Edit13"), "×", Value("StripFs"), "/10=", Text("Panel233"), "kNm"}};
-const Line LQL{nullptr, {"     長期せん断力LQ左=1/2×", Text("Panel10"), "×", Value("StripBeamB"), "×", Value("StripLeftClear"), "=", Text("Panel234"), "kN"}};
-const Line LQR{nullptr, {"     長期せん断力LQ右=1/2×", Text("Panel10"), "×", Value("StripBeamB"), "×", Value("StripRightClear"), "=", Text("Panel238"), "kN"}};
-const Line RL{nullptr, {"     (", Text("Panel232"), "/", Text("Panel233"), ")^2+(", Text("Panel234"), "/", Text("Panel235"), ")^2=", Value("StripTorsionLeft")}, LeftVerdict};
-const Line RR{nullptr, {"     (", Text("Panel236"), "/", Text("Panel237"), ")^2+(", Text("Panel238"), "/", Text("Panel239"), ")^2=", Value("StripTorsionRight")}, RightVerdict};
-const Line H2{nullptr, {"   ねじりモーメントとせん断力の複合応力に対する検定"}};
-const Line H3{nullptr, {"   ねじりモーメントによる直交基礎梁主筋の検定"}};
-const Line kSumOfBoth{nullptr, {"     ", Text("Panel243"), "+", Text("Panel242"), "=", Text("Panel244")}, SumVerdict};
-const Line kSum{nullptr, {"     ", Text("Panel244")}, SumVerdict};
+const Line kHeading{nullptr, Formula("", F::kTorsionHeading)};
+const Line kBothSpans{nullptr, Formula("  ", {F::kTorsionLeftSpans, F::kTorsionSpansBetween, F::kTorsionRightSpans})};
+const Line kLeftSpans{nullptr, Formula("  ", F::kTorsionLeftSpans)};
+const Line kRightSpans{nullptr, Formula("  ", F::kTorsionRightSpans)};
+const Line S{nullptr, Formula("     ", F::kTorsionMomentLeft)};
+const Line T{nullptr, Formula("     ", F::kTorsionMomentRight)};
+const Line E{nullptr, Formula("    ", F::kTorsionEccentricity)};
+const Line LMea{nullptr, Formula("     ", F::kTorsionAllowable)};
+const Line LQL{nullptr, Formula("     ", F::kTorsionShearLeft)};
+const Line LQR{nullptr, Formula("     ", F::kTorsionShearRight)};
+const Line RL{nullptr, Formula("     ", F::kTorsionRatioLeft), LeftVerdict};
+const Line RR{nullptr, Formula("     ", F::kTorsionRatioRight), RightVerdict};
+const Line H2{nullptr, Formula("   ", F::kTorsionCombinedHeading)};
+const Line H3{nullptr, Formula("   ", F::kTorsionCrossBeamHeading)};
+const Line kSumOfBoth{nullptr, Formula("     ", F::kTorsionSumOfBoth), SumVerdict};
+const Line kSum{nullptr, Formula("     ", F::kTorsionSum), SumVerdict};
 
 const std::vector<const Line*> kTorsionStart = {&B, &B, &kHeading, &B};
 const std::vector<const Line*> kBothSides = {

@@ -1,6 +1,7 @@
 #pragma once
 #include <cstddef>
 
+#include "mat/mat_formulas.h"
 #include "sheet/control.h"
 
 namespace fundolo {
@@ -9,20 +10,21 @@ namespace fundolo {
 extern const ControlSpec kMatControls[];
 extern const size_t kMatControlCount;
 
-// The captions of the lever-arm lines that steps, resets and files switch.
+// The captions of the lever-arm lines that steps, resets and files switch,
+// derived from the sheet's formula lines.
 // clang-format off
 namespace mat_text {
-// Slab (step ②): with covers, and the short form j = 7/8 (d - 7).
-inline constexpr const char* kLabel41Long =
+// Slab (step ②): the lever arms with covers, and the short form j = 7/8 (d - 7).
+inline constexpr const char* kSlabLeverArmsWithCovers =
     "ju=7/8×         =          cm   jd=7/8×         =          cm             ju'=          cm           jd'=          cm";
-inline constexpr const char* kLabel41Short = "j=7/8×(           -7 )=           cm";
-// Beam (step ③).
-inline constexpr const char* kLabel49Long =
-    "M中=1/8 ×           ×         ×           =              Nm  ju=7/8×(        -        -        /2)=           cm";
-inline constexpr const char* kLabel49Short =
-    "M中=1/8 ×           ×         ×           =             Nm  ju=7/8×(         - 7 )=           cm";
-inline constexpr const char* kLabel77Long = "jd=7/8×(        -        -        /2)=           cm";
-inline constexpr const char* kLabel77Short = "jd=7/8×(         - 7 )=           cm";
+inline constexpr const char* kSlabLeverArmWithoutCovers = mat_formulas::kSlabLeverArmWithoutCoversCaption.c_str();
+// Beam (step ③): the mid-span moment with the top lever arm, and the bottom lever
+// arm, with and without the covers.
+inline constexpr const char* kBeamMidMomentWithCovers = mat_formulas::kBeamMidMomentWithCoversCaption.c_str();
+inline constexpr const char* kBeamMidMomentWithoutCovers = mat_formulas::kBeamMidMomentWithoutCoversCaption.c_str();
+inline constexpr const char* kBeamBottomLeverArmWithCovers = mat_formulas::kBeamBottomLeverArmWithCoversCaption.c_str();
+inline constexpr const char* kBeamBottomLeverArmWithoutCovers =
+    mat_formulas::kBeamBottomLeverArmWithoutCoversCaption.c_str();
 // The text the slab reset leaves in the support-condition selector; it is none
 // of its items and counts as the first.
 inline constexpr const char* kFourFixedEdges = "四辺固定";

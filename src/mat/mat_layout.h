@@ -13,8 +13,8 @@ struct MatSlabLeverForm {
   const char* caption;
   int captionLeft, duLeft, juLeft;
 };
-inline constexpr MatSlabLeverForm kMatSlabLong{mat_text::kLabel41Long, 9, 54, 99};
-inline constexpr MatSlabLeverForm kMatSlabShort{mat_text::kLabel41Short, 20, 68, 134};
+inline constexpr MatSlabLeverForm kMatSlabLong{mat_text::kSlabLeverArmsWithCovers, 9, 54, 99};
+inline constexpr MatSlabLeverForm kMatSlabShort{mat_text::kSlabLeverArmWithoutCovers, 20, 68, 134};
 // Shown with covers only: the bottom and the Ly lever arms.
 inline constexpr const char* kMatSlabCoverCells[] = {
     mat_names::kSlabDuPrime, mat_names::kSlabDd,      mat_names::kSlabDdPrime,
@@ -26,9 +26,9 @@ struct MatBeamLeverForm {
   const char* jdCaption;
   int jLeft;  // of ju and jd both
 };
-inline constexpr MatBeamLeverForm kMatBeamLong{mat_text::kLabel49Long, mat_text::kLabel77Long,
+inline constexpr MatBeamLeverForm kMatBeamLong{mat_text::kBeamMidMomentWithCovers, mat_text::kBeamBottomLeverArmWithCovers,
                                                kMatBeamJLeftLong};
-inline constexpr MatBeamLeverForm kMatBeamShort{mat_text::kLabel49Short, mat_text::kLabel77Short,
+inline constexpr MatBeamLeverForm kMatBeamShort{mat_text::kBeamMidMomentWithoutCovers, mat_text::kBeamBottomLeverArmWithoutCovers,
                                                 kMatBeamJLeftShort};
 // Shown with covers only: the covers and the bar diameters.
 inline constexpr const char* kMatBeamCoverCells[] = {mat_names::kBeamJuSu, mat_names::kBeamJdSd,

@@ -1,14 +1,17 @@
 #include "report/mat_report.h"
 
+#include "mat/mat_formulas.h"
 #include "report/beam_lines.h"
+#include "report/formula_text.h"
 #include "sheet/numbers.h"
 
 namespace fundolo::report {
 
 void MatBranch(const Model& m, ReportProject& p) {
   auto t = [&](const char* name) -> const std::string& { return m.text(name); };
-  auto F = [&](const char* name) { return FormatNumber(m.memory[name]); };
   auto set = [&](const char* name, std::string text) { p.SetParam(name, std::move(text)); };
+  auto line = [&](formula::Line l) { return FormulaText(m, l); };
+  namespace formulas = mat_formulas;
 
   p.SelectReport("reportb");
 
@@ -29,10 +32,8 @@ void MatBranch(const Model& m, ReportProject& p) {
     set("b31", "ｺﾝｸﾘｰﾄFc=" + t("ComboBox14") + "N/m㎡");
   set("b32", t("Edit26") + "cm");
   set("b33", t("Edit25") + "cm");
-  set("b4", "接地圧σe=" + t("Panel75") + "/(" + t("Panel76") + "×" + t("Panel77") +
-                ")=" + t("Panel78") + "kN/㎡");
-  set("b5", "有効地耐力fe'=" + t("Panel79") + "-24×" + t("Panel80") + "=" + t("Panel81") +
-                "kN/㎡ " + t("Panel82") + "σe→" + t("Panel83"));
+  set("b4", line(formulas::kContactPressure));
+  set("b5", line(formulas::kEffectiveBearing));
   set("b6", "ｽﾗﾌﾞの支持条件：" + t("ComboBox6") + "     ft=" + t("Edit29") + "N/c㎡");
   if (single) {
     // One mesh of bars: b8 stays unset.
@@ -47,75 +48,45 @@ void MatBranch(const Model& m, ReportProject& p) {
                   "cm   1m当りのad=" + t("Panel104") + "c㎡   Ly " + t("ComboBox12") + "-@" +
                   t("Edit42") + "cm   1m当りのad'=" + t("Panel217") + "c㎡");
   }
-  set("b9", "σex=" + t("Panel105") + "^4/(" + t("Panel106") + "^4+" + t("Panel107") + "^4)×" +
-                t("Panel108") + "×1000=" + t("Panel109") + "N/㎡");
+  set("b9", line(formulas::kSlabPressureShare));
   if (!slabCovers) {
-    set("b10", "j=7/8×(" + t("Edit25") + "-7)=" + t("Panel112") + "cm");
+    set("b10", line(formulas::kSlabLeverArmWithoutCovers));
     set("b11", "");
   } else if (single) {
     // With one mesh the bottom lever arms take the top bars' diameter.
-    set("b10", "ju=7/8×(" + t("Edit25") + "-" + F("MatSu") + "-" + F("MatPhiU") +
-                   "/2)=" + t("Panel112") + "cm  jd=7/8×(" + t("Edit25") + "-" + t("Edit27") + "-" +
-                   F("MatPhiU") + "/2)=" + t("Panel115") + "cm");
-    set("b11", "ju'=7/8×(" + t("Edit25") + "-" + F("MatSu") + "+" + F("MatPhiUPrime") +
-                   "/2)=" + t("Panel226") + "cm  jd'=7/8×(" + t("Edit25") + "-" + t("Edit27") +
-                   "-" + F("MatPhiU") + "-" + F("MatPhiUPrime") + "/2)=" + t("Panel227") + "cm");
+    set("b10", line(formulas::kSlabLeverArmsSingle));
+    set("b11", line(formulas::kSlabPrimeLeverArmsSingle));
   } else {
-    set("b10", "ju=7/8×(" + t("Edit25") + "-" + F("MatSu") + "-" + F("MatPhiU") +
-                   "/2)=" + t("Panel112") + "cm  jd=7/8×(" + t("Edit25") + "-" + t("Edit27") + "-" +
-                   F("MatPhiD") + "/2)=" + t("Panel115") + "cm");
-    set("b11", "ju'=7/8×(" + t("Edit25") + "-" + F("MatSu") + "-" + F("MatPhiU") + "-" +
-                   F("MatPhiUPrime") + "/2)=" + t("Panel226") + "cm  jd'=7/8×(" + t("Edit25") +
-                   "-" + t("Edit27") + "-" + F("MatPhiD") + "-" + F("MatPhiDPrime") +
-                   "/2)=" + t("Panel227") + "cm");
+    set("b10", line(formulas::kSlabLeverArmsDouble));
+    set("b11", line(formulas::kSlabPrimeLeverArmsDouble));
   }
 
   // The slab moments of the support condition chosen; no item counts as the first.
   switch (m.controls["ComboBox6"].effectiveIndex()) {
     default:  // "４辺固定"
-      set("b12", "Lx方向 曲げﾓｰﾒﾝﾄ：両端部M1=" + t("Panel88") + "×" + t("Panel89") +
-                     "^2/12=" + t("Panel101") + "Nm   中央部M2=" + t("Panel90") + "×" +
-                     t("Panel92") + "^2/18=" + t("Panel99") + "Nm");
-      set("b13", "Ly方向 曲げﾓｰﾒﾝﾄ：両端部M1=" + t("Panel93") + "×" + t("Panel94") +
-                     "^2/24=" + t("Panel95") + "Nm   中央部M2=" + t("Panel96") + "×" +
-                     t("Panel97") + "^2/36=" + t("Panel116") + "Nm");
+      set("b12", line(formulas::kSlabLxMomentsFixed));
+      set("b13", line(formulas::kSlabLyMomentsFixed));
       break;
     case 1:  // "１辺ピン端（外周部）"
-      set("b12", "Lx方向 曲げﾓｰﾒﾝﾄ：固定側端部M1=" + t("Panel174") + "×" + t("Panel175") +
-                     "^2/9=" + t("Panel186") + "Nm   中央部M2=" + t("Panel176") + "×" +
-                     t("Panel177") + "^2/18=" + t("Panel184") + "Nm");
-      set("b13", "Ly方向 曲げﾓｰﾒﾝﾄ：両端部M1=" + t("Panel178") + "×" + t("Panel179") +
-                     "^2/14=" + t("Panel180") + "Nm   中央部M2=" + t("Panel181") + "×" +
-                     t("Panel182") + "^2/36=" + t("Panel187") + "Nm");
+      set("b12", line(formulas::kSlabLxMomentsOneEdgePinned));
+      set("b13", line(formulas::kSlabLyEndMomentOneEdgePinned) +
+                     line(formulas::kSlabLyMidMomentOneEdgePinned));
       break;
     case 2:  // "２隣辺ピン端（外周部）"
-      set("b12", "Lx方向 曲げﾓｰﾒﾝﾄ：固定側端部M1=" + t("Panel185") + "×" + t("Panel188") +
-                     "^2/8=" + t("Panel197") + "Nm   中央部M2=" + t("Panel189") + "×" +
-                     t("Panel190") + "^2/18=" + t("Panel196") + "Nm");
-      set("b13", "Ly方向 曲げﾓｰﾒﾝﾄ：固定側端部M1=" + t("Panel191") + "×" + t("Panel192") +
-                     "^2/12=" + t("Panel193") + "Nm   中央部M2=" + t("Panel194") + "×" +
-                     t("Panel195") + "^2/36=" + t("Panel198") + "Nm");
+      set("b12", line(formulas::kSlabLxMomentsTwoEdgesPinned));
+      set("b13", line(formulas::kSlabLyEndMomentTwoEdgesPinned) +
+                     line(formulas::kSlabLyMidMomentTwoEdgesPinned));
       break;
     case 3:  // "４辺ピン端（外周部）"
-      set("b12", "Lx方向 曲げﾓｰﾒﾝﾄ：端部M1=0Nm   中央部M2=" + t("Panel202") + "×" + t("Panel203") +
-                     "^2/8=" + t("Panel209") + "Nm");
-      set("b13", "Ly方向 曲げﾓｰﾒﾝﾄ：端部M1=0Nm   中央部M2=" + t("Panel207") + "×" + t("Panel208") +
-                     "^2/27=" + t("Panel211") + "Nm");
+      set("b12", line(formulas::kSlabLxMomentsAllPinned));
+      set("b13", line(formulas::kSlabLyMomentsAllPinned));
       break;
   }
 
-  set("b14", "Lx方向 許容曲げﾓｰﾒﾝﾄ：Ma1=" + t("Panel117") + "×" + t("Panel118") + "×" +
-                 t("Panel119") + "/100=" + t("Panel120") + "Nm " + t("Panel100") + "M1→" +
-                 t("Panel98"));
-  set("b15", "Lx方向 許容曲げﾓｰﾒﾝﾄ：Ma2=" + t("Panel128") + "×" + t("Panel127") + "×" +
-                 t("Panel126") + "/100=" + t("Panel125") + "Nm " + t("Panel124") + "M2→" +
-                 t("Panel123"));
-  set("b16", "Ly方向 許容曲げﾓｰﾒﾝﾄ：Ma1=" + t("Panel218") + "×" + t("Panel219") + "×" +
-                 t("Panel220") + "/100=" + t("Panel221") + "Nm " + t("Panel121") + "M1→" +
-                 t("Panel122"));
-  set("b17", "Ly方向 許容曲げﾓｰﾒﾝﾄ：Ma2=" + t("Panel222") + "×" + t("Panel223") + "×" +
-                 t("Panel224") + "/100=" + t("Panel225") + "Nm " + t("Panel129") + "M2→" +
-                 t("Panel130"));
+  set("b14", line(formulas::kSlabLxEndAllowableMoment));
+  set("b15", line(formulas::kSlabLxMidAllowableMoment));
+  set("b16", line(formulas::kSlabLyEndAllowableMoment));
+  set("b17", line(formulas::kSlabLyMidAllowableMoment));
   set("b18", "開口幅の最大ｽﾊﾟﾝl=" + t("Edit33") + "cm   梁幅b=" + t("Edit35") +
                  "cm   梁せいh=" + t("Edit36") + "cm");
   set("b34", t("Edit35") + "cm");
@@ -129,25 +100,23 @@ void MatBranch(const Model& m, ReportProject& p) {
                    "cm   ｺﾝｸﾘｰﾄfs=" + t("Edit40") + "N/c㎡");
   else
     set("b20", "ｺﾝｸﾘｰﾄfs=" + t("Edit40") + "N/c㎡");
-  if (shear)
-    set("b21", "せん断補強筋 " + t("ComboBox10") + "   @" + t("Edit39") +
-                   "cm   pw=" + t("Panel73") + " " + t("Panel215") + " 0.002→" + t("Panel216"));
+  if (shear) set("b21", line(formulas::kBeamStirrups));
   set("b22", "主筋 上端筋:" + t("ComboBox8") + " at=" + t("Panel170") + "c㎡   下端筋:" +
                  t("ComboBox9") + " at=" + t("Panel171") + "c㎡   ft=" + t("Edit32") + "N/c㎡");
-  static const BeamLines kBeam = {
-      {"b23", "b24", "b25", "b26", "b27", "b28", "b29", "b30"},
-      {"Panel132", "Panel133", "Panel134", "Panel135", "Panel144", "Panel145", "Panel230",
-       "Panel146"},
-      {"Panel139", "Panel138", "Panel137", "Panel136", "Panel149", "Panel148", "Panel231",
-       "Panel147"},
-      {"Panel150", "Panel151", "Panel152", "Panel153", "Panel155", "Panel154"},
-      {"Panel161", "Panel160", "Panel159", "Panel158", "Panel157", "Panel156"},
-      "MatAlpha",
-      "Edit40",
-      "Edit32",
-      "Panel73",
-      {"Panel143", "Panel142", "Panel141", "Panel140"},
-      {"Panel162", "Panel163", "Panel164", "Panel165", "Panel166", "Panel167", "Panel168"}};
+  static const BeamLines kBeam = {{"b23", "b24", "b25", "b26", "b27", "b28", "b29", "b30"},
+                                  formulas::kBeamMidMoment,
+                                  formulas::kBeamTopLeverArmWithCovers,
+                                  formulas::kBeamTopLeverArmWithoutCovers,
+                                  formulas::kBeamEndMoment,
+                                  formulas::kBeamBottomLeverArmWithCovers,
+                                  formulas::kBeamBottomLeverArmWithoutCovers,
+                                  formulas::kBeamMomentToLeverArm,
+                                  formulas::kBeamMidAllowableMoment,
+                                  formulas::kBeamEndAllowableMoment,
+                                  formulas::kBeamAlphaFs,
+                                  formulas::kBeamStirrupShare,
+                                  formulas::kBeamShear,
+                                  formulas::kBeamAllowableShear};
   SetBeamLines(m, p, kBeam, beamCovers, shear);
 }
 

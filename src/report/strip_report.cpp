@@ -1,7 +1,9 @@
 #include "report/strip_report.h"
 
 #include "report/beam_lines.h"
+#include "report/formula_text.h"
 #include "sheet/numbers.h"
+#include "strip/strip_formulas.h"
 
 namespace fundolo::report {
 
@@ -17,10 +19,11 @@ const char* StripReportName(const Model& m) {
 }
 
 void StripBranch(const Model& m, ReportProject& p) {
-  // A control's text as the sheet shows it; a remembered value as FormatNumber writes it.
+  // A control's text as the sheet shows it; the formula lines as the report writes them.
   auto t = [&](const char* name) -> const std::string& { return m.text(name); };
-  auto F = [&](const char* name) { return FormatNumber(m.memory[name]); };
   auto set = [&](const char* name, std::string text) { p.SetParam(name, std::move(text)); };
+  auto line = [&](formula::Line l) { return FormulaText(m, l); };
+  namespace formulas = strip_formulas;
 
   const bool ordinary = m.eccentricMode == "0";
   p.SelectReport(StripReportName(m));
@@ -43,25 +46,19 @@ void StripBranch(const Model& m, ReportProject& p) {
   set("n24", t("Edit5") + "cm");
   set("n25", t("Edit6") + "cm");
   set("n26", t("Edit3") + "cm");
-  set("n4", "接地圧σe=" + t("Panel7") + "/(" + t("Panel8") + "×" + t("Panel9") +
-                ")=" + t("Panel10") + "kN/㎡");
-  set("n5", "有効地耐力fe’=" + t("Panel11") + "-20×" + t("Panel12") + "=" + t("Panel13") +
-                "kN/㎡ " + t("Panel14") + "σe→" + t("Panel15"));
+  set("n4", line(formulas::kContactPressure));
+  set("n5", line(formulas::kEffectiveBearing));
   set("n6", "主筋 " + t("ComboBox1") + "-@" + t("Edit8") + "cm   ﾌｰﾁﾝｸﾞ1m当りのat=" + t("Panel16") +
                 "c㎡   ft=" + t("Edit9") + "N/c㎡");
   if (ordinary)
-    set("n7", "M={(" + t("Panel17") + "-" + t("Panel18") + ")/2}^2×" + t("Panel32") +
-                  "/2×1000=" + t("Panel19") + "Nm");
+    set("n7", line(formulas::kFootingMomentOrdinary));
   else
-    set("n7", "M=(" + t("Panel17") + "-" + t("Panel18") + ")^2×" + t("Panel32") +
-                  "/2×1000=" + t("Panel19") + "Nm");
+    set("n7", line(formulas::kFootingMomentEccentric));
   if (s)
-    set("n8", "j=7/8×(" + t("Panel21") + "-" + t("Panel31") + "-" + t("Panel212") +
-                  "/2)=" + t("Panel22") + "cm");
+    set("n8", line(formulas::kFootingLeverArmWithCover));
   else
-    set("n8", "j=7/8×(" + t("Panel21") + "-7)=" + t("Panel22") + "cm");
-  set("n9", "Ma=" + t("Panel23") + "×" + t("Panel24") + "×" + t("Panel25") +
-                "/100=" + t("Panel26") + "Nm " + t("Panel27") + "M→" + t("Panel28"));
+    set("n8", line(formulas::kFootingLeverArmWithoutCover));
+  set("n9", line(formulas::kFootingAllowableMoment));
   set("n10", "開口幅の最大ｽﾊﾟﾝl=" + t("Edit10") + "cm   負担幅B=" + t("Edit11") +
                  "cm   梁幅b=" + t("Edit12") + "cm   梁せいh=" + t("Edit13") + "cm");
   if (susd)
@@ -71,32 +68,32 @@ void StripBranch(const Model& m, ReportProject& p) {
     set("n11", "ｺﾝｸﾘｰﾄfs=" + t("Edit19") + "N/c㎡");
   set("n27", t("Edit12") + "cm");
   set("n28", t("Edit13") + "cm");
-  if (shear)
-    set("n12", "せん断補強筋 " + t("ComboBox4") + "   @" + t("Edit17") + "cm   pw=" + t("Panel74") +
-                   " " + t("Panel200") + " 0.002→" + t("Panel214"));
+  if (shear) set("n12", line(formulas::kBeamStirrups));
   set("n13", "主筋 上端筋:" + t("ComboBox2") + "  at=" + t("Panel71") + "c㎡   下端筋:" +
                  t("ComboBox3") + "  at=" + t("Panel72") + "c㎡   ft=" + t("Edit18") + "N/c㎡");
   // The lever arm of the top bars goes with the mid-span moment, that of the
   // bottom bars with the end moment, in both cover forms.
-  static const BeamLines kBeam = {
-      {"n14", "n15", "n16", "n17", "n18", "n19", "n20", "n21"},
-      {"Panel33", "Panel34", "Panel35", "Panel36", "Panel45", "Panel46", "Panel228", "Panel47"},
-      {"Panel40", "Panel39", "Panel38", "Panel37", "Panel50", "Panel49", "Panel229", "Panel48"},
-      {"Panel51", "Panel52", "Panel53", "Panel54", "Panel56", "Panel55"},
-      {"Panel62", "Panel61", "Panel60", "Panel59", "Panel58", "Panel57"},
-      "StripAlpha",
-      "Edit19",
-      "Edit18",
-      "Panel74",
-      {"Panel44", "Panel43", "Panel42", "Panel41"},
-      {"Panel63", "Panel64", "Panel65", "Panel66", "Panel67", "Panel68", "Panel69"}};
+  static const BeamLines kBeam = {{"n14", "n15", "n16", "n17", "n18", "n19", "n20", "n21"},
+                                  formulas::kBeamMidMoment,
+                                  formulas::kBeamTopLeverArmWithCovers,
+                                  formulas::kBeamTopLeverArmWithoutCovers,
+                                  formulas::kBeamEndMoment,
+                                  formulas::kBeamBottomLeverArmWithCovers,
+                                  formulas::kBeamBottomLeverArmWithoutCovers,
+                                  formulas::kBeamMomentToLeverArm,
+                                  formulas::kBeamMidAllowableMoment,
+                                  formulas::kBeamEndAllowableMoment,
+                                  formulas::kBeamAlphaFs,
+                                  formulas::kBeamStirrupShare,
+                                  formulas::kBeamShear,
+                                  formulas::kBeamAllowableShear};
   SetBeamLines(m, p, kBeam, susd, shear);
 
   if (ordinary) return;
 
   // The torsion page. Which sides it shows follows the spans of the last step ③
   // run (its remembered values), not the span fields as they read now.
-  set("n29", "ねじりモーメントに対する検討");
+  set("n29", line(formulas::kTorsionHeading));
   const bool left = m.memory["StripLeftSpan"] != 0 && m.memory["StripLeftClear"] != 0;
   const bool right = m.memory["StripRightSpan"] != 0 && m.memory["StripRightClear"] != 0;
   const Sides sides = left && right ? Sides::Both
@@ -104,57 +101,38 @@ void StripBranch(const Model& m, ReportProject& p) {
                       : right       ? Sides::Right
                                     : Sides::None;
 
-  auto verdict = [&](const char* ratio) {
-    return m.memory[ratio] > 1 ? std::string(" ＞1 → NG") : std::string(" ≦1 → OK");
+  const std::string cross =
+      line(m.memory["StripMe"] > m.memory["StripMaKn"] ? formula::Line(formulas::kTorsionSumFails)
+                                                       : formula::Line(formulas::kTorsionSumHolds));
+  const std::string spanLeft = line(formulas::kTorsionLeftSpans);
+  const std::string spanRight = line(formulas::kTorsionRightSpans);
+  const std::string e = line(formulas::kTorsionEccentricity);
+  auto ratio = [&](formula::Line l, const char* value) {
+    return line(l) + formulas::TorsionVerdict(m.memory[value]);
   };
-  const std::string cross = m.memory["StripMe"] > m.memory["StripMaKn"]
-                                ? "kNm ＞" + t("Panel240") + "kNm → NG"
-                                : "kNm ≦" + t("Panel240") + "kNm → OK";
-  const std::string spanLeft = "左側スパン：" + t("Edit43") + "cm、内法：" + t("Edit45") + "cm";
-  const std::string spanRight = "右側スパン：" + t("Edit46") + "cm、内法：" + t("Edit47") + "cm";
-  const std::string e = "e=(" + t("Edit11") + "-" + t("Edit12") + ")/2=" + F("StripEcc") + "m";
-  auto me = [&](const char* side, const char* clear, const char* cell) {
-    return std::string("ねじりモーメントMe") + side + "=1/2×" + t("Panel10") + "×" +
-           F("StripBeamB") + "×" + F("StripEcc") + "×" + F(clear) + "=" + t(cell) + "kNm";
-  };
-  auto mae = [&](const char* cell) {
-    return "長期許容ねじりモーメントLMea=1.15/3×" + F("StripBeamWidth") + "^2×" + t("Edit13") +
-           "×" + F("StripFs") + "/10=" + t(cell) + "kNm";
-  };
-  auto q = [&](const char* side, const char* clear, const char* cell) {
-    return std::string("長期せん断力LQ") + side + "=1/2×" + t("Panel10") + "×" + F("StripBeamB") +
-           "×" + F(clear) + "=" + t(cell) + "kN";
-  };
-  auto ratio = [&](const char* me, const char* mae, const char* q, const char* qa,
-                   const char* value) {
-    return "(" + t(me) + "/" + t(mae) + ")^2+(" + t(q) + "/" + t(qa) + ")^2=" + F(value) +
-           verdict(value);
-  };
-  const std::string meLeft = me("左", "StripLeftClear", "Panel232");
-  const std::string meRight = me("右", "StripRightClear", "Panel236");
-  const std::string qLeft = q("左", "StripLeftClear", "Panel234");
-  const std::string qRight = q("右", "StripRightClear", "Panel238");
-  const std::string ratioLeft =
-      ratio("Panel232", "Panel233", "Panel234", "Panel235", "StripTorsionLeft");
-  const std::string ratioRight =
-      ratio("Panel236", "Panel237", "Panel238", "Panel239", "StripTorsionRight");
-  const char* kCombined = "ねじりモーメントとせん断力の複合応力に対する検定";
-  const char* kCrossBeam = "ねじりモーメントによる直交基礎梁主筋の検定";
+  const std::string meLeft = line(formulas::kTorsionMomentLeft);
+  const std::string meRight = line(formulas::kTorsionMomentRight);
+  const std::string qLeft = line(formulas::kTorsionShearLeft);
+  const std::string qRight = line(formulas::kTorsionShearRight);
+  const std::string ratioLeft = ratio(formulas::kTorsionRatioLeft, "StripTorsionLeft");
+  const std::string ratioRight = ratio(formulas::kTorsionRatioRight, "StripTorsionRight");
+  const std::string combined = line(formulas::kTorsionCombinedHeading);
+  const std::string crossBeam = line(formulas::kTorsionCrossBeamHeading);
 
   switch (sides) {
     case Sides::Both:
-      set("n30", spanLeft + "、" + spanRight);
+      set("n30", spanLeft + line(formulas::kTorsionSpansBetween) + spanRight);
       set("n31", e);
       set("n32", meLeft);
       set("n33", meRight);
-      set("n34", mae("Panel233"));
+      set("n34", line(formulas::kTorsionAllowable));
       set("n35", qLeft);
       set("n36", qRight);
-      set("n37", kCombined);
+      set("n37", combined);
       set("n38", ratioLeft);
       set("n39", ratioRight);
-      set("n40", kCrossBeam);
-      set("n41", t("Panel243") + "+" + t("Panel242") + "=" + t("Panel244") + cross);
+      set("n40", crossBeam);
+      set("n41", line(formulas::kTorsionSumOfBoth) + cross);
       break;
     case Sides::Left:
     case Sides::Right: {
@@ -164,20 +142,21 @@ void StripBranch(const Model& m, ReportProject& p) {
       set("n31", e);
       set("n32", l ? meLeft : meRight);
       set("n33", "");
-      set("n34", mae(l ? "Panel233" : "Panel237"));
+      set("n34", line(l ? formula::Line(formulas::kTorsionAllowable)
+                        : formula::Line(formulas::kTorsionAllowableRight)));
       set("n35", l ? qLeft : qRight);
       set("n36", "");
-      set("n37", kCombined);
+      set("n37", combined);
       set("n38", l ? ratioLeft : ratioRight);
       set("n39", "");
-      set("n40", kCrossBeam);
-      set("n41", t("Panel244") + cross);
+      set("n40", crossBeam);
+      set("n41", line(formulas::kTorsionSum) + cross);
       break;
     }
     case Sides::None:
       set("n39", "");
-      set("n40", kCrossBeam);
-      set("n41", t("Panel244") + cross);
+      set("n40", crossBeam);
+      set("n41", line(formulas::kTorsionSum) + cross);
       break;
   }
 }

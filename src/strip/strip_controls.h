@@ -2,6 +2,7 @@
 #include <cstddef>
 
 #include "sheet/control.h"
+#include "strip/strip_formulas.h"
 
 namespace fundolo {
 
@@ -9,29 +10,42 @@ namespace fundolo {
 extern const ControlSpec kStripControls[];
 extern const size_t kStripControlCount;
 
-// The captions of the lever-arm and moment lines that steps and resets switch.
+// The captions of the moment and lever-arm lines that steps and resets switch,
+// derived from the sheet's formula lines.
 namespace strip_text {
-inline constexpr const char* kLabel8Ordinary =
-    "M={(          -         ) /2}　×          /2×1000=           Nm";
-inline constexpr const char* kLabel8Eccentric =
-    "M= (          -         ) 　 ×            /2×1000=           Nm";
-inline constexpr const char* kLabel11Long = "j=7/8×(          -          -          /2)=           cm";
-inline constexpr const char* kLabel11Short = "j=7/8×(           -7 )=           cm";
-inline constexpr const char* kLabel16Long =
-    "M中=1/8 ×           ×         ×           =            Nm   ju=7/8×(        -        -        /2)=           cm";
-inline constexpr const char* kLabel16Short =
-    "M中=1/8 ×           ×         ×           =            Nm   ju=7/8×(         - 7 )=           cm";
-inline constexpr const char* kLabel78Long = "jd=7/8×(        -        -        /2)=           cm";
-inline constexpr const char* kLabel78Short = "jd=7/8×(         - 7 )=           cm";
-inline constexpr const char* kTorsionCheckDesign = "(          /          ) + (          /          ) ";
+// The footing moment of the ordinary and of the eccentric footing.
+inline constexpr const char* kFootingMomentOrdinary = strip_formulas::kFootingMomentOrdinaryCaption.c_str();
+inline constexpr const char* kFootingMomentEccentric = strip_formulas::kFootingMomentEccentricCaption.c_str();
+// The footing's lever arm with the cover s, and j = 7/8 (d - 7) without it.
+inline constexpr const char* kFootingLeverArmWithCover = strip_formulas::kFootingLeverArmWithCoverCaption.c_str();
+inline constexpr const char* kFootingLeverArmWithoutCover =
+    strip_formulas::kFootingLeverArmWithoutCoverCaption.c_str();
+// The beam's mid-span moment with the top lever arm, with and without the covers.
+inline constexpr const char* kBeamMidMomentWithCovers = strip_formulas::kBeamMidMomentWithCoversCaption.c_str();
+inline constexpr const char* kBeamMidMomentWithoutCovers =
+    strip_formulas::kBeamMidMomentWithoutCoversCaption.c_str();
+// The beam's bottom lever arm, with and without the covers.
+inline constexpr const char* kBeamBottomLeverArmWithCovers =
+    strip_formulas::kBeamBottomLeverArmWithCoversCaption.c_str();
+inline constexpr const char* kBeamBottomLeverArmWithoutCovers =
+    strip_formulas::kBeamBottomLeverArmWithoutCoversCaption.c_str();
+inline constexpr const char* kLabel8Ordinary = kFootingMomentOrdinary;      // old name, removed at merge
+inline constexpr const char* kLabel8Eccentric = kFootingMomentEccentric;    // old name, removed at merge
+inline constexpr const char* kLabel11Long = kFootingLeverArmWithCover;      // old name, removed at merge
+inline constexpr const char* kLabel11Short = kFootingLeverArmWithoutCover;  // old name, removed at merge
+inline constexpr const char* kLabel16Long = kBeamMidMomentWithCovers;      // old name, removed at merge
+inline constexpr const char* kLabel16Short = kBeamMidMomentWithoutCovers;  // old name, removed at merge
+inline constexpr const char* kLabel78Long = kBeamBottomLeverArmWithCovers;      // old name, removed at merge
+inline constexpr const char* kLabel78Short = kBeamBottomLeverArmWithoutCovers;  // old name, removed at merge
+inline constexpr const char* kTorsionCheckDesign = strip_formulas::kTorsionCheckDesignCaption.c_str();
 // The torsion checks write their verdict into the caption; a side without spans
 // gets the bare formula.
-inline constexpr const char* kTorsionCheckNeutral = "(          /          ) + (          /          )";
-inline constexpr const char* kTorsionCheckOk = "(          /          ) + (          /          ) ≦1 → OK";
-inline constexpr const char* kTorsionCheckNg = "(          /          ) + (          /          ) ＞1 → NG";
+inline constexpr const char* kTorsionCheckNeutral = strip_formulas::kTorsionCheckNeutralCaption.c_str();
+inline constexpr const char* kTorsionCheckOk = strip_formulas::kTorsionCheckOkCaption.c_str();
+inline constexpr const char* kTorsionCheckNg = strip_formulas::kTorsionCheckNgCaption.c_str();
 inline constexpr const char* kTorsionSumDesign = "+";
-inline constexpr const char* kTorsionSumOk = "+            =           ≦           → OK";
-inline constexpr const char* kTorsionSumNg = "+            =           ＞           → NG";
+inline constexpr const char* kTorsionSumOk = strip_formulas::kTorsionSumOkCaption.c_str();
+inline constexpr const char* kTorsionSumNg = strip_formulas::kTorsionSumNgCaption.c_str();
 }  // namespace strip_text
 
 // Window and layout geometry of the two strip layouts.
@@ -43,7 +57,7 @@ struct StripLayout {
   int button4Top;
   int button14Top, button14Left;
 };
-inline constexpr StripLayout kStripOrdinary{strip_text::kLabel8Ordinary, 139, 148, 113, 78, 93, 435};
-inline constexpr StripLayout kStripEccentric{strip_text::kLabel8Eccentric, 120, 241, 206, 171, 125, 493};
+inline constexpr StripLayout kStripOrdinary{strip_text::kFootingMomentOrdinary, 139, 148, 113, 78, 93, 435};
+inline constexpr StripLayout kStripEccentric{strip_text::kFootingMomentEccentric, 120, 241, 206, 171, 125, 493};
 
 }  // namespace fundolo

@@ -260,7 +260,7 @@ TEST_F(MatSheetGui, TheShortLeverArmFormsLayOutCleanly) {
   clickWidget("Panel248");
   expectShown({{"Edit24", "-"}, {"Edit27", "-"}, {"Edit37", "-"}, {"Edit38", "-"}});
   stepOne();
-  EXPECT_EQ(shown("Label41").toStdString(), mat_text::kLabel41Short);
+  EXPECT_EQ(shown("Label41").toStdString(), mat_text::kSlabLeverArmWithoutCovers);
   expectShown({{"Panel110", "15"}});
   typeAll({{"Edit28", "20"}, {"Edit31", "20"}, {"Edit30", "20"}, {"Edit42", "20"}});
   press("Button7", "② 計算");
@@ -268,8 +268,8 @@ TEST_F(MatSheetGui, TheShortLeverArmFormsLayOutCleanly) {
   typeAll({{"Edit33", "364"}, {"Edit35", "30"}, {"Edit36", "60"}, {"Edit44", "150"}});
   press("Button10", "③ 計算");
   EXPECT_TRUE(boxes.boxes.empty());
-  expectShown({{"Label49", mat_text::kLabel49Short},
-               {"Label77", mat_text::kLabel77Short},
+  expectShown({{"Label49", mat_text::kBeamMidMomentWithoutCovers},
+               {"Label77", mat_text::kBeamBottomLeverArmWithoutCovers},
                {"Panel146", "46.375"},
                {"Panel147", "46.375"}});
   for (const char* hidden : {"Panel111", "Panel113", "Panel114", "Panel226", "Panel227", "Panel145",

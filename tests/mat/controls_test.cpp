@@ -89,8 +89,8 @@ TEST_F(MatControls, FormulaLinesHoldTheirCells) {
   c("Panel76").setText("3");
   typeAll({{"Edit33", "364"}, {"Edit35", "30"}, {"Edit36", "60"}, {"Edit44", "150"}});
   click("Button10");
-  ASSERT_EQ(text("Label41"), mat_text::kLabel41Short);
-  ASSERT_EQ(text("Label49"), mat_text::kLabel49Short);
+  ASSERT_EQ(text("Label41"), mat_text::kSlabLeverArmWithoutCovers);
+  ASSERT_EQ(text("Label49"), mat_text::kBeamMidMomentWithoutCovers);
   for (const char* l : {"Label41", "Label49", "Label77"}) CheckLine(m(), c(l), text(l));
 }
 

@@ -78,7 +78,7 @@ TEST_F(MatResets, SlabResetRestoresStepTwoAndTheBasicData) {
     EXPECT_EQ(c(v).fontColor(), kBlack) << v;
   EXPECT_EQ(c("Panel83").fontColor(), kBlue);
 
-  EXPECT_EQ(text("Label41"), mat_text::kLabel41Long);
+  EXPECT_EQ(text("Label41"), mat_text::kSlabLeverArmsWithCovers);
   EXPECT_EQ(c("Label41").left(), 9);
   EXPECT_EQ(c("Panel110").left(), 54);
   EXPECT_EQ(c("Panel112").left(), 99);
@@ -143,14 +143,14 @@ TEST_F(MatResets, BeamResetRestoresStepThree) {
   for (const char* v : {"Panel154", "Panel156", "Panel168", "Panel216"})
     EXPECT_EQ(c(v).fontColor(), kBlack) << v;
 
-  EXPECT_EQ(text("Label49"), mat_text::kLabel49Long);
-  EXPECT_EQ(text("Label77"), mat_text::kLabel77Long);
+  EXPECT_EQ(text("Label49"), mat_text::kBeamMidMomentWithCovers);
+  EXPECT_EQ(text("Label77"), mat_text::kBeamBottomLeverArmWithCovers);
   for (const char* p : {"Panel145", "Panel148", "Panel230", "Panel231"})
     EXPECT_TRUE(c(p).visible()) << p;
   EXPECT_EQ(c("Panel146").left(), 483);
   EXPECT_EQ(c("Panel147").left(), 483);
   // The slab line takes its full form too, while the slab covers still read "-".
-  EXPECT_EQ(text("Label41"), mat_text::kLabel41Long);
+  EXPECT_EQ(text("Label41"), mat_text::kSlabLeverArmsWithCovers);
   EXPECT_TRUE(c("Panel113").visible());
   expectTexts({{"Edit24", "-"}, {"Edit27", "-"}, {"Panel109", "5905"}});
   // Pictures and remembered values stay.
