@@ -14,6 +14,7 @@
 #include "listing/listing.h"
 #include "mat/mat_controls.h"
 #include "mat/mat_formulas.h"
+#include "mat/mat_layout.h"
 #include "report/mat_report.h"
 #include "report/project.h"
 #include "report/strip_report.h"
@@ -192,7 +193,7 @@ TEST(FormulaCaptions, TheSwitchedCaptionsAreTheFormulaCaptions) {
   EXPECT_STREQ(strip_text::kBeamBottomLeverArmWithoutCovers,
                sf::kBeamBottomLeverArmWithoutCoversCaption.c_str());
   EXPECT_STREQ(kStripEccentric.label8, sf::kFootingMomentEccentricCaption.c_str());
-  EXPECT_STREQ(kMatSlabShort.label41, mf::kSlabLeverArmWithoutCoversCaption.c_str());
+  EXPECT_STREQ(kMatSlabShort.caption, mf::kSlabLeverArmWithoutCoversCaption.c_str());
   EXPECT_STREQ(mat_text::kBeamMidMomentWithoutCovers,
                mf::kBeamMidMomentWithoutCoversCaption.c_str());
   EXPECT_STREQ(mat_text::kBeamBottomLeverArmWithoutCovers,
