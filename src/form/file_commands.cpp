@@ -8,6 +8,7 @@
 #include "form/changes.h"
 #include "form/file_state.h"
 #include "form/form.h"
+#include "form/form_names.h"
 #include "form/load_companion.h"
 #include "sheet/failure.h"
 
@@ -87,8 +88,8 @@ class FileCommands {
     }
     followScreen();
     // The report's figures are drawn from the texts just read; no step runs.
-    m_["Image3"].setVisible(true);
-    m_["Image4"].setVisible(true);
+    m_[form_names::kFootingSection].setVisible(true);
+    m_[form_names::kBeamSection].setVisible(true);
     if (strip)
       form_.strip.DrawFigures();
     else
@@ -169,7 +170,7 @@ class FileCommands {
       screen_ = Screen::Mat;
     else
       return;
-    m_["Panel205"].setVisible(false);
+    m_[form_names::kStartScreen].setVisible(false);
   }
 
   Form& form_;

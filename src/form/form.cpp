@@ -5,24 +5,26 @@
 
 #include "files/text_file.h"
 #include "form/form_controls.h"
+#include "form/form_names.h"
 #include "fundolo_version.h"
 #include "sheet/item_text.h"
 
 namespace fundolo {
 
 namespace fs = std::filesystem;
+namespace n = form_names;
 
 Form::Form(MessageSink& messages, Platform& platform)
     : strip(model), mat(model), platform_(platform) {
   model.messages = &messages;
   model.controls.addProgramTable(kFormControls, kFormControlCount);
-  model.onClick["Panel3"] = [this] { Panel3Click(); };
+  model.onClick[n::kStripSheetButton] = [this] { Panel3Click(); };
   model.onClick["Panel204"] = [this] { Panel3Click(); };
-  model.onClick["Panel210"] = [this] { Panel210Click(); };
+  model.onClick[n::kMatSheetButton] = [this] { Panel210Click(); };
   model.onClick["Panel201"] = [this] { Panel210Click(); };
-  model.onClick["Panel206"] = [this] { Panel206Click(); };
-  model.onClick["Image3"] = [this] { Image3Click(); };
-  model.onClick["Image4"] = [this] { Image4Click(); };
+  model.onClick[n::kHelpButton] = [this] { Panel206Click(); };
+  model.onClick[n::kFootingSection] = [this] { Image3Click(); };
+  model.onClick[n::kBeamSection] = [this] { Image4Click(); };
   actions["HpAction"] = [this] { HpActionExecute(); };
   actions["AboutAction"] = [this] { AboutActionExecute(); };
   actions["ExAction"] = [this] { ExActionExecute(); };
@@ -39,9 +41,9 @@ Form::Form(MessageSink& messages, Platform& platform)
 void Form::FormCreate() {
   std::error_code ec;
   startDirectory_ = PathToUtf8(fs::current_path(ec));
-  model["Label5"].setText("ver." FUNDOLO_VERSION FUNDOLO_EDITION);
-  model["Panel205"].setVisible(true);
-  for (const char* p : {"Panel1", "Panel2", "Panel205"}) {
+  model[n::kVersionLabel].setText("ver." FUNDOLO_VERSION FUNDOLO_EDITION);
+  model[n::kStartScreen].setVisible(true);
+  for (const char* p : {"Panel1", "Panel2", n::kStartScreen}) {
     model[p].setLeft(0);
     model[p].setTop(0);
   }
@@ -72,7 +74,7 @@ void Form::showScreen(Screen s) {
   screen_ = s;
   model["Panel1"].setVisible(s == Screen::Strip);
   model["Panel2"].setVisible(s == Screen::Mat);
-  model["Panel205"].setVisible(s == Screen::Start);
+  model[n::kStartScreen].setVisible(s == Screen::Start);
 }
 
 void Form::Panel3Click() {
