@@ -79,11 +79,11 @@ LoadDialogWindow::~LoadDialogWindow() {
 void LoadDialogWindow::build() {
   // What each button runs: the form's own handlers where a failure needs its box.
   const std::map<std::string, std::function<void()>> clicks{
-      {load_names::kInsertRowsButton, [this] { dialog_.Button1Click(); }},
-      {load_names::kDeleteRowsButton, [this] { dialog_.Button2Click(); }},
-      {load_names::kComputeTotalButton, [this] { form_.LoadButton3Click(dialog_); }},
-      {load_names::kOkButton, [this] { form_.LoadOKBtnClick(dialog_); }},
-      {load_names::kCancelButton, [this] { dialog_.CancelBtnClick(); }},
+      {load_names::kInsertRowsButton, [this] { dialog_.InsertRows(); }},
+      {load_names::kDeleteRowsButton, [this] { dialog_.DeleteRows(); }},
+      {load_names::kComputeTotalButton, [this] { form_.ComputeLoadTotal(dialog_); }},
+      {load_names::kOkButton, [this] { form_.AcceptLoads(dialog_); }},
+      {load_names::kCancelButton, [this] { dialog_.Cancel(); }},
   };
 
   for (int i = 0; i < kLoadDialogControlCount; ++i) {
@@ -228,8 +228,8 @@ void LoadDialogWindow::closeEvent(QCloseEvent* e) {
   e->accept();
 }
 
-void LoadDialogWindow::reject() { dialog_.CancelBtnClick(); }
+void LoadDialogWindow::reject() { dialog_.Cancel(); }
 
-void LoadDialogWindow::accept() { form_.LoadOKBtnClick(dialog_); }
+void LoadDialogWindow::accept() { form_.AcceptLoads(dialog_); }
 
 }  // namespace fundolo::gui

@@ -227,9 +227,9 @@ int main(int argc, char** argv) {
     const char* rows[][3] = {{"屋根", "0.9", "20"}, {"2階床", "1.8", "10"}, {"外壁", "1.4", "10"}};
     for (int r = 0; r < 3; ++r)
       for (int c = 0; c < 3; ++c) model.table.setCell(r + 1, c, rows[r][c]);
-    f.LoadButton3Click(model);
+    f.ComputeLoadTotal(model);
     ok = Save(*d, dir, "load-strip.png") && ok;
-    model.CancelBtnClick();
+    model.Cancel();
   }
 
   // The mat sheet, empty, then its worked example through the three steps.

@@ -98,8 +98,8 @@ class Form {
   // with their error boxes, as a view or a script runs them (form/load_commands.cpp).
   LoadDialog loadDialog1{LoadKind::Strip}, loadDialog2{LoadKind::Mat};
   LoadDialog& loadDialog(LoadKind k) { return k == LoadKind::Strip ? loadDialog1 : loadDialog2; }
-  void LoadButton3Click(LoadDialog& d);
-  void LoadOKBtnClick(LoadDialog& d);
+  void ComputeLoadTotal(LoadDialog& d);  // "計算"
+  void AcceptLoads(LoadDialog& d);       // OK
 
   // The user's events, as a view or a script forwards them.
   EventError click(const std::string& name);

@@ -75,8 +75,8 @@ void LoadDialog::setVisible(bool v) {
 void LoadDialog::Show() { setVisible(true); }
 void LoadDialog::Close() { setVisible(false); }
 
-LoadDialog::OkResult LoadDialog::OKBtnClick() {
-  OkResult result;
+LoadDialog::AcceptResult LoadDialog::Accept() {
+  AcceptResult result;
   std::vector<std::string> lines = table.lines();
   LoadFileWritten w = WriteLoadFile(file_, lines);
   if (!w.ok()) {
@@ -90,7 +90,7 @@ LoadDialog::OkResult LoadDialog::OKBtnClick() {
   return result;
 }
 
-void LoadDialog::CancelBtnClick() {
+void LoadDialog::Cancel() {
   table.fillFromLines(saved_);
   setVisible(false);
 }
