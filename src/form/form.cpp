@@ -18,16 +18,16 @@ Form::Form(MessageSink& messages, Platform& platform)
     : strip(model), mat(model), platform_(platform) {
   model.messages = &messages;
   model.controls.addProgramTable(kFormControls, kFormControlCount);
-  model.onClick[n::kStripSheetButton] = [this] { Panel3Click(); };
-  model.onClick["Panel204"] = [this] { Panel3Click(); };
-  model.onClick[n::kMatSheetButton] = [this] { Panel210Click(); };
-  model.onClick["Panel201"] = [this] { Panel210Click(); };
-  model.onClick[n::kHelpButton] = [this] { Panel206Click(); };
-  model.onClick[n::kFootingSection] = [this] { Image3Click(); };
-  model.onClick[n::kBeamSection] = [this] { Image4Click(); };
-  actions["HpAction"] = [this] { HpActionExecute(); };
-  actions["AboutAction"] = [this] { AboutActionExecute(); };
-  actions["ExAction"] = [this] { ExActionExecute(); };
+  model.onClick[n::kStripSheetButton] = [this] { OpenStripSheet(); };
+  model.onClick["Panel204"] = [this] { OpenStripSheet(); };  // the mat sheet's switch button
+  model.onClick[n::kMatSheetButton] = [this] { OpenMatSheet(); };
+  model.onClick["Panel201"] = [this] { OpenMatSheet(); };  // the strip sheet's switch button
+  model.onClick[n::kHelpButton] = [this] { ShowHelp(); };
+  model.onClick[n::kFootingSection] = [this] { CopyFootingSketch(); };
+  model.onClick[n::kBeamSection] = [this] { CopyFootingSketch(); };
+  actions["HpAction"] = [this] { ShowHelp(); };
+  actions["AboutAction"] = [this] { ShowVersion(); };
+  actions["ExAction"] = [this] { AskToExit(); };
   for (const char* later : {"NewAction", "OpenAction", "SaveAction", "SaveAsAction", "THAction",
                             "TxAction", "PrintAction"})
     actions[later] = [] {};
@@ -77,21 +77,21 @@ void Form::showScreen(Screen s) {
   model[n::kStartScreen].setVisible(s == Screen::Start);
 }
 
-void Form::Panel3Click() {
+void Form::OpenStripSheet() {
   strip.ApplyLayout();
   if (model.centerWindow) model.centerWindow();
   model["Button13"].setText("txt→");
   showScreen(Screen::Strip);
 }
 
-void Form::Panel210Click() {
+void Form::OpenMatSheet() {
   model["Button14"].setText("txt→");
   showScreen(Screen::Mat);
   model.setWindowSize(WindowScreen::Mat);
   if (model.centerWindow) model.centerWindow();
 }
 
-void Form::Panel206Click() {
+void Form::ShowHelp() {
   if (!enterStartDirectory()) return;
   std::error_code ec;
   fs::path page = PathFromUtf8(startDirectory_) / "help" / "help.htm";
@@ -113,12 +113,12 @@ void Form::Panel206Click() {
   platform_.openDocument(PathToUtf8(page));
 }
 
-void Form::AboutActionExecute() {
+void Form::ShowVersion() {
   model.messages->show(Message{"Fundolo　ver" FUNDOLO_VERSION FUNDOLO_EDITION,
                                MessageIcon::Information, "バージョン情報"});
 }
 
-void Form::ExActionExecute() {
+void Form::AskToExit() {
   // With unsaved changes the save question takes the place of the exit question.
   if (const std::optional<bool> go = askToSaveAll()) {
     if (*go) platform_.closeWindow();
@@ -129,8 +129,7 @@ void Form::ExActionExecute() {
 }
 
 // Either report figure puts the footing sketch on the clipboard, as it always has.
-void Form::Image3Click() { platform_.copyPicture(model.drawings["Image1"]); }
-void Form::Image4Click() { platform_.copyPicture(model.drawings["Image1"]); }
+void Form::CopyFootingSketch() { platform_.copyPicture(model.drawings["Image1"]); }
 
 bool Form::runAction(const std::string& action) {
   const auto* handler = actions.find(action);

@@ -75,18 +75,20 @@ class Form {
   // carries only the companion a file already had.
   bool companionFromWorkingFolder = true;
 
-  // Handlers of the window itself.
+  // Handlers of the window itself (form/form_names.h names the controls).
   void FormCreate();
   void FormActivate();
-  void Panel3Click();    // open the strip sheet
-  void Panel210Click();  // open the mat sheet
-  void Panel206Click();  // the help page
-  void HpActionExecute() { Panel206Click(); }
-  void AboutActionExecute();
-  void ExActionExecute();
-  void Image3Click();
-  void Image4Click();
-  void PrintActionExecute();  // form/print_command.cpp
+  // The start screen's "布 基 礎" and the mat sheet's "べた基礎" switch button.
+  void OpenStripSheet();
+  // The start screen's "べた基礎" and the strip sheet's "布 　基 　礎" switch button.
+  void OpenMatSheet();
+  // The start screen's "help" and the menu "Help(H)": the help page.
+  void ShowHelp();
+  void ShowVersion();  // "バージョン情報(V)"
+  void AskToExit();    // "終了(X)": the exit question
+  // A click of either report figure puts the footing sketch on the clipboard.
+  void CopyFootingSketch();
+  void Print();  // "印刷(P)", form/print_command.cpp
 
   // The menu commands by action name; false for a name that is no action.
   bool runAction(const std::string& action);

@@ -74,7 +74,7 @@ class LoadDialog {
   // folder's load file.
   bool showsCompanion() const { return companion_; }
 
-  // Panel84Click / Panel85Click: shows the dialog as it was when last closed.
+  // The sheet's "鉛直荷重" panel: shows the dialog as it was when last closed.
   void Show();
   // The title bar's close: hides the dialog, keeps the edits, saves nothing.
   void Close();
