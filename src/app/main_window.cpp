@@ -164,10 +164,10 @@ class MainWindow::Desktop : public MessageSink, public Platform {
   }
   void runReport(const ReportJob& job) override {
     const Form& f = *w_.form_;
-    const bool strip = f.model.controls["Panel1"].visible();
+    const bool strip = f.shownKind() == DataKind::Strip;
     RunReport(&w_, job, *w_.messages_,
               PdfNamingFor(f.fileState ? f.fileState->currentFileName : std::string(),
-                           f.model.text(strip ? "Edit34" : "Edit41")));
+                           SheetTitle(f.model, strip ? Screen::Strip : Screen::Mat)));
   }
 
   // Answer the next open and save dialogs instead of showing them, once.

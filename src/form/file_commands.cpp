@@ -128,7 +128,7 @@ class FileCommands {
   }
 
  private:
-  bool stripShown() const { return m_.controls["Panel1"].visible(); }
+  bool stripShown() const { return form_.shownKind() == DataKind::Strip; }
   FileState& state() { return *form_.fileState; }
 
   void saveAs(DataKind kind) {

@@ -131,6 +131,10 @@ void Form::AskToExit() {
 // Either report figure puts the footing sketch on the clipboard, as it always has.
 void Form::CopyFootingSketch() { platform_.copyPicture(model.drawings["Image1"]); }
 
+std::string SheetTitle(const Model& m, Screen sheet) {
+  return m.text(sheet == Screen::Strip ? "Edit34" : "Edit41");
+}
+
 bool Form::runAction(const std::string& action) {
   const auto* handler = actions.find(action);
   if (!handler) return false;

@@ -52,6 +52,10 @@ class Platform {
 
 enum class Screen { Start, Strip, Mat };
 
+// The title typed at the top of the strip sheet, or for any other screen of the
+// mat sheet: the report's and the document's title of a file.
+std::string SheetTitle(const Model& m, Screen sheet);
+
 // Why a user event could not be delivered.
 enum class EventError { None, UnknownName, WrongKind, BadIndex };
 
