@@ -67,7 +67,7 @@ void LoadFileBody(std::string_view input) {
   for (const LoadRow& row : Rows(d.table))
     for (const std::string& cell : row) Require(ValidUtf8(cell), "a cell holds invalid UTF-8");
   try {
-    d.Button3Click();
+    d.ComputeTotal();
     const std::string& total = d.table.total();
     Require(total.find_first_of("InNa") == std::string::npos, "the total shows INF or NAN");
   } catch (const StepFailure&) {
@@ -75,7 +75,7 @@ void LoadFileBody(std::string_view input) {
   }
   // OK writes the table; the next start reads the same table back.
   const std::vector<LoadRow> before = Rows(d.table);
-  const LoadDialog::OkResult ok = d.OKBtnClick();
+  const LoadDialog::AcceptResult ok = d.Accept();
   Require(ok.saved, "OK cannot write the load file: " + ok.error);
   Require(ok.total == d.table.total(), "OK hands another total to W");
   LoadDialog again(LoadKind::Strip);

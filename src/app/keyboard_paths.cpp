@@ -10,6 +10,7 @@
 
 #include "checks/headless.h"
 #include "checks/step_inputs.h"
+#include "form/form_names.h"
 #include "sheet/item_text.h"
 
 namespace fundolo::gui {
@@ -17,7 +18,8 @@ namespace fundolo::gui {
 namespace {
 
 // The start screen's three buttons, in the order Tab goes through them.
-const char* const kStartButtons[] = {"Panel3", "Panel210", "Panel206"};
+const char* const kStartButtons[] = {form_names::kStripSheetButton, form_names::kMatSheetButton,
+                                     form_names::kHelpButton};
 
 bool IsEnter(const QKeyEvent* k) {
   return (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) &&

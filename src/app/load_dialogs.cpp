@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <functional>
 
+#include "loads/load_names.h"
 #include "paint/fonts.h"
 
 namespace fundolo::gui {
@@ -78,18 +79,18 @@ LoadDialogWindow::~LoadDialogWindow() {
 void LoadDialogWindow::build() {
   // What each button runs: the form's own handlers where a failure needs its box.
   const std::map<std::string, std::function<void()>> clicks{
-      {"Button1", [this] { dialog_.Button1Click(); }},
-      {"Button2", [this] { dialog_.Button2Click(); }},
-      {"Button3", [this] { form_.LoadButton3Click(dialog_); }},
-      {"OKBtn", [this] { form_.LoadOKBtnClick(dialog_); }},
-      {"CancelBtn", [this] { dialog_.CancelBtnClick(); }},
+      {load_names::kInsertRowsButton, [this] { dialog_.InsertRows(); }},
+      {load_names::kDeleteRowsButton, [this] { dialog_.DeleteRows(); }},
+      {load_names::kComputeTotalButton, [this] { form_.ComputeLoadTotal(dialog_); }},
+      {load_names::kOkButton, [this] { form_.AcceptLoads(dialog_); }},
+      {load_names::kCancelButton, [this] { dialog_.Cancel(); }},
   };
 
   for (int i = 0; i < kLoadDialogControlCount; ++i) {
     const LoadControlSpec& c = kLoadDialogControls[i];
     const std::string name = c.name;
     QWidget* w = nullptr;
-    if (name == "StringGrid1") {
+    if (name == load_names::kLoadGrid) {
       grid_ = new QTableWidget(0, kLoadColumns, this);
       grid_->setHorizontalHeader(new FixedRowHeader(grid_));
       grid_->horizontalHeader()->setDefaultSectionSize(kLoadColumnWidth);
@@ -110,7 +111,7 @@ void LoadDialogWindow::build() {
       connect(grid_, &QTableWidget::itemSelectionChanged, this, &LoadDialogWindow::selectionEdited);
       connect(grid_, &QTableWidget::currentCellChanged, this, &LoadDialogWindow::selectionEdited);
       w = grid_;
-    } else if (name == "Panel1") {
+    } else if (name == load_names::kTotal) {
       total_ = new QLabel(this);
       total_->setFrameStyle(QFrame::Box | QFrame::Plain);
       total_->setLineWidth(1);
@@ -118,11 +119,11 @@ void LoadDialogWindow::build() {
       total_->setAutoFillBackground(true);
       total_->setBackgroundRole(QPalette::Base);
       w = total_;
-    } else if (name == "Label1") {
+    } else if (name == load_names::kTotalUnit) {
       w = new QLabel(QString::fromUtf8(c.text), this);
     } else {
       auto* b = new QPushButton(QString::fromUtf8(c.text), this);
-      if (name == "OKBtn") b->setDefault(true);
+      if (name == load_names::kOkButton) b->setDefault(true);
       auto run = clicks.at(name);
       connect(b, &QPushButton::clicked, this, [run] { run(); });
       w = b;
@@ -227,8 +228,8 @@ void LoadDialogWindow::closeEvent(QCloseEvent* e) {
   e->accept();
 }
 
-void LoadDialogWindow::reject() { dialog_.CancelBtnClick(); }
+void LoadDialogWindow::reject() { dialog_.Cancel(); }
 
-void LoadDialogWindow::accept() { form_.LoadOKBtnClick(dialog_); }
+void LoadDialogWindow::accept() { form_.AcceptLoads(dialog_); }
 
 }  // namespace fundolo::gui

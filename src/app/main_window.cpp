@@ -24,6 +24,7 @@
 #include "app/ratio_tips.h"
 #include "app/report_dialogs.h"
 #include "form/file_state.h"
+#include "form/form_names.h"
 #include "app/trust_view.h"
 #include "checks/staleness.h"
 #include "paint/drawing_painter.h"
@@ -163,10 +164,10 @@ class MainWindow::Desktop : public MessageSink, public Platform {
   }
   void runReport(const ReportJob& job) override {
     const Form& f = *w_.form_;
-    const bool strip = f.model.controls["Panel1"].visible();
+    const bool strip = f.shownKind() == DataKind::Strip;
     RunReport(&w_, job, *w_.messages_,
               PdfNamingFor(f.fileState ? f.fileState->currentFileName : std::string(),
-                           f.model.text(strip ? "Edit34" : "Edit41")));
+                           SheetTitle(f.model, strip ? Screen::Strip : Screen::Mat)));
   }
 
   // Answer the next open and save dialogs instead of showing them, once.
@@ -181,7 +182,7 @@ MainWindow::MainWindow(MessageSink* messages, QWidget* parent)
       desktop_(std::make_unique<Desktop>(*this)),
       boxes_(this),
       messages_(messages ? messages : &boxes_) {
-  setObjectName(QStringLiteral("TForm1"));
+  setObjectName(QString::fromLatin1(form_names::kWindow));
   buildMenus();
   form_ = std::make_unique<Form>(*desktop_, *desktop_);
   InstallRecalcAllAction(*form_);
@@ -327,7 +328,7 @@ void MainWindow::showBookDialog() {
 }
 
 void MainWindow::windowChanged() {
-  const Control& f = form_->model["TForm1"];
+  const Control& f = form_->model[form_names::kWindow];
   setWindowTitle(QString::fromStdString(form_->windowTitle()));
   const QSize client(std::max(1, f.width() - kFrameWidth), std::max(1, f.height() - kFrameHeight));
   const QSize whole(client.width(), client.height() + kStatusHeight);
@@ -341,7 +342,7 @@ void MainWindow::centre() {
   QScreen* s = screen();
   if (!s) return;
   const QRect desk = s->availableGeometry();
-  const Control& f = form_->model["TForm1"];
+  const Control& f = form_->model[form_names::kWindow];
   move(desk.x() + (desk.width() - f.width()) / 2, desk.y() + (desk.height() - f.height()) / 2);
 }
 

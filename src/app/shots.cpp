@@ -18,6 +18,7 @@
 #include "app/main_window.h"
 #include "app/report_dialogs.h"
 #include "app/trust_view.h"
+#include "form/form_names.h"
 
 namespace {
 
@@ -100,7 +101,7 @@ bool SaveLayoutScreens(const QDir& dir, fundolo::MessageSink& messages) {
   fundolo::gui::MainWindow w(&messages);
   w.show();
   fundolo::Form& f = w.form();
-  f.click("Panel3");
+  f.click(fundolo::form_names::kStripSheetButton);
   StripSteps(f);
   bool ok = Save(w, dir, "layout-strip-steps.png");
   f.check("CheckBox5", true);
@@ -154,7 +155,7 @@ int main(int argc, char** argv) {
   bool ok = Save(w, dir, "start.png");
 
   // The strip sheet's worked example: step ① …
-  f.click("Panel3");
+  f.click(fundolo::form_names::kStripSheetButton);
   Type(f, {{"Edit34", "A邸 X1通り"},
            {"Edit1", "50"},
            {"Edit2", "1000"},
@@ -226,9 +227,9 @@ int main(int argc, char** argv) {
     const char* rows[][3] = {{"屋根", "0.9", "20"}, {"2階床", "1.8", "10"}, {"外壁", "1.4", "10"}};
     for (int r = 0; r < 3; ++r)
       for (int c = 0; c < 3; ++c) model.table.setCell(r + 1, c, rows[r][c]);
-    f.LoadButton3Click(model);
+    f.ComputeLoadTotal(model);
     ok = Save(*d, dir, "load-strip.png") && ok;
-    model.CancelBtnClick();
+    model.Cancel();
   }
 
   // The mat sheet, empty, then its worked example through the three steps.
@@ -255,7 +256,7 @@ int main(int argc, char** argv) {
 
   // The design assist on a strip footing too narrow for its load: widening B
   // makes the footing slab fail, and the beam's shear fails on its own.
-  f.click("Panel3");
+  f.click(fundolo::form_names::kStripSheetButton);
   f.click("Button2");
   f.click("Button4");
   Type(f, {{"Edit34", "C邸 Y2通り"},

@@ -56,7 +56,7 @@ BookFile PrepareBookFile(const std::string& path) {
   if ((f.unreadable = OpenFile(w))) return f;
   f.sheet = w.form.screen();
   const Model& m = w.form.model;
-  f.title = m.text(f.sheet == Screen::Strip ? "Edit34" : "Edit41");
+  f.title = SheetTitle(m, f.sheet);
 
   // The steps pressed again on a copy: the file itself keeps what it shows. When
   // the copy then shows exactly what the file shows, its checks are the file's,

@@ -30,7 +30,7 @@ CheckOutcome CheckFile(const std::string& file) {
   FileWindow w(file);
   if ((r.unreadable = OpenFile(w))) return r;
   r.sheet = w.form.screen();
-  r.title = w.form.model.text(r.sheet == Screen::Strip ? "Edit34" : "Edit41");
+  r.title = SheetTitle(w.form.model, r.sheet);
   r.stale = StaleSteps(w.form);
   r.warnings = InputWarnings(w.form);
   r.steps = RunSteps(w);

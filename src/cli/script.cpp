@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "cli/state_json.h"
+#include "form/form_names.h"
 
 namespace fundolo {
 
@@ -116,8 +117,8 @@ bool ScriptRunner::runLine(const std::string& raw, int n) {
   };
 
   if (cmd == "sheet") {
-    if (rest == "strip") f.click("Panel3");
-    else if (rest == "mat") f.click("Panel210");
+    if (rest == "strip") f.click(form_names::kStripSheetButton);
+    else if (rest == "mat") f.click(form_names::kMatSheetButton);
     else
       return fail(n, "sheet には strip か mat を指定します ('" + rest + "' ではありません)");
     return true;

@@ -78,11 +78,11 @@ void ScriptRunner::addLoadCommands() {
     LoadDialog& d = f.loadDialog(k);
     const std::string name = d.spec().className;
     otherStates[name] = [&d] { return DialogState(d); };
-    otherClicks[name + ".Button1"] = [&d] { d.Button1Click(); };
-    otherClicks[name + ".Button2"] = [&d] { d.Button2Click(); };
-    otherClicks[name + ".Button3"] = [&f, &d] { f.LoadButton3Click(d); };
-    otherClicks[name + ".OKBtn"] = [&f, &d] { f.LoadOKBtnClick(d); };
-    otherClicks[name + ".CancelBtn"] = [&d] { d.CancelBtnClick(); };
+    otherClicks[name + ".Button1"] = [&d] { d.InsertRows(); };
+    otherClicks[name + ".Button2"] = [&d] { d.DeleteRows(); };
+    otherClicks[name + ".Button3"] = [&f, &d] { f.ComputeLoadTotal(d); };
+    otherClicks[name + ".OKBtn"] = [&f, &d] { f.AcceptLoads(d); };
+    otherClicks[name + ".CancelBtn"] = [&d] { d.Cancel(); };
     otherClicks[name + ".Close"] = [&d] { d.Close(); };
   }
 

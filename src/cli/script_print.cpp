@@ -99,7 +99,7 @@ std::optional<ReportJob> ReportOfFile(const std::string& file, std::ostream& err
   if (const std::vector<int> stale = StaleSteps(form); !stale.empty())
     err << "fundolo-cli: " << file << ": 警告: " << StaleStatusLine(stale) << "\n";
   // The PDF's title: the sheet's title, else the file's name.
-  title = form.model.text(form.screen() == Screen::Strip ? "Edit34" : "Edit41");
+  title = SheetTitle(form.model, form.screen());
   if (title.find_first_not_of(' ') == std::string::npos) title = PathToUtf8(PathFromUtf8(file).filename());
   form.runAction("PrintAction");
   if (!desk.job) err << "fundolo-cli: " << file << " の計算書を作れません\n";

@@ -12,6 +12,7 @@
 #include "form/file_state.h"
 #include "form/form.h"
 #include "form/recovery.h"
+#include "listing/listing.h"
 
 namespace fundolo {
 
@@ -58,7 +59,7 @@ bool Form::modified(DataKind k) const {
 }
 
 DataKind Form::shownKind() const {
-  return model.controls["Panel1"].visible() ? DataKind::Strip : DataKind::Mat;
+  return StripShown(model) ? DataKind::Strip : DataKind::Mat;
 }
 
 std::string Form::windowTitle() const {

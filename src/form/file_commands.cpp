@@ -8,6 +8,7 @@
 #include "form/changes.h"
 #include "form/file_state.h"
 #include "form/form.h"
+#include "form/form_names.h"
 #include "form/load_companion.h"
 #include "sheet/failure.h"
 
@@ -39,7 +40,7 @@ class FileCommands {
   FileCommands(Form& form, Screen& screen, Platform& platform)
       : form_(form), m_(form.model), screen_(screen), platform_(platform) {}
 
-  void NewActionExecute() {
+  void NewSheet() {
     const DataKind kind = form_.shownKind();
     if (!form_.askToSave(kind)) return;
     if (stripShown())
@@ -49,7 +50,7 @@ class FileCommands {
     form_.sheetClean(kind, {});
   }
 
-  void OpenActionExecute() {
+  void OpenFile() {
     FileDialogRequest openDialog1;
     openDialog1.filter = kOpenFilter;
     const std::string path = platform_.askOpenFile(openDialog1);
@@ -87,34 +88,34 @@ class FileCommands {
     }
     followScreen();
     // The report's figures are drawn from the texts just read; no step runs.
-    m_["Image3"].setVisible(true);
-    m_["Image4"].setVisible(true);
+    m_[form_names::kFootingSection].setVisible(true);
+    m_[form_names::kBeamSection].setVisible(true);
     if (strip)
       form_.strip.DrawFigures();
     else
       form_.mat.DrawSectionSketches();
   }
 
-  void SaveActionExecute() {
+  void SaveFile() {
     const std::string& name = state().currentFileName;
     // A placeholder, or a name that Open would read into the other sheet, needs a
     // name first.
     if (name == kStripPlaceholder || name == kMatPlaceholder ||
         KindByName(name) != (stripShown() ? DataKind::Strip : DataKind::Mat)) {
-      SaveAsActionExecute();
+      SaveFileAs();
       return;
     }
     write(name, SaveCommand::Save);
   }
 
-  void SaveAsActionExecute() { saveAs(form_.shownKind()); }
+  void SaveFileAs() { saveAs(form_.shownKind()); }
 
   // 保存 in the save question: the sheet shown saves as Save does; the other sheet
   // goes to its own file, or asks for a name as Save As does. True once it is saved.
   bool saveForQuestion(DataKind kind) {
     RunHandler(m_, [&] {
       if (kind == form_.shownKind()) {
-        SaveActionExecute();
+        SaveFile();
         return;
       }
       const std::string& own = form_.changes->of(kind).file;
@@ -127,7 +128,7 @@ class FileCommands {
   }
 
  private:
-  bool stripShown() const { return m_.controls["Panel1"].visible(); }
+  bool stripShown() const { return form_.shownKind() == DataKind::Strip; }
   FileState& state() { return *form_.fileState; }
 
   void saveAs(DataKind kind) {
@@ -169,7 +170,7 @@ class FileCommands {
       screen_ = Screen::Mat;
     else
       return;
-    m_["Panel205"].setVisible(false);
+    m_[form_names::kStartScreen].setVisible(false);
   }
 
   Form& form_;
@@ -183,10 +184,10 @@ class FileCommands {
 void Form::installFileCommands() {
   fileState = std::make_shared<FileState>();
   auto commands = std::make_shared<FileCommands>(*this, screen_, platform_);
-  actions["NewAction"] = [commands] { commands->NewActionExecute(); };
-  actions["OpenAction"] = [commands] { commands->OpenActionExecute(); };
-  actions["SaveAction"] = [commands] { commands->SaveActionExecute(); };
-  actions["SaveAsAction"] = [commands] { commands->SaveAsActionExecute(); };
+  actions["NewAction"] = [commands] { commands->NewSheet(); };
+  actions["OpenAction"] = [commands] { commands->OpenFile(); };
+  actions["SaveAction"] = [commands] { commands->SaveFile(); };
+  actions["SaveAsAction"] = [commands] { commands->SaveFileAs(); };
   changes->save = [commands](DataKind kind) { return commands->saveForQuestion(kind); };
   changes->load = [commands](DataKind kind, const DataLines& data) {
     commands->load(kind, data, SheetName(kind));

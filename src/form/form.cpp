@@ -5,27 +5,29 @@
 
 #include "files/text_file.h"
 #include "form/form_controls.h"
+#include "form/form_names.h"
 #include "fundolo_version.h"
 #include "sheet/item_text.h"
 
 namespace fundolo {
 
 namespace fs = std::filesystem;
+namespace n = form_names;
 
 Form::Form(MessageSink& messages, Platform& platform)
     : strip(model), mat(model), platform_(platform) {
   model.messages = &messages;
   model.controls.addProgramTable(kFormControls, kFormControlCount);
-  model.onClick["Panel3"] = [this] { Panel3Click(); };
-  model.onClick["Panel204"] = [this] { Panel3Click(); };
-  model.onClick["Panel210"] = [this] { Panel210Click(); };
-  model.onClick["Panel201"] = [this] { Panel210Click(); };
-  model.onClick["Panel206"] = [this] { Panel206Click(); };
-  model.onClick["Image3"] = [this] { Image3Click(); };
-  model.onClick["Image4"] = [this] { Image4Click(); };
-  actions["HpAction"] = [this] { HpActionExecute(); };
-  actions["AboutAction"] = [this] { AboutActionExecute(); };
-  actions["ExAction"] = [this] { ExActionExecute(); };
+  model.onClick[n::kStripSheetButton] = [this] { OpenStripSheet(); };
+  model.onClick["Panel204"] = [this] { OpenStripSheet(); };  // the mat sheet's switch button
+  model.onClick[n::kMatSheetButton] = [this] { OpenMatSheet(); };
+  model.onClick["Panel201"] = [this] { OpenMatSheet(); };  // the strip sheet's switch button
+  model.onClick[n::kHelpButton] = [this] { ShowHelp(); };
+  model.onClick[n::kFootingSection] = [this] { CopyFootingSketch(); };
+  model.onClick[n::kBeamSection] = [this] { CopyFootingSketch(); };
+  actions["HpAction"] = [this] { ShowHelp(); };
+  actions["AboutAction"] = [this] { ShowVersion(); };
+  actions["ExAction"] = [this] { AskToExit(); };
   for (const char* later : {"NewAction", "OpenAction", "SaveAction", "SaveAsAction", "THAction",
                             "TxAction", "PrintAction"})
     actions[later] = [] {};
@@ -39,9 +41,9 @@ Form::Form(MessageSink& messages, Platform& platform)
 void Form::FormCreate() {
   std::error_code ec;
   startDirectory_ = PathToUtf8(fs::current_path(ec));
-  model["Label5"].setText("ver." FUNDOLO_VERSION FUNDOLO_EDITION);
-  model["Panel205"].setVisible(true);
-  for (const char* p : {"Panel1", "Panel2", "Panel205"}) {
+  model[n::kVersionLabel].setText("ver." FUNDOLO_VERSION FUNDOLO_EDITION);
+  model[n::kStartScreen].setVisible(true);
+  for (const char* p : {"Panel1", "Panel2", n::kStartScreen}) {
     model[p].setLeft(0);
     model[p].setTop(0);
   }
@@ -72,24 +74,24 @@ void Form::showScreen(Screen s) {
   screen_ = s;
   model["Panel1"].setVisible(s == Screen::Strip);
   model["Panel2"].setVisible(s == Screen::Mat);
-  model["Panel205"].setVisible(s == Screen::Start);
+  model[n::kStartScreen].setVisible(s == Screen::Start);
 }
 
-void Form::Panel3Click() {
+void Form::OpenStripSheet() {
   strip.ApplyLayout();
   if (model.centerWindow) model.centerWindow();
   model["Button13"].setText("txt→");
   showScreen(Screen::Strip);
 }
 
-void Form::Panel210Click() {
+void Form::OpenMatSheet() {
   model["Button14"].setText("txt→");
   showScreen(Screen::Mat);
   model.setWindowSize(WindowScreen::Mat);
   if (model.centerWindow) model.centerWindow();
 }
 
-void Form::Panel206Click() {
+void Form::ShowHelp() {
   if (!enterStartDirectory()) return;
   std::error_code ec;
   fs::path page = PathFromUtf8(startDirectory_) / "help" / "help.htm";
@@ -111,12 +113,12 @@ void Form::Panel206Click() {
   platform_.openDocument(PathToUtf8(page));
 }
 
-void Form::AboutActionExecute() {
+void Form::ShowVersion() {
   model.messages->show(Message{"Fundolo　ver" FUNDOLO_VERSION FUNDOLO_EDITION,
                                MessageIcon::Information, "バージョン情報"});
 }
 
-void Form::ExActionExecute() {
+void Form::AskToExit() {
   // With unsaved changes the save question takes the place of the exit question.
   if (const std::optional<bool> go = askToSaveAll()) {
     if (*go) platform_.closeWindow();
@@ -127,8 +129,11 @@ void Form::ExActionExecute() {
 }
 
 // Either report figure puts the footing sketch on the clipboard, as it always has.
-void Form::Image3Click() { platform_.copyPicture(model.drawings["Image1"]); }
-void Form::Image4Click() { platform_.copyPicture(model.drawings["Image1"]); }
+void Form::CopyFootingSketch() { platform_.copyPicture(model.drawings["Image1"]); }
+
+std::string SheetTitle(const Model& m, Screen sheet) {
+  return m.text(sheet == Screen::Strip ? "Edit34" : "Edit41");
+}
 
 bool Form::runAction(const std::string& action) {
   const auto* handler = actions.find(action);

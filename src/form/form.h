@@ -52,6 +52,10 @@ class Platform {
 
 enum class Screen { Start, Strip, Mat };
 
+// The title typed at the top of the strip sheet, or for any other screen of the
+// mat sheet: the report's and the document's title of a file.
+std::string SheetTitle(const Model& m, Screen sheet);
+
 // Why a user event could not be delivered.
 enum class EventError { None, UnknownName, WrongKind, BadIndex };
 
@@ -75,18 +79,20 @@ class Form {
   // carries only the companion a file already had.
   bool companionFromWorkingFolder = true;
 
-  // Handlers of the window itself.
+  // Handlers of the window itself (form/form_names.h names the controls).
   void FormCreate();
   void FormActivate();
-  void Panel3Click();    // open the strip sheet
-  void Panel210Click();  // open the mat sheet
-  void Panel206Click();  // the help page
-  void HpActionExecute() { Panel206Click(); }
-  void AboutActionExecute();
-  void ExActionExecute();
-  void Image3Click();
-  void Image4Click();
-  void PrintActionExecute();  // form/print_command.cpp
+  // The start screen's "布 基 礎" and the mat sheet's "べた基礎" switch button.
+  void OpenStripSheet();
+  // The start screen's "べた基礎" and the strip sheet's "布 　基 　礎" switch button.
+  void OpenMatSheet();
+  // The start screen's "help" and the menu "Help(H)": the help page.
+  void ShowHelp();
+  void ShowVersion();  // "バージョン情報(V)"
+  void AskToExit();    // "終了(X)": the exit question
+  // A click of either report figure puts the footing sketch on the clipboard.
+  void CopyFootingSketch();
+  void Print();  // "印刷(P)", form/print_command.cpp
 
   // The menu commands by action name; false for a name that is no action.
   bool runAction(const std::string& action);
@@ -98,8 +104,8 @@ class Form {
   // with their error boxes, as a view or a script runs them (form/load_commands.cpp).
   LoadDialog loadDialog1{LoadKind::Strip}, loadDialog2{LoadKind::Mat};
   LoadDialog& loadDialog(LoadKind k) { return k == LoadKind::Strip ? loadDialog1 : loadDialog2; }
-  void LoadButton3Click(LoadDialog& d);
-  void LoadOKBtnClick(LoadDialog& d);
+  void ComputeLoadTotal(LoadDialog& d);  // "計算"
+  void AcceptLoads(LoadDialog& d);       // OK
 
   // The user's events, as a view or a script forwards them.
   EventError click(const std::string& name);

@@ -20,14 +20,14 @@ void Form::createLoadDialogs() {
       model.show(*error, MessageIcon::Error);
 }
 
-void Form::LoadButton3Click(LoadDialog& d) {
-  RunHandler(model, [&] { d.Button3Click(); });
+void Form::ComputeLoadTotal(LoadDialog& d) {
+  RunHandler(model, [&] { d.ComputeTotal(); });
 }
 
-void Form::LoadOKBtnClick(LoadDialog& d) {
+void Form::AcceptLoads(LoadDialog& d) {
   // Without the start directory nothing is written and the dialog stays open.
   if (!enterStartDirectory()) return;
-  LoadDialog::OkResult r = d.OKBtnClick();
+  LoadDialog::AcceptResult r = d.Accept();
   if (!r.saved) {
     model.show(r.error, MessageIcon::Error);
     return;

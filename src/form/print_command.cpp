@@ -5,12 +5,12 @@
 namespace fundolo {
 
 void Form::installPrintCommand() {
-  actions["PrintAction"] = [this] { PrintActionExecute(); };
+  actions["PrintAction"] = [this] { Print(); };
 }
 
 // Reads the sheet and the figures as they stand and changes nothing; the desktop
 // produces the report.
-void Form::PrintActionExecute() {
+void Form::Print() {
   const ReportJob job = report::PreparePrint(model, startDirectory_);
   platform_.runReport(job);
 }

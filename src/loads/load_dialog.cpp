@@ -1,16 +1,18 @@
 #include "loads/load_dialog.h"
 
 #include "loads/load_file.h"
+#include "loads/load_names.h"
 #include "sheet/failure.h"
 
 namespace fundolo {
 
 namespace {
 
-const LoadDialogSpec kStripSpec{LoadKind::Strip, "TOKBottomDlg1", "布基礎荷重入力",
-                                "kaj1",          "Panel84",       "Edit1"};
-const LoadDialogSpec kMatSpec{LoadKind::Mat, "TOKBottomDlg2", "べた基礎荷重入力",
-                              "kaj2",        "Panel85",       "Edit20"};
+// The sheet's "鉛直荷重" panel opens the dialog; OK writes the sheet's load W.
+const LoadDialogSpec kStripSpec{LoadKind::Strip, load_names::kStripLoadDialog, "布基礎荷重入力",
+                                "kaj1", "Panel84", "Edit1"};
+const LoadDialogSpec kMatSpec{LoadKind::Mat, load_names::kMatLoadDialog, "べた基礎荷重入力",
+                              "kaj2", "Panel85", "Edit20"};
 
 }  // namespace
 
@@ -73,8 +75,8 @@ void LoadDialog::setVisible(bool v) {
 void LoadDialog::Show() { setVisible(true); }
 void LoadDialog::Close() { setVisible(false); }
 
-LoadDialog::OkResult LoadDialog::OKBtnClick() {
-  OkResult result;
+LoadDialog::AcceptResult LoadDialog::Accept() {
+  AcceptResult result;
   std::vector<std::string> lines = table.lines();
   LoadFileWritten w = WriteLoadFile(file_, lines);
   if (!w.ok()) {
@@ -88,7 +90,7 @@ LoadDialog::OkResult LoadDialog::OKBtnClick() {
   return result;
 }
 
-void LoadDialog::CancelBtnClick() {
+void LoadDialog::Cancel() {
   table.fillFromLines(saved_);
   setVisible(false);
 }

@@ -74,29 +74,30 @@ class LoadDialog {
   // folder's load file.
   bool showsCompanion() const { return companion_; }
 
-  // Panel84Click / Panel85Click: shows the dialog as it was when last closed.
+  // The sheet's "鉛直荷重" panel: shows the dialog as it was when last closed.
   void Show();
   // The title bar's close: hides the dialog, keeps the edits, saves nothing.
   void Close();
 
-  void Button1Click() { table.InsertRows(); }
-  void Button2Click() { table.DeleteRows(); }
+  // The buttons (loads/load_names.h): "行挿入", "行削除" and "計算".
+  void InsertRows() { table.InsertRows(); }
+  void DeleteRows() { table.DeleteRows(); }
   // Raises StepFailure for a text that is no number, like any unguarded step.
-  void Button3Click() { table.ComputeTotal(); }
+  void ComputeTotal() { table.ComputeTotal(); }
 
-  struct OkResult {
+  struct AcceptResult {
     bool saved = false;
     std::string total;  // saved: the text for the W field, the total exactly as shown
     std::string error;  // not saved: the error box text, with its final "."
   };
-  // Writes the table to the load file in one go. On success the saved lines are the
-  // new lines and the dialog hides; the owner then sets W to result.total. On
-  // failure the previous file and the saved lines stay as they were and the dialog
-  // stays open.
-  OkResult OKBtnClick();
-  // Fills the table from the saved lines as at creation (cells a short line does
-  // not reach keep their text; the total stays) and hides the dialog.
-  void CancelBtnClick();
+  // OK: writes the table to the load file in one go. On success the saved lines
+  // are the new lines and the dialog hides; the owner then sets W to result.total.
+  // On failure the previous file and the saved lines stay as they were and the
+  // dialog stays open.
+  AcceptResult Accept();
+  // "キャンセル": fills the table from the saved lines as at creation (cells a short
+  // line does not reach keep their text; the total stays) and hides the dialog.
+  void Cancel();
 
   // Called when the dialog is shown or hidden.
   std::function<void(bool visible)> onVisibleChanged;

@@ -42,7 +42,7 @@ TEST_F(HelpLookupTest, ThePageBelowTheStartDirectoryComesFirst) {
   Touch(installedPage_);
   form->installedHelpPage = installedPage_.string();
   click("Panel206");
-  form->HpActionExecute();
+  form->ShowHelp();
   ASSERT_EQ(desk.opened.size(), 2u);
   EXPECT_EQ(fs::path(desk.opened[0]), startPage());
   EXPECT_EQ(fs::path(desk.opened[1]), startPage());
@@ -57,7 +57,7 @@ TEST_F(HelpLookupTest, WithoutItTheInstalledPageOpens) {
   EXPECT_EQ(fs::path(desk.opened[0]), installedPage_);
   // A page put below the start directory later wins from then on.
   Touch(startPage());
-  form->HpActionExecute();
+  form->ShowHelp();
   ASSERT_EQ(desk.opened.size(), 2u);
   EXPECT_EQ(fs::path(desk.opened[1]), startPage());
 }
@@ -69,7 +69,7 @@ TEST_F(HelpLookupTest, WithNeitherPageABoxNamesWhereItLooked) {
   form->installedHelpPage = installedPage_.string();
   click("Panel206");
   fs::create_directories(startPage());
-  form->HpActionExecute();
+  form->ShowHelp();
   form->installedHelpPage.clear();
   click("Panel206");
   EXPECT_TRUE(desk.opened.empty());

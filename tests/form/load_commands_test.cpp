@@ -67,10 +67,10 @@ TEST_F(LoadCommandsTest, OkWritesTheTotalIntoTheWFieldOfItsSheet) {
   d.Show();
   typeRow(d, 1, "1F", "2.5", "10");
   typeRow(d, 2, "2F", "1.2", "8.5");
-  form->LoadButton3Click(d);
+  form->ComputeLoadTotal(d);
   // OK goes back to the start directory before it writes.
   fs::current_path(previous);
-  form->LoadOKBtnClick(d);
+  form->AcceptLoads(d);
   EXPECT_EQ(form->model.text("Edit1"), "35.2");
   EXPECT_EQ(form->model.text("Edit20"), "7");
   EXPECT_FALSE(d.visible());
@@ -79,7 +79,7 @@ TEST_F(LoadCommandsTest, OkWritesTheTotalIntoTheWFieldOfItsSheet) {
   EXPECT_TRUE(desk.boxes.empty());
 
   form->model["Edit20"].setText("7");
-  form->LoadOKBtnClick(form->loadDialog2);  // no "計算" yet: an empty W
+  form->AcceptLoads(form->loadDialog2);  // no "計算" yet: an empty W
   EXPECT_EQ(form->model.text("Edit20"), "");
   EXPECT_EQ(ReadBytes(dir / "kaj2.txt"), ",,\r\n,,\r\n,,\r\n,,\r\n,,\r\n");
 }
@@ -88,10 +88,10 @@ TEST_F(LoadCommandsTest, ATextThatIsNoNumberShowsTheErrorBoxAndKeepsTheTotal) {
   start();
   LoadDialog& d = form->loadDialog2;
   typeRow(d, 1, "", "2", "3");
-  form->LoadButton3Click(d);
+  form->ComputeLoadTotal(d);
   d.table.setCell(2, 1, "1O");
   d.table.setCell(2, 2, "1");
-  form->LoadButton3Click(d);
+  form->ComputeLoadTotal(d);
   ASSERT_EQ(desk.boxes.size(), 1u);
   EXPECT_EQ(desk.boxes[0].text, "'1O' は浮動小数点数ではありません.");
   EXPECT_EQ(desk.boxes[0].icon, MessageIcon::Error);
@@ -104,10 +104,10 @@ TEST_F(LoadCommandsTest, OkWithoutTheStartDirectoryWritesNothingAndStaysOpen) {
   form->model["Edit1"].setText("50");
   d.Show();
   typeRow(d, 1, "1F", "2", "3");
-  form->LoadButton3Click(d);
+  form->ComputeLoadTotal(d);
   fs::current_path(previous);
   fs::remove_all(dir.path());
-  form->LoadOKBtnClick(d);
+  form->AcceptLoads(d);
   ASSERT_EQ(desk.boxes.size(), 1u);
   EXPECT_EQ(desk.boxes[0].icon, MessageIcon::Error);
   EXPECT_EQ(desk.boxes[0].text,
@@ -126,8 +126,8 @@ TEST_F(LoadCommandsTest, AFileThatCannotBeWrittenKeepsWAndTheDialog) {
   form->model["Edit1"].setText("50");
   d.Show();
   typeRow(d, 1, "1F", "2", "3");
-  form->LoadButton3Click(d);
-  form->LoadOKBtnClick(d);
+  form->ComputeLoadTotal(d);
+  form->AcceptLoads(d);
   ASSERT_EQ(desk.boxes.size(), 1u);
   EXPECT_EQ(desk.boxes[0].icon, MessageIcon::Error);
   EXPECT_EQ(desk.boxes[0].text.rfind(

@@ -23,8 +23,8 @@ using fundolo::testing::WriteBytes;
 class LoadCompanionTest : public StartedInFolderTest {
  protected:
   void ok(LoadDialog& d) {
-    form->LoadButton3Click(d);
-    form->LoadOKBtnClick(d);
+    form->ComputeLoadTotal(d);
+    form->AcceptLoads(d);
   }
   std::string p(const char* name) { return (dir.path() / name).string(); }
 };

@@ -120,7 +120,7 @@ TEST_F(HelpTest, OpensThePageOnlyWhenItExists) {
   fs::create_directories(dir_ / "help");
   std::ofstream(dir_ / "help" / "help.htm") << "<html></html>";
   fs::current_path(old_);  // the start directory is made current again first
-  form->HpActionExecute();
+  form->ShowHelp();
   ASSERT_EQ(desk.opened.size(), 1u);
   EXPECT_EQ(fs::path(desk.opened[0]), dir_ / "help" / "help.htm");
 }

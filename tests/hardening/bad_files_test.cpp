@@ -315,14 +315,14 @@ TEST(BadLoadFile, IsReadComputedAndSavedWithoutLoss) {
     for (int r = 1; r < d.table.rowCount(); ++r)
       for (const std::string& cell : d.table.row(r)) EXPECT_TRUE(ValidUtf8(cell));
     w.click("Panel3");
-    w.form->LoadButton3Click(d);
+    w.form->ComputeLoadTotal(d);
     const std::vector<std::string> boxes = w.takeBoxes();
     EXPECT_EQ(boxes, c.totalBox.empty() ? std::vector<std::string>{}
                                         : std::vector<std::string>{c.totalBox});
     EXPECT_EQ(d.table.total(), c.total);
     // OK keeps the rows as read, whatever they hold, and the next start reads them.
     const std::vector<std::string> lines = d.table.lines();
-    w.form->LoadOKBtnClick(d);
+    w.form->AcceptLoads(d);
     EXPECT_TRUE(w.takeBoxes().empty());
     EXPECT_EQ(w.text("Edit1"), c.total);
     LoadDialog again(LoadKind::Strip);

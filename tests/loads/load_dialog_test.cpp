@@ -103,12 +103,12 @@ TEST_F(LoadDialogTest, OkWritesTheTableAndHandsOverTheTotal) {
   strip.FormCreate(dir.path());
   strip.Show();
   strip.table.selectRows(3, 5);
-  strip.Button2Click();
+  strip.DeleteRows();
   TypeRow(1, "1F", "2.5", "10");
   TypeRow(2, "2F", "1.2", "8.5");
-  strip.Button3Click();
+  strip.ComputeTotal();
   EXPECT_EQ(strip.table.total(), "35.2");
-  auto result = strip.OKBtnClick();
+  auto result = strip.Accept();
   EXPECT_TRUE(result.saved);
   EXPECT_EQ(result.total, "35.2");
   EXPECT_FALSE(strip.visible());
@@ -120,7 +120,7 @@ TEST_F(LoadDialogTest, OkWritesTheTableAndHandsOverTheTotal) {
 TEST_F(LoadDialogTest, OkBeforeAnyTotalHandsOverAnEmptyText) {
   strip.FormCreate(dir.path());
   TypeRow(1, "1F", "2.5", "10");
-  auto result = strip.OKBtnClick();
+  auto result = strip.Accept();
   EXPECT_TRUE(result.saved);
   EXPECT_EQ(result.total, "");
   EXPECT_EQ(ReadBytes(dir / "kaj1.txt"), "1F,2.5,10\r\n,,\r\n,,\r\n,,\r\n,,\r\n");
@@ -129,20 +129,20 @@ TEST_F(LoadDialogTest, OkBeforeAnyTotalHandsOverAnEmptyText) {
 TEST_F(LoadDialogTest, OkDoesNotRecomputeTheTotal) {
   strip.FormCreate(dir.path());
   TypeRow(1, "1F", "2", "3");
-  strip.Button3Click();
+  strip.ComputeTotal();
   strip.table.setCell(1, 2, "4");
-  EXPECT_EQ(strip.OKBtnClick().total, "6");
+  EXPECT_EQ(strip.Accept().total, "6");
 }
 
 TEST_F(LoadDialogTest, CancelRestoresTheSavedRowsAndKeepsTheTotal) {
   WriteBytes(dir / "kaj1.txt", "1F,2.5,10\r\n2F,1.2,8.5\r\n");
   strip.FormCreate(dir.path());
   strip.Show();
-  strip.Button3Click();
+  strip.ComputeTotal();
   strip.table.setCell(1, 1, "9");
   strip.table.selectRows(1, 2);
-  strip.Button1Click();
-  strip.CancelBtnClick();
+  strip.InsertRows();
+  strip.Cancel();
   EXPECT_FALSE(strip.visible());
   EXPECT_EQ(DataLines(strip), (Lines{"1F,2.5,10", "2F,1.2,8.5"}));
   EXPECT_EQ(strip.table.total(), "35.2");
@@ -152,12 +152,12 @@ TEST_F(LoadDialogTest, CancelRestoresTheSavedRowsAndKeepsTheTotal) {
 TEST_F(LoadDialogTest, CancelAfterOkRestoresWhatOkSaved) {
   strip.FormCreate(dir.path());
   strip.table.selectRows(2, 5);
-  strip.Button2Click();
+  strip.DeleteRows();
   TypeRow(1, "1F", "2.5", "10");
-  ASSERT_TRUE(strip.OKBtnClick().saved);
+  ASSERT_TRUE(strip.Accept().saved);
   strip.Show();
   strip.table.setCell(1, 0, "変更");
-  strip.CancelBtnClick();
+  strip.Cancel();
   EXPECT_EQ(DataLines(strip), (Lines{"1F,2.5,10"}));
 }
 
@@ -170,14 +170,14 @@ TEST_F(LoadDialogTest, CancelKeepsCellsTheSavedLineDoesNotReach) {
   strip.table.setCell(1, 2, "99");
   strip.table.setCell(2, 0, "x");
   strip.table.setCell(2, 2, "7");
-  strip.CancelBtnClick();
+  strip.Cancel();
   EXPECT_EQ(strip.table.row(1), (LoadRow{"1F", "", "99"}));
   EXPECT_EQ(strip.table.row(2), (LoadRow{"2F", "3", "7"}));
 
   strip.table.selectRows(2, 2);
-  strip.Button2Click();
+  strip.DeleteRows();
   strip.table.setCell(1, 1, "5");
-  strip.CancelBtnClick();
+  strip.Cancel();
   EXPECT_EQ(strip.table.rowCount(), 3);
   EXPECT_EQ(strip.table.row(1), (LoadRow{"1F", "5", "99"}));
   EXPECT_EQ(strip.table.row(2), (LoadRow{"2F", "3", ""}));
@@ -186,9 +186,9 @@ TEST_F(LoadDialogTest, CancelKeepsCellsTheSavedLineDoesNotReach) {
 TEST_F(LoadDialogTest, CancelWithNothingSavedGivesTheDesignRows) {
   strip.FormCreate(dir.path());
   strip.table.selectRows(1, 5);
-  strip.Button2Click();
+  strip.DeleteRows();
   strip.table.setCell(1, 0, "x");
-  strip.CancelBtnClick();
+  strip.Cancel();
   EXPECT_EQ(DataLines(strip), Lines(5, ",,"));
 }
 
@@ -209,11 +209,11 @@ TEST_F(LoadDialogTest, ClosingByTheTitleBarKeepsTheEdits) {
 TEST_F(LoadDialogTest, TextsWithCommasBlanksAndQuotesComeBackUnchanged) {
   strip.FormCreate(dir.path());
   strip.table.selectRows(4, 5);
-  strip.Button2Click();
+  strip.DeleteRows();
   TypeRow(1, "1F 床", "2.5", "10");
   TypeRow(2, "A,B通り", "1", "2");
   TypeRow(3, "\"外\"壁", "", " 3");
-  ASSERT_TRUE(strip.OKBtnClick().saved);
+  ASSERT_TRUE(strip.Accept().saved);
   EXPECT_EQ(ReadBytes(dir / "kaj1.txt"),
             "\"1F \x8F\xB0\",2.5,10\r\n\"A,B\x92\xCA\x82\xE8\",1,2\r\n"
             "\"\"\"\x8A\x4F\"\"\x95\xC7\",,\" 3\"\r\n");
@@ -228,9 +228,9 @@ TEST_F(LoadDialogTest, TextsWithCommasBlanksAndQuotesComeBackUnchanged) {
 TEST_F(LoadDialogTest, TextsCodePage932CannotHoldAreSavedAsUtf8) {
   strip.FormCreate(dir.path());
   strip.table.selectRows(2, 5);
-  strip.Button2Click();
+  strip.DeleteRows();
   TypeRow(1, "Café", "1", "2");
-  ASSERT_TRUE(strip.OKBtnClick().saved);
+  ASSERT_TRUE(strip.Accept().saved);
   EXPECT_EQ(ReadBytes(dir / "kaj1.txt"),
             "\xEF\xBB\xBF"
             "Café,1,2\r\n");
@@ -247,13 +247,13 @@ TEST_F(LoadDialogTest, AFailedSaveKeepsTheOldFileTheSavedRowsAndTheDialog) {
   strip.Show();
   for (int r = 2; r <= 40; ++r) {
     strip.table.selectRows(r - 1, r - 1);
-    strip.Button1Click();
+    strip.InsertRows();
     strip.table.setCell(r, 0, "row");
   }
-  LoadDialog::OkResult result;
+  LoadDialog::AcceptResult result;
   {
     testing::FileSizeLimit limit(old.size());
-    result = strip.OKBtnClick();
+    result = strip.Accept();
   }
   EXPECT_FALSE(result.saved);
   EXPECT_EQ(result.error, "ファイル \"" + (dir / "kaj1.txt").string() +
@@ -262,14 +262,14 @@ TEST_F(LoadDialogTest, AFailedSaveKeepsTheOldFileTheSavedRowsAndTheDialog) {
   EXPECT_EQ(ReadBytes(dir / "kaj1.txt"), old);
   EXPECT_EQ(dir.names(), (Lines{"kaj1.txt"}));
   EXPECT_EQ(strip.savedLines(), (Lines{"1F,2.5,10"}));
-  strip.CancelBtnClick();
+  strip.Cancel();
   EXPECT_EQ(DataLines(strip), (Lines{"1F,2.5,10"}));
 }
 
 TEST_F(LoadDialogTest, AStartDirectoryThatIsAFileFailsTheSave) {
   WriteBytes(dir / "file", "x");
   EXPECT_TRUE(strip.FormCreate(dir / "file").has_value());
-  auto result = strip.OKBtnClick();
+  auto result = strip.Accept();
   EXPECT_FALSE(result.saved);
   EXPECT_FALSE(result.error.empty());
   EXPECT_EQ(ReadBytes(dir / "file"), "x");
