@@ -4,9 +4,12 @@
 // torsional moments together against the main bars of the orthogonal beam.
 #include "sheet/numbers.h"
 #include "strip/strip_controls.h"
+#include "strip/strip_names.h"
 #include "strip/strip_sheet.h"
 
 namespace fundolo {
+
+using namespace strip_names;
 
 namespace {
 
@@ -26,19 +29,21 @@ struct Side {
   const char* checkLabel;
 };
 
-constexpr Side kLeft{"Edit43",      "Edit45",     "StripLeftSpan",    "StripLeftClear",
-                     "StripMeLeft", "StripQLeft", "StripTorsionLeft", "Panel232",
-                     "Panel233",    "Panel234",   "Panel235",         "Label84"};
-constexpr Side kRight{"Edit46",       "Edit47",      "StripRightSpan",    "StripRightClear",
-                      "StripMeRight", "StripQRight", "StripTorsionRight", "Panel236",
-                      "Panel237",     "Panel238",    "Panel239",          "Label94"};
+constexpr Side kLeft{
+    kLeftSpan,    kLeftClearSpan,     "StripLeftSpan", "StripLeftClear", "StripMeLeft",
+    "StripQLeft", "StripTorsionLeft", kLeftMe,         kLeftMae,         kLeftQ,
+    kLeftQa,      kLeftTorsionLine};
+constexpr Side kRight{
+    kRightSpan,    kRightClearSpan,     "StripRightSpan", "StripRightClear", "StripMeRight",
+    "StripQRight", "StripTorsionRight", kRightMe,         kRightMae,         kRightQ,
+    kRightQa,      kRightTorsionLine};
 
 // An empty span field means "no span on this side" and is not read.
 double Span(const std::string& text) { return text.empty() ? 0.0 : Store(ParseNumber(text) / 100); }
 
 }  // namespace
 
-void StripSheet::Torsion() {
+void StripSheet::TorsionCheck() {
   Model& m = m_;
   Memory& mem = m.memory;
   const Side sides[] = {kLeft, kRight};
@@ -93,19 +98,19 @@ void StripSheet::Torsion() {
 
   // A side without spans counts 0 here.
   mem["StripMe"] = Store(static_cast<Ext>(mem["StripMeLeft"]) + mem["StripMeRight"]);
-  m["Panel243"].setText(FormatNumber(mem["StripMeLeft"]));
-  m["Panel242"].setText(FormatNumber(mem["StripMeRight"]));
-  m["Panel244"].setText(FormatNumber(mem["StripMe"]));
+  m[kTorsionSumLeftMe].setText(FormatNumber(mem["StripMeLeft"]));
+  m[kTorsionSumRightMe].setText(FormatNumber(mem["StripMeRight"]));
+  m[kTorsionSumMe].setText(FormatNumber(mem["StripMe"]));
   if (!hasSpans(kLeft) || !hasSpans(kRight)) {
-    m["Panel243"].setText("-");
-    m["Panel242"].setText("-");
+    m[kTorsionSumLeftMe].setText("-");
+    m[kTorsionSumRightMe].setText("-");
   }
 
   // The allowable mid-span moment of the beam in kN·m.
   mem["StripMaKn"] = Round1(static_cast<Ext>(mem["StripMaMid"]) / 1000);
-  m["Panel240"].setText(FormatNumber(mem["StripMaKn"]));
-  m["Label89"].setText(mem["StripMe"] > mem["StripMaKn"] ? strip_text::kTorsionSumNg
-                                                         : strip_text::kTorsionSumOk);
+  m[kTorsionSumMa].setText(FormatNumber(mem["StripMaKn"]));
+  m[kTorsionSumLine].setText(mem["StripMe"] > mem["StripMaKn"] ? strip_text::kTorsionSumNg
+                                                               : strip_text::kTorsionSumOk);
 }
 
 }  // namespace fundolo
