@@ -5,7 +5,7 @@
 #include "sheet/beam_check.h"
 #include "sheet/numbers.h"
 #include "strip/rebar.h"
-#include "strip/strip_controls.h"
+#include "strip/strip_forms.h"
 #include "strip/strip_names.h"
 #include "strip/strip_sheet.h"
 
@@ -72,18 +72,11 @@ void StripSheet::BeamStep() {
     if (covers) {
       mem["StripSu"] = Store(ParseNumber(m.text(kBeamCoverSu)));
       mem["StripSd"] = Store(ParseNumber(m.text(kBeamCoverSd)));
-      m[kMidMomentLine].setText(strip_text::kLabel16Long);
-      m[kLeverArmJdLine].setText(strip_text::kLabel78Long);
     } else {
       mem["StripSu"] = 0;
       mem["StripSd"] = 0;
-      m[kMidMomentLine].setText(strip_text::kLabel16Short);
-      m[kLeverArmJdLine].setText(strip_text::kLabel78Short);
     }
-    for (const char* cell : {kLeverArmJuSu, kLeverArmJdSd, kLeverArmJuPhi, kLeverArmJdPhi})
-      m[cell].setVisible(covers);
-    m[kLeverArmJu].setLeft(covers ? 483 : 418);
-    m[kLeverArmJd].setLeft(covers ? 483 : 418);
+    ShowCoverForms(m, {&kBeamLeverArmJuForm, &kBeamLeverArmJdForm}, covers);
 
     mem["StripFs"] = Store(ParseNumber(m.text(kBeamFs)));
     const double fs = mem["StripFs"];

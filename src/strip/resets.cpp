@@ -3,6 +3,7 @@
 #include <initializer_list>
 
 #include "strip/strip_controls.h"
+#include "strip/strip_forms.h"
 #include "strip/strip_sheet.h"
 #include "strip/strip_names.h"
 
@@ -33,20 +34,12 @@ void ResetSelector(Model& m, const char* name, const char* text) {
   m[name].setText(text);
 }
 
-// The long form of the lever-arm line of step ②.
-void ResetFootingLeverArm(Model& m) {
-  m[kFootingLeverArmLine].setText(strip_text::kLabel11Long);
-  m[kFootingLeverArmS].setVisible(true);
-  m[kFootingLeverArmPhi].setVisible(true);
-  m[kFootingLeverArm].setLeft(218);
-}
-
 }  // namespace
 
 // clang-format off
 void StripSheet::ResetFooting() {
   Model& m = m_;
-  ResetFootingLeverArm(m);
+  ShowCoverForms(m, {&kFootingLeverArmForm}, true);
 
   SetTexts(m, {{kLengthL, ""}, {kFootingWidthB, ""}, {kFootingThicknessD, ""}, {kCoverS, "6"}, {kLoadW, ""},
                {kBearingFe, ""}, {kDepthDf, ""}, {kRiseWidthB, ""}});
@@ -70,13 +63,9 @@ void StripSheet::ResetFooting() {
 
 void StripSheet::ResetBeam() {
   Model& m = m_;
-  ResetFootingLeverArm(m);
+  ShowCoverForms(m, {&kFootingLeverArmForm}, true);
 
-  m[kMidMomentLine].setText(strip_text::kLabel16Long);
-  m[kLeverArmJdLine].setText(strip_text::kLabel78Long);
-  for (const char* cell : {kLeverArmJuSu, kLeverArmJdSd, kLeverArmJuPhi, kLeverArmJdPhi}) m[cell].setVisible(true);
-  m[kLeverArmJu].setLeft(483);
-  m[kLeverArmJd].setLeft(483);
+  ShowCoverForms(m, {&kBeamLeverArmJuForm, &kBeamLeverArmJdForm}, true);
 
   SetTexts(m, {{kBeamSpanL, ""}, {kBeamLoadWidthB, ""}, {kBeamWidthB, ""}, {kBeamHeightH, ""}, {kBeamCoverSu, "3"},
                {kBeamCoverSd, "6"}, {kBeamFs, "70"}});

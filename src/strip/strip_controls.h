@@ -34,14 +34,16 @@ inline constexpr const char* kTorsionSumOk = "+            =           ≦      
 inline constexpr const char* kTorsionSumNg = "+            =           ＞           → NG";
 }  // namespace strip_text
 
-// Window and layout geometry of the two strip layouts.
+// Window and layout geometry of the two strip layouts: the footing moment line with
+// the left edge of its exponent "2", the height of the beam band and the places of
+// its buttons (③ 計算, 新　規, txt→).
 struct StripLayout {
-  const char* label8;
-  int label9Left;
-  int panel5Height;
-  int button5Top;
-  int button4Top;
-  int button14Top, button14Left;
+  const char* footingMomentCaption;
+  int footingMomentSquareLeft;
+  int beamBandHeight;
+  int beamStepTop;
+  int beamResetTop;
+  int textViewTop, textViewLeft;
 };
 inline constexpr StripLayout kStripOrdinary{strip_text::kLabel8Ordinary, 139, 148, 113, 78, 93, 435};
 inline constexpr StripLayout kStripEccentric{strip_text::kLabel8Eccentric, 120, 241, 206, 171, 125, 493};

@@ -3,6 +3,7 @@
 #include "sheet/concrete.h"
 #include "sheet/numbers.h"
 #include "strip/strip_controls.h"
+#include "strip/strip_forms.h"
 #include "strip/strip_names.h"
 
 namespace fundolo {
@@ -72,13 +73,13 @@ void Repaint(Model& m, const std::string& image) {
 void StripSheet::ApplyLayout() {
   const StripLayout& l = eccentric() ? kStripEccentric : kStripOrdinary;
   m_.setWindowSize(eccentric() ? WindowScreen::StripEccentric : WindowScreen::StripOrdinary);
-  m_[kFootingMomentLine].setText(l.label8);
-  m_[kFootingMomentSquare].setLeft(l.label9Left);
-  m_[kBeamBand].setHeight(l.panel5Height);
-  m_[kBeamStepButton].setTop(l.button5Top);
-  m_[kBeamResetButton].setTop(l.button4Top);
-  m_[kTextViewButton].setTop(l.button14Top);
-  m_[kTextViewButton].setLeft(l.button14Left);
+  m_[kFootingMomentLine].setText(l.footingMomentCaption);
+  m_[kFootingMomentSquare].setLeft(l.footingMomentSquareLeft);
+  m_[kBeamBand].setHeight(l.beamBandHeight);
+  m_[kBeamStepButton].setTop(l.beamStepTop);
+  m_[kBeamResetButton].setTop(l.beamResetTop);
+  m_[kTextViewButton].setTop(l.textViewTop);
+  m_[kTextViewButton].setLeft(l.textViewLeft);
   DrawFootingSketch(m_.drawings[kFootingSketch], eccentric());
   Repaint(m_, kFootingSketch);
 }
@@ -127,18 +128,9 @@ void StripSheet::ContactPressureStep() {
   Judge(feEff, sigmaE, m[kContactPressureRelation], m[kContactPressureVerdict], "Bを広げる");
 
   // The lever-arm line of step ② follows the cover.
-  if (CoverGiven(m.text(kCoverS))) {
-    m[kFootingLeverArmLine].setText(strip_text::kLabel11Long);
-    m[kFootingLeverArmS].setVisible(true);
-    m[kFootingLeverArmPhi].setVisible(true);
-    m[kFootingLeverArm].setLeft(218);
-  } else {
-    m[kFootingLeverArmLine].setText(strip_text::kLabel11Short);
-    m[kFootingLeverArmS].setVisible(false);
-    m[kFootingLeverArmPhi].setVisible(false);
-    m[kFootingLeverArm].setLeft(134);
-    m[kCoverS].setText("-");
-  }
+  const bool cover = CoverGiven(m.text(kCoverS));
+  ShowCoverForms(m, {&kFootingLeverArmForm}, cover);
+  if (!cover) m[kCoverS].setText("-");
 
   m[kFootingMomentB].setText(m.text(kContactPressureB));
   m[kFootingLeverArmD].setText(m.text(kFootingThicknessD));
