@@ -4,10 +4,54 @@
 #include "strip/rebar.h"
 #include "strip/strip_names.h"
 #include "strip/strip_sheet.h"
+#include "strip/strip_steps.h"
 
 namespace fundolo {
 
 using namespace strip_names;
+
+FootingBars ComputeFootingBars(const strip_rebar::Bar& bar, Ext spacing) {
+  FootingBars r;
+  r.run([&] {
+    const Ext atRaw = Div(100, spacing) * bar.area;
+    r.phi = bar.diameter;
+    r.at = Round2(atRaw);
+  });
+  return r;
+}
+
+FootingArms ComputeFootingArms(const FootingArmInputs& in) {
+  FootingArms r;
+  r.run([&] {
+    const Ext B = in.B, sigmaE = in.sigmaE;
+    const double b = in.b;
+    Ext moment;
+    if (in.eccentric) {
+      // The wall stands at the edge: the whole projection is the cantilever.
+      moment = (B - b) * (B - b) * sigmaE / 2 * 1000;
+    } else {
+      const Ext arm = (B - b) / 2;
+      moment = arm * arm * sigmaE / 2 * 1000;
+    }
+    r.M = Round0(moment);
+    const Ext jRaw = in.coverGiven
+                         ? (static_cast<Ext>(in.d) - in.s - static_cast<Ext>(in.phi) / 2) * 0.875L
+                         : (static_cast<Ext>(in.d) - 7) * 0.875L;
+    r.j = Round3(jRaw);
+  });
+  return r;
+}
+
+FootingAllowable ComputeFootingAllowable(Ext ft, double at, double j, double M) {
+  FootingAllowable r;
+  r.run([&] {
+    // ft × at × j is in N·cm; ÷ 100 gives N·m.
+    const double Ma = Round0(ft * at * j / 100);
+    r.Ma = Ma;
+    r.holds = !(Ma < M);
+  });
+  return r;
+}
 
 void StripSheet::FootingStep() {
   Model& m = m_;
@@ -25,55 +69,47 @@ void StripSheet::FootingStep() {
 
   RunGuarded(m, [&] {
     const strip_rebar::Bar& bar = strip_rebar::Chosen(strip_rebar::kFooting, m[kFootingBar]);
-    const Ext atRaw = Div(100, ParseNumber(m.text(kFootingBarPitch))) * bar.area;
-    mem["StripPhi"] = bar.diameter;
+    const FootingBars bars = ComputeFootingBars(bar, ParseNumber(m.text(kFootingBarPitch)));
+    mem["StripPhi"] = bars.need(bars.phi);
     const double phi = mem["StripPhi"];
     m[kFootingLeverArmPhi].setText(FormatNumber(phi));
 
-    const double at = Round2(atRaw);
-    mem["StripFootingAt"] = at;
+    mem["StripFootingAt"] = bars.need(bars.at);
+    const double at = mem["StripFootingAt"];
     m[kFootingAt].setText(FormatNumber(at));
     m[kFootingMaAt].setText(m.text(kFootingAt));
 
+    FootingArmInputs in;
+    in.B = mem["StripB"];
+    in.sigmaE = mem["StripSigmaE"];
+    in.phi = phi;
+    in.eccentric = m[kEccentric].checked();
+
     mem["StripRiseWidth"] = Store(ParseNumber(m.text(kRiseWidthB)) / 100);
-    const double b = mem["StripRiseWidth"];
-    m[kFootingMomentRiseB].setText(FormatNumber(b));
+    in.b = mem["StripRiseWidth"];
+    m[kFootingMomentRiseB].setText(FormatNumber(in.b));
 
     mem["StripD"] = Store(ParseNumber(m.text(kFootingThicknessD)));
-    const double d = mem["StripD"];
+    in.d = mem["StripD"];
 
     // An omitted cover counts 0; an empty one is a missing input here.
     const std::string& cover = m.text(kCoverS);
     mem["StripCover"] = cover == "-" ? 0.0 : Store(ParseNumber(cover));
-    const double s = mem["StripCover"];
+    in.s = mem["StripCover"];
+    in.coverGiven = CoverGiven(cover);
 
-    const Ext B = mem["StripB"], sigmaE = mem["StripSigmaE"];
-    Ext moment;
-    if (m[kEccentric].checked()) {
-      // The wall stands at the edge: the whole projection is the cantilever.
-      moment = (B - b) * (B - b) * sigmaE / 2 * 1000;
-    } else {
-      const Ext arm = (B - b) / 2;
-      moment = arm * arm * sigmaE / 2 * 1000;
-    }
-    const double M = Round0(moment);
-    mem["StripFootingM"] = M;
-    m[kFootingMoment].setText(FormatNumber(M));
-
-    const Ext jRaw = CoverGiven(cover)
-                         ? (static_cast<Ext>(d) - s - static_cast<Ext>(phi) / 2) * 0.875L
-                         : (static_cast<Ext>(d) - 7) * 0.875L;
-    const double j = Round3(jRaw);
-    mem["StripJ"] = j;
-    m[kFootingLeverArm].setText(FormatNumber(j));
+    const FootingArms arms = ComputeFootingArms(in);
+    mem["StripFootingM"] = arms.need(arms.M);
+    m[kFootingMoment].setText(FormatNumber(*arms.M));
+    mem["StripJ"] = arms.need(arms.j);
+    m[kFootingLeverArm].setText(FormatNumber(*arms.j));
     m[kFootingMaJ].setText(m.text(kFootingLeverArm));
 
-    // ft × at × j is in N·cm; ÷ 100 gives N·m.
-    const double Ma = Round0(ParseNumber(m.text(kFootingFt)) * at * j / 100);
-    mem["StripFootingMa"] = Ma;
-    m[kFootingMa].setText(FormatNumber(Ma));
-
-    Judge(Ma, M, m[kFootingMomentRelation], m[kFootingMomentVerdict], "atを増す");
+    const FootingAllowable allowable =
+        ComputeFootingAllowable(ParseNumber(m.text(kFootingFt)), at, *arms.j, *arms.M);
+    mem["StripFootingMa"] = allowable.need(allowable.Ma);
+    m[kFootingMa].setText(FormatNumber(*allowable.Ma));
+    Judge(allowable.holds, m[kFootingMomentRelation], m[kFootingMomentVerdict], "atを増す");
 
     // The beam of step ③ takes the footing width and the wall width over.
     m[kBeamLoadWidthB].setText(m.text(kFootingWidthB));

@@ -1,9 +1,7 @@
 #include "strip/strip_sheet.h"
 
-#include "sheet/concrete.h"
 #include "sheet/numbers.h"
 #include "strip/strip_controls.h"
-#include "strip/strip_forms.h"
 #include "strip/strip_names.h"
 
 namespace fundolo {
@@ -93,53 +91,5 @@ void StripSheet::SwitchEccentric() {
       memo && memo->visible() && toggle.text() == "←txt")
     toggle.setText("txt→");
 }
-
-void StripSheet::ContactPressureStep() {
-  Model& m = m_;
-  Memory& mem = m.memory;
-  // Every input of the first line is read before any cell is written.
-  mem["StripW"] = Store(ParseNumber(m.text(kLoadW)));
-  mem["StripL"] = Store(ParseNumber(m.text(kLengthL)) / 100);
-  mem["StripB"] = Store(ParseNumber(m.text(kFootingWidthB)) / 100);
-  mem["StripFe"] = Store(ParseNumber(m.text(kBearingFe)));
-  mem["StripDf"] = Store(ParseNumber(m.text(kDepthDf)) / 100);
-  const double W = mem["StripW"], L = mem["StripL"], B = mem["StripB"];
-  const double fe = mem["StripFe"], Df = mem["StripDf"];
-
-  m[kContactPressureW].setText(m.text(kLoadW));
-  m[kContactPressureL].setText(FormatNumber(L));
-  m[kContactPressureB].setText(FormatNumber(B));
-
-  const double sigmaE = Round2(Div(W, static_cast<Ext>(L) * B));
-  mem["StripSigmaE"] = sigmaE;
-  m[kContactPressure].setText(FormatNumber(sigmaE));
-
-  m[kEffectiveBearingFe].setText(m.text(kBearingFe));
-  m[kEffectiveBearingDf].setText(FormatNumber(Df));
-
-  // fs for the beam from Fc, shown but not kept.
-  const Ext fs = ConcreteShearStress(ParseNumber(m.text(kConcreteFc)));
-  m[kBeamFs].setText(FormatNumber(Checked(fs)));
-
-  const double feEff = Round2(static_cast<Ext>(fe) - 20 * static_cast<Ext>(Df));
-  mem["StripFeEff"] = feEff;
-  m[kEffectiveBearing].setText(FormatNumber(feEff));
-
-  Judge(feEff, sigmaE, m[kContactPressureRelation], m[kContactPressureVerdict], "Bを広げる");
-
-  // The lever-arm line of step ② follows the cover.
-  const bool cover = CoverGiven(m.text(kCoverS));
-  ShowCoverForms(m, {&kFootingLeverArmForm}, cover);
-  if (!cover) m[kCoverS].setText("-");
-
-  m[kFootingMomentB].setText(m.text(kContactPressureB));
-  m[kFootingLeverArmD].setText(m.text(kFootingThicknessD));
-  m[kFootingLeverArmS].setText(m.text(kCoverS));
-
-  mem["StripRiseWidth"] = Store(ParseNumber(m.text(kRiseWidthB)) / 100);
-  m[kFootingMomentRiseB].setText(FormatNumber(mem["StripRiseWidth"]));
-}
-
-void StripSheet::OmitFootingCover() { m_[kCoverS].setText("-"); }
 
 }  // namespace fundolo

@@ -10,7 +10,8 @@ class StripSheet {
  public:
   explicit StripSheet(Model& m);
 
-  // Step ①: contact pressure against the effective bearing capacity.
+  // Step ①: contact pressure against the effective bearing capacity
+  // (contact_pressure_step.cpp).
   void ContactPressureStep();
   // The "-" beside the cover s: the cover omitted.
   void OmitFootingCover();
