@@ -55,6 +55,10 @@ class StripSheet {
   Model& m_;
 };
 
+// The command New on the strip sheet: every part of it back to an empty calculation
+// (new_strip_sheet.cpp).
+void NewStripSheet(Model& m);
+
 // Draws the footing sketch: an inverted T, or an L for the eccentric footing.
 void DrawFootingSketch(Drawing& d, bool eccentric);
 

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "strip/strip_sheet.h"
 #include "strip_fixture.h"
 
 namespace fundolo::test {
@@ -66,6 +67,22 @@ TEST_F(DesignState, BothResetsFromAUsedSheetEndAsFromAnUnusedOne) {
   ASSERT_NE(states(), unused);
   click("Button4");
   click("Button2");
+  const std::vector<std::string> reset = states();
+  ASSERT_EQ(reset.size(), unused.size());
+  for (size_t i = 0; i < reset.size(); ++i) EXPECT_EQ(reset[i], unused[i]);
+}
+
+TEST_F(DesignState, NewFromAUsedSheetEndsAsFromAnUnusedOne) {
+  // New leaves the eccentric switch as it is, with the torsion rows reset.
+  check("CheckBox5", true);
+  NewStripSheet(m());
+  const std::vector<std::string> unused = states();
+  EXPECT_EQ(text("Edit9"), "19667");
+  EXPECT_EQ(text("Edit18"), "19667");
+
+  useEverything();
+  type("Edit34", "基礎1");
+  NewStripSheet(m());
   const std::vector<std::string> reset = states();
   ASSERT_EQ(reset.size(), unused.size());
   for (size_t i = 0; i < reset.size(); ++i) EXPECT_EQ(reset[i], unused[i]);
