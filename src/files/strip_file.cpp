@@ -265,12 +265,12 @@ void ReadTorsionLine(Model& m, const std::string& line) {
 
 void FootingCoverForm(Model& m) {
   if (CoverGiven(m.text("Edit7"))) {
-    m["Label11"].setText(text::kLabel11Long);
+    m["Label11"].setText(text::kFootingLeverArmWithCover);
     m["Panel31"].setVisible(true);
     m["Panel212"].setVisible(true);
     m["Panel22"].setLeft(218);
   } else {
-    m["Label11"].setText(text::kLabel11Short);
+    m["Label11"].setText(text::kFootingLeverArmWithoutCover);
     m["Panel31"].setVisible(false);
     m["Panel212"].setVisible(false);
     m["Panel22"].setLeft(134);
@@ -287,8 +287,8 @@ void BeamCoverForm(Model& m) {
     m.memory["StripSu"] = 0;
     m.memory["StripSd"] = 0;
   }
-  m["Label16"].setText(given ? text::kLabel16Long : text::kLabel16Short);
-  m["Label78"].setText(given ? text::kLabel78Long : text::kLabel78Short);
+  m["Label16"].setText(given ? text::kBeamMidMomentWithCovers : text::kBeamMidMomentWithoutCovers);
+  m["Label78"].setText(given ? text::kBeamBottomLeverArmWithCovers : text::kBeamBottomLeverArmWithoutCovers);
   for (const char* cell : {"Panel46", "Panel49", "Panel228", "Panel229"}) m[cell].setVisible(given);
   m["Panel47"].setLeft(given ? 483 : 418);
   m["Panel48"].setLeft(given ? 483 : 418);

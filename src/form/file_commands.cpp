@@ -2,7 +2,6 @@
 #include <memory>
 
 #include "files/mat_file.h"
-#include "files/new_sheet.h"
 #include "files/strip_file.h"
 #include "files/text_file.h"
 #include "form/changes.h"
@@ -10,6 +9,8 @@
 #include "form/form.h"
 #include "form/form_names.h"
 #include "form/load_companion.h"
+#include "mat/new_mat_sheet.h"
+#include "strip/strip_sheet.h"
 #include "sheet/failure.h"
 
 namespace fundolo {

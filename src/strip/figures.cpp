@@ -4,9 +4,12 @@
 // the wall inside the footing (dotted) and the ground line over it.
 #include <vector>
 
+#include "strip/strip_names.h"
 #include "strip/strip_sheet.h"
 
 namespace fundolo {
+
+using namespace strip_names;
 
 namespace {
 
@@ -39,7 +42,7 @@ const std::vector<Point> kSectionEccentric = {{67, 35},  {67, 100}, {117, 100}, 
                                               {79, 85},  {79, 35},  {67, 35}};
 
 const Figure kFootingOrdinary{
-    {{"Edit15", "", 86, 3}, {"Edit5", "", 20, 79}, {"Edit6", "", 35, 86}, {"Edit3", "", 86, 108},
+    {{kRiseWidthB, "", 86, 3}, {kDepthDf, "", 20, 79}, {kFootingThicknessD, "", 35, 86}, {kFootingWidthB, "", 86, 108},
      {nullptr, "GL", 7, 58}},
     kSectionOrdinary,
     {{{7, 70}, {143, 70}},
@@ -52,14 +55,14 @@ const Figure kFootingOrdinary{
 };
 
 const Figure kBeamOrdinary{
-    {{"Edit15", "", 86, 3}, {"Edit13", "", 20, 57}, {nullptr, "GL", 7, 58}},
+    {{kRiseWidthB, "", 86, 3}, {kBeamHeightH, "", 20, 57}, {nullptr, "GL", 7, 58}},
     kSectionOrdinary,
     {{{86, 30}, {86, 15}, {98, 15}, {98, 30}}, {{64, 35}, {32, 35}, {32, 100}, {62, 100}}},
     {{84, 13, 89, 18}, {96, 13, 101, 18}, {30, 33, 35, 38}, {30, 98, 35, 103}},
 };
 
 const Figure kFootingEccentric{
-    {{"Edit15", "", 67, 3}, {"Edit5", "", 20, 79}, {"Edit6", "", 35, 86}, {"Edit3", "", 86, 108},
+    {{kRiseWidthB, "", 67, 3}, {kDepthDf, "", 20, 79}, {kFootingThicknessD, "", 35, 86}, {kFootingWidthB, "", 86, 108},
      {nullptr, "GL", 7, 58}},
     kSectionEccentric,
     {{{7, 70}, {143, 70}},
@@ -72,7 +75,7 @@ const Figure kFootingEccentric{
 };
 
 const Figure kBeamEccentric{
-    {{"Edit15", "", 67, 3}, {"Edit13", "", 20, 57}, {nullptr, "GL", 7, 58}},
+    {{kRiseWidthB, "", 67, 3}, {kBeamHeightH, "", 20, 57}, {nullptr, "GL", 7, 58}},
     kSectionEccentric,
     {{{67, 30}, {67, 15}, {79, 15}, {79, 30}}, {{64, 35}, {32, 35}, {32, 100}, {62, 100}}},
     {{65, 13, 70, 18}, {77, 13, 82, 18}, {30, 33, 35, 38}, {30, 98, 35, 103}},
@@ -103,9 +106,9 @@ void DrawFigure(Drawing& d, const Figure& f, const Model& m) {
 }  // namespace
 
 void StripSheet::DrawFigures() {
-  const bool eccentricFooting = m_["CheckBox5"].checked();
-  Drawing& footing = m_.drawings["Image3"];
-  Drawing& beam = m_.drawings["Image4"];
+  const bool eccentricFooting = m_[kEccentric].checked();
+  Drawing& footing = m_.drawings[kFootingFigure];
+  Drawing& beam = m_.drawings[kBeamFigure];
   DrawFigure(footing, eccentricFooting ? kFootingEccentric : kFootingOrdinary, m_);
   DrawFigure(beam, eccentricFooting ? kBeamEccentric : kBeamOrdinary, m_);
 
@@ -114,8 +117,8 @@ void StripSheet::DrawFigures() {
   for (const auto& line : add.wallLines) beam.polyline(line, kPen, PenStyle::Dot);
   beam.polyline(kGroundLine, kPen);
 
-  Repaint(m_, "Image3");
-  Repaint(m_, "Image4");
+  Repaint(m_, kFootingFigure);
+  Repaint(m_, kBeamFigure);
 }
 
 }  // namespace fundolo

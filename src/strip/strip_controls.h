@@ -29,14 +29,6 @@ inline constexpr const char* kBeamBottomLeverArmWithCovers =
     strip_formulas::kBeamBottomLeverArmWithCoversCaption.c_str();
 inline constexpr const char* kBeamBottomLeverArmWithoutCovers =
     strip_formulas::kBeamBottomLeverArmWithoutCoversCaption.c_str();
-inline constexpr const char* kLabel8Ordinary = kFootingMomentOrdinary;      // old name, removed at merge
-inline constexpr const char* kLabel8Eccentric = kFootingMomentEccentric;    // old name, removed at merge
-inline constexpr const char* kLabel11Long = kFootingLeverArmWithCover;      // old name, removed at merge
-inline constexpr const char* kLabel11Short = kFootingLeverArmWithoutCover;  // old name, removed at merge
-inline constexpr const char* kLabel16Long = kBeamMidMomentWithCovers;      // old name, removed at merge
-inline constexpr const char* kLabel16Short = kBeamMidMomentWithoutCovers;  // old name, removed at merge
-inline constexpr const char* kLabel78Long = kBeamBottomLeverArmWithCovers;      // old name, removed at merge
-inline constexpr const char* kLabel78Short = kBeamBottomLeverArmWithoutCovers;  // old name, removed at merge
 inline constexpr const char* kTorsionCheckDesign = strip_formulas::kTorsionCheckDesignCaption.c_str();
 // The torsion checks write their verdict into the caption; a side without spans
 // gets the bare formula.
@@ -48,14 +40,16 @@ inline constexpr const char* kTorsionSumOk = strip_formulas::kTorsionSumOkCaptio
 inline constexpr const char* kTorsionSumNg = strip_formulas::kTorsionSumNgCaption.c_str();
 }  // namespace strip_text
 
-// Window and layout geometry of the two strip layouts.
+// Window and layout geometry of the two strip layouts: the footing moment line with
+// the left edge of its exponent "2", the height of the beam band and the places of
+// its buttons (③ 計算, 新　規, txt→).
 struct StripLayout {
-  const char* label8;
-  int label9Left;
-  int panel5Height;
-  int button5Top;
-  int button4Top;
-  int button14Top, button14Left;
+  const char* footingMomentCaption;
+  int footingMomentSquareLeft;
+  int beamBandHeight;
+  int beamStepTop;
+  int beamResetTop;
+  int textViewTop, textViewLeft;
 };
 inline constexpr StripLayout kStripOrdinary{strip_text::kFootingMomentOrdinary, 139, 148, 113, 78, 93, 435};
 inline constexpr StripLayout kStripEccentric{strip_text::kFootingMomentEccentric, 120, 241, 206, 171, 125, 493};

@@ -1,10 +1,12 @@
 #include "strip/strip_sheet.h"
 
-#include "sheet/concrete.h"
 #include "sheet/numbers.h"
 #include "strip/strip_controls.h"
+#include "strip/strip_names.h"
 
 namespace fundolo {
+
+using namespace strip_names;
 
 namespace {
 
@@ -48,17 +50,17 @@ void DrawFootingSketch(Drawing& d, bool eccentric) {
 StripSheet::StripSheet(Model& m) : m_(m) {
   m_.controls.addProgramTable(kStripControls, kStripControlCount);
   m_.memory.declareProgramList(kStripMemory);
-  m_.onClick["Button3"] = [this] { Button3Click(); };
-  m_.onClick["Panel245"] = [this] { Panel245Click(); };
-  m_.onClick["Button1"] = [this] { Button1Click(); };
-  m_.onClick["Button5"] = [this] { Button5Click(); };
-  m_.onClick["CheckBox1"] = [this] { CheckBox1Click(); };
-  m_.onClick["CheckBox5"] = [this] { CheckBox5Click(); };
-  m_.onClick["Panel247"] = [this] { Panel247Click(); };
-  m_.onClick["Button2"] = [this] { Button2Click(); };
-  m_.onClick["Button4"] = [this] { Button4Click(); };
-  m_.onChange["ComboBox2"] = [this] { ComboBox2Change(); };
-  m_.onChange["ComboBox3"] = [this] { ComboBox3Change(); };
+  m_.onClick[kContactPressureStepButton] = [this] { ContactPressureStep(); };
+  m_.onClick[kOmitCoverS] = [this] { OmitFootingCover(); };
+  m_.onClick[kFootingStepButton] = [this] { FootingStep(); };
+  m_.onClick[kBeamStepButton] = [this] { BeamStep(); };
+  m_.onClick[kShearRebar] = [this] { SwitchShearRebar(); };
+  m_.onClick[kEccentric] = [this] { SwitchEccentric(); };
+  m_.onClick[kOmitBeamCovers] = [this] { OmitBeamCovers(); };
+  m_.onClick[kFootingResetButton] = [this] { ResetFooting(); };
+  m_.onClick[kBeamResetButton] = [this] { ResetBeam(); };
+  m_.onChange[kTopBar] = [this] { ShowTopBarArea(); };
+  m_.onChange[kBottomBar] = [this] { ShowBottomBarArea(); };
 }
 
 void Repaint(Model& m, const std::string& image) {
@@ -69,82 +71,25 @@ void Repaint(Model& m, const std::string& image) {
 void StripSheet::ApplyLayout() {
   const StripLayout& l = eccentric() ? kStripEccentric : kStripOrdinary;
   m_.setWindowSize(eccentric() ? WindowScreen::StripEccentric : WindowScreen::StripOrdinary);
-  m_["Label8"].setText(l.label8);
-  m_["Label9"].setLeft(l.label9Left);
-  m_["Panel5"].setHeight(l.panel5Height);
-  m_["Button5"].setTop(l.button5Top);
-  m_["Button4"].setTop(l.button4Top);
-  m_["Button14"].setTop(l.button14Top);
-  m_["Button14"].setLeft(l.button14Left);
-  DrawFootingSketch(m_.drawings["Image1"], eccentric());
-  Repaint(m_, "Image1");
+  m_[kFootingMomentLine].setText(l.footingMomentCaption);
+  m_[kFootingMomentSquare].setLeft(l.footingMomentSquareLeft);
+  m_[kBeamBand].setHeight(l.beamBandHeight);
+  m_[kBeamStepButton].setTop(l.beamStepTop);
+  m_[kBeamResetButton].setTop(l.beamResetTop);
+  m_[kTextViewButton].setTop(l.textViewTop);
+  m_[kTextViewButton].setLeft(l.textViewLeft);
+  DrawFootingSketch(m_.drawings[kFootingSketch], eccentric());
+  Repaint(m_, kFootingSketch);
 }
 
-void StripSheet::CheckBox5Click() {
-  m_.eccentricMode = m_["CheckBox5"].checked() ? "1" : "0";
+void StripSheet::SwitchEccentric() {
+  m_.eccentricMode = m_[kEccentric].checked() ? "1" : "0";
   ApplyLayout();
   // The resized window leaves the text view out of sight, so its button says closed.
-  Control& toggle = m_["Button14"];
-  if (const Control* memo = m_.controls.find("Memo1");
+  Control& toggle = m_[kTextViewButton];
+  if (const Control* memo = m_.controls.find(kTextView);
       memo && memo->visible() && toggle.text() == "←txt")
     toggle.setText("txt→");
 }
-
-void StripSheet::Button3Click() {
-  Model& m = m_;
-  Memory& mem = m.memory;
-  // Every input of the first line is read before any cell is written.
-  mem["StripW"] = Store(ParseNumber(m.text("Edit1")));
-  mem["StripL"] = Store(ParseNumber(m.text("Edit2")) / 100);
-  mem["StripB"] = Store(ParseNumber(m.text("Edit3")) / 100);
-  mem["StripFe"] = Store(ParseNumber(m.text("Edit4")));
-  mem["StripDf"] = Store(ParseNumber(m.text("Edit5")) / 100);
-  const double W = mem["StripW"], L = mem["StripL"], B = mem["StripB"];
-  const double fe = mem["StripFe"], Df = mem["StripDf"];
-
-  m["Panel7"].setText(m.text("Edit1"));
-  m["Panel8"].setText(FormatNumber(L));
-  m["Panel9"].setText(FormatNumber(B));
-
-  const double sigmaE = Round2(Div(W, static_cast<Ext>(L) * B));
-  mem["StripSigmaE"] = sigmaE;
-  m["Panel10"].setText(FormatNumber(sigmaE));
-
-  m["Panel11"].setText(m.text("Edit4"));
-  m["Panel12"].setText(FormatNumber(Df));
-
-  // fs for the beam from Fc, shown but not kept.
-  const Ext fs = ConcreteShearStress(ParseNumber(m.text("ComboBox13")));
-  m["Edit19"].setText(FormatNumber(Checked(fs)));
-
-  const double feEff = Round2(static_cast<Ext>(fe) - 20 * static_cast<Ext>(Df));
-  mem["StripFeEff"] = feEff;
-  m["Panel13"].setText(FormatNumber(feEff));
-
-  Judge(feEff, sigmaE, m["Panel14"], m["Panel15"], "Bを広げる");
-
-  // The lever-arm line of step ② follows the cover.
-  if (CoverGiven(m.text("Edit7"))) {
-    m["Label11"].setText(strip_text::kLabel11Long);
-    m["Panel31"].setVisible(true);
-    m["Panel212"].setVisible(true);
-    m["Panel22"].setLeft(218);
-  } else {
-    m["Label11"].setText(strip_text::kLabel11Short);
-    m["Panel31"].setVisible(false);
-    m["Panel212"].setVisible(false);
-    m["Panel22"].setLeft(134);
-    m["Edit7"].setText("-");
-  }
-
-  m["Panel17"].setText(m.text("Panel9"));
-  m["Panel21"].setText(m.text("Edit6"));
-  m["Panel31"].setText(m.text("Edit7"));
-
-  mem["StripRiseWidth"] = Store(ParseNumber(m.text("Edit15")) / 100);
-  m["Panel18"].setText(FormatNumber(mem["StripRiseWidth"]));
-}
-
-void StripSheet::Panel245Click() { m_["Edit7"].setText("-"); }
 
 }  // namespace fundolo

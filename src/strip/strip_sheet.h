@@ -10,47 +10,54 @@ class StripSheet {
  public:
   explicit StripSheet(Model& m);
 
-  // Step ①: contact pressure against the effective bearing capacity.
-  void Button3Click();
-  // The "-" beside the cover s.
-  void Panel245Click();
+  // Step ①: contact pressure against the effective bearing capacity
+  // (contact_pressure_step.cpp).
+  void ContactPressureStep();
+  // The "-" beside the cover s: the cover omitted.
+  void OmitFootingCover();
 
   // Step ②: bending of the footing slab (footing_step.cpp).
-  void Button1Click();
+  void FootingStep();
 
   // Step ③: the foundation beam, with the torsion check of the eccentric footing,
   // then the report figures (beam_step.cpp, torsion.cpp, figures.cpp).
-  void Button5Click();
+  void BeamStep();
   // The shear reinforcement option greys or frees its controls.
-  void CheckBox1Click();
+  void SwitchShearRebar();
   // A chosen main bar shows its area at once.
-  void ComboBox2Change();
-  void ComboBox3Change();
-  // The "-" beside the beam covers.
-  void Panel247Click();
+  void ShowTopBarArea();
+  void ShowBottomBarArea();
+  // The "-" beside the beam covers: both covers omitted.
+  void OmitBeamCovers();
 
   // The eccentric-footing switch: flag, window size, layout and sketch.
-  void CheckBox5Click();
+  void SwitchEccentric();
 
-  // The two "新　規" buttons (resets.cpp).
-  void Button2Click();
-  void Button4Click();
+  // The two "新　規" buttons: the footing (steps ① and ②) and the beam (step ③)
+  // back to their design state (resets.cpp).
+  void ResetFooting();
+  void ResetBeam();
 
   // The ordinary or the eccentric layout of the lower bands with its sketch in
   // Image1, chosen by EccentricMode; the window size goes with it.
   void ApplyLayout();
   bool eccentric() const { return m_.eccentricMode != "0"; }
 
-  // Draws the report figures Image3 and Image4 from the fields as they stand, in
-  // the layout CheckBox5 chooses. Opening a data file redraws them this way too.
+  // Draws the report figures of the footing and the beam (Image3, Image4) from the
+  // fields as they stand, in the layout the eccentric switch chooses. Opening a
+  // data file redraws them this way too.
   void DrawFigures();
 
  private:
-  // The torsion part of step ③, inside its guarded body.
-  void Torsion();
+  // The torsion part of step ③, inside its guarded body (torsion.cpp).
+  void TorsionCheck();
 
   Model& m_;
 };
+
+// The command New on the strip sheet: every part of it back to an empty calculation
+// (new_strip_sheet.cpp).
+void NewStripSheet(Model& m);
 
 // Draws the footing sketch: an inverted T, or an L for the eccentric footing.
 void DrawFootingSketch(Drawing& d, bool eccentric);

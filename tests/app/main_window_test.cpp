@@ -144,7 +144,7 @@ TEST_F(WindowTest, TheLeverArmCellMovesWithTheShortCaption) {
                          {"Edit15", "15"}})
     typeInto(name, QString::fromUtf8(t));
   auto* label11 = widget<CaptionLabel>("Label11");
-  EXPECT_EQ(label11->text(), QString::fromUtf8(strip_text::kLabel11Long));
+  EXPECT_EQ(label11->text(), QString::fromUtf8(strip_text::kFootingLeverArmWithCover));
   ExpectInGap(widget("Panel22"), label11, 3);
   const int longX = widget("Panel22")->x();
 
@@ -152,8 +152,8 @@ TEST_F(WindowTest, TheLeverArmCellMovesWithTheShortCaption) {
   EXPECT_EQ(text("Edit7"), "");
   clickWidget("Button3");
   EXPECT_TRUE(boxes.boxes.empty());
-  EXPECT_EQ(text("Label11"), strip_text::kLabel11Short);
-  EXPECT_EQ(label11->text(), QString::fromUtf8(strip_text::kLabel11Short));
+  EXPECT_EQ(text("Label11"), strip_text::kFootingLeverArmWithoutCover);
+  EXPECT_EQ(label11->text(), QString::fromUtf8(strip_text::kFootingLeverArmWithoutCover));
   EXPECT_EQ(widget<QLineEdit>("Edit7")->text(), QStringLiteral("-"));
   EXPECT_FALSE(widget("Panel31")->isVisible());
   EXPECT_FALSE(widget("Panel212")->isVisible());
@@ -182,7 +182,7 @@ TEST_F(WindowTest, TheEccentricFootingMovesTheExponentAndGrowsTheWindow) {
   EXPECT_EQ(window->size(), WithStatusLine(QSize(560, 675)));
   EXPECT_EQ(widget("Panel5")->height(), 241);
   EXPECT_EQ(widget("Button5")->y(), 206);
-  EXPECT_EQ(label8->text(), QString::fromUtf8(strip_text::kLabel8Eccentric));
+  EXPECT_EQ(label8->text(), QString::fromUtf8(strip_text::kFootingMomentEccentric));
   EXPECT_EQ(square->x(), after("M= (          -         )"));
   EXPECT_EQ(widget("Image1")->grab().toImage().pixelColor(60, 72), QColor(Qt::white));
   EXPECT_EQ(widget("Image1")->grab().toImage().pixelColor(60, 30), QColor(174, 253, 220));

@@ -143,7 +143,7 @@ TEST_F(StripSheetGui, OrdinaryFootingThroughTheThreeSteps) {
 TEST_F(StripSheetGui, EccentricFootingWithItsTorsionRows) {
   clickCheckBox("CheckBox5", true);
   expectWindow({576, 711}, {560, 675});
-  EXPECT_EQ(shown("Label8").toStdString(), strip_text::kLabel8Eccentric);
+  EXPECT_EQ(shown("Label8").toStdString(), strip_text::kFootingMomentEccentric);
   for (const char* row :
        {"Label83", "Label87", "Edit43", "Edit45", "Label94", "Edit47", "Panel244"})
     EXPECT_TRUE(onScreen(row)) << row;
@@ -185,7 +185,7 @@ TEST_F(StripSheetGui, EccentricFootingWithItsTorsionRows) {
   EXPECT_FALSE(onScreen("Label83"));
   EXPECT_FALSE(onScreen("Panel244"));
   EXPECT_EQ(shown("Panel244"), QStringLiteral("2.28"));
-  EXPECT_EQ(shown("Label8").toStdString(), strip_text::kLabel8Ordinary);
+  EXPECT_EQ(shown("Label8").toStdString(), strip_text::kFootingMomentOrdinary);
   expectCleanLayout("Panel1");
 }
 
@@ -254,9 +254,9 @@ TEST_F(StripSheetGui, TheShortLeverArmFormsLayOutCleanly) {
   press("Button1", "② 計算");
   press("Button5", "③ 計算");
   EXPECT_TRUE(boxes.boxes.empty());
-  expectShown({{"Label11", strip_text::kLabel11Short},
-               {"Label16", strip_text::kLabel16Short},
-               {"Label78", strip_text::kLabel78Short},
+  expectShown({{"Label11", strip_text::kFootingLeverArmWithoutCover},
+               {"Label16", strip_text::kBeamMidMomentWithoutCovers},
+               {"Label78", strip_text::kBeamBottomLeverArmWithoutCovers},
                {"Panel22", "7"},
                {"Panel47", "46.375"},
                {"Panel48", "46.375"}});

@@ -192,7 +192,7 @@ TEST(FormulaCaptions, TheSwitchedCaptionsAreTheFormulaCaptions) {
                sf::kBeamMidMomentWithoutCoversCaption.c_str());
   EXPECT_STREQ(strip_text::kBeamBottomLeverArmWithoutCovers,
                sf::kBeamBottomLeverArmWithoutCoversCaption.c_str());
-  EXPECT_STREQ(kStripEccentric.label8, sf::kFootingMomentEccentricCaption.c_str());
+  EXPECT_STREQ(kStripEccentric.footingMomentCaption, sf::kFootingMomentEccentricCaption.c_str());
   EXPECT_STREQ(kMatSlabShort.caption, mf::kSlabLeverArmWithoutCoversCaption.c_str());
   EXPECT_STREQ(mat_text::kBeamMidMomentWithoutCovers,
                mf::kBeamMidMomentWithoutCoversCaption.c_str());
