@@ -4,43 +4,16 @@
 // shown by the sheet in its cells and remembered values (pressure_step.cpp,
 // slab_step.cpp). Step ③ is the beam check of sheet/beam_check.h.
 //
-// As with the beam check, a value that cannot be computed (a number that does not
-// parse, a division by zero, an overflow) ends the computation there: the values
-// before it are kept, the later ones stay empty, and need() raises the failure
-// again when the sheet comes to the first empty one. So a step still stops after
-// exactly the cells and values it wrote before.
-#include <exception>
+// As with the beam check, each result is a StepStage: a number that does not parse
+// ends the computation there as well.
 #include <optional>
-#include <stdexcept>
 #include <string>
 
 #include "mat/mat_bars.h"
 #include "sheet/numbers.h"
+#include "sheet/step_stage.h"
 
 namespace fundolo {
-
-class MatStage {
- public:
-  // The value, or the failure that ended the computation before it.
-  template <class T>
-  T need(const std::optional<T>& value) const {
-    if (value) return *value;
-    if (failure_) std::rethrow_exception(failure_);
-    throw std::logic_error("a mat result was used that its step does not compute");
-  }
-
-  template <class Body>
-  void run(Body&& body) {
-    try {
-      body();
-    } catch (...) {
-      failure_ = std::current_exception();
-    }
-  }
-
- private:
-  std::exception_ptr failure_;
-};
 
 // Step ①: the texts of the basic data.
 struct MatContactPressureInputs {
@@ -48,7 +21,7 @@ struct MatContactPressureInputs {
 };
 
 // Step ①: σe = W / (Lx · Ly) against fe' = qa − 24 · d.
-struct MatContactPressureResult : MatStage {
+struct MatContactPressureResult : StepStage {
   std::optional<double> W, Lx, Ly, qa, Df;  // as stored: kN, m, m, kN/㎡, m
   std::optional<double> sigmaE;             // kN/㎡, 2 places
   std::optional<Ext> fs;                    // the beam's fs from Fc, shown, not kept
@@ -87,7 +60,7 @@ struct MatSlabInputs {
 // Step ②: the bars per metre, the share σex of the Lx direction, the effective
 // depths and lever arms, the moments of the support condition and the allowable
 // moments with their verdicts.
-struct MatSlabResult : MatStage {
+struct MatSlabResult : StepStage {
   // 100 / spacing × the area of one bar, as stored before rounding (c㎡ per m).
   std::optional<double> auStored, auPrimeStored, adStored, adPrimeStored;
   // cm; the bottom ones only for two meshes.

@@ -2,11 +2,6 @@
 
 namespace fundolo {
 
-double BeamStage::need(const std::optional<double>& value) const {
-  if (!value) std::rethrow_exception(failure_);
-  return *value;
-}
-
 BeamStirrups ComputeBeamStirrups(Ext aw, Ext spacing, Ext widthM, Ext ft) {
   BeamStirrups r;
   r.run([&] {

@@ -5,40 +5,16 @@
 // factor α. Nothing here touches a control: each sheet reads its own inputs, calls
 // these stages in the order its step has always taken and shows every result in
 // its cells and remembered values (strip/beam_step.cpp, mat/beam_step.cpp).
-//
-// A stage computes its values in the order the sheets store them. A value that
-// cannot be computed (a division by zero, an overflow) ends the stage there, as it
-// ends the step: the values before it are kept, the ones after it stay empty, and
-// need() raises the failure again when the sheet comes to the first empty one. So a
-// step still stops after exactly the cells and values it wrote before.
-#include <exception>
+// Each stage is a StepStage (sheet/step_stage.h).
 #include <optional>
 
 #include "sheet/numbers.h"
+#include "sheet/step_stage.h"
 
 namespace fundolo {
 
-class BeamStage {
- public:
-  // The value, or the failure that ended the stage before it.
-  double need(const std::optional<double>& value) const;
-
-  // Runs the computations of a stage, keeping the failure that ends it.
-  template <class Body>
-  void run(Body&& body) {
-    try {
-      body();
-    } catch (...) {
-      failure_ = std::current_exception();
-    }
-  }
-
- private:
-  std::exception_ptr failure_;
-};
-
 // Stirrups: pw = Aw ÷ (x · b) and the term it adds to the allowable shear stress.
-struct BeamStirrups : BeamStage {
+struct BeamStirrups : StepStage {
   std::optional<double> pw;     // rounded to 5 places
   bool pwMeetsMinimum = false;  // pw ≥ 0.002; meaningful once pw is there
   // 0.5 · ft · (pw − 0.002), rounded to 2 places; negative below the minimum ratio,
@@ -50,7 +26,7 @@ BeamStirrups ComputeBeamStirrups(Ext aw, Ext spacing, Ext widthM, Ext ft);
 
 // The lever arms j = 7/8 d of the top and the bottom bars, rounded to 3 places;
 // with the covers omitted ("-") both are 7/8 × (h − 7).
-struct BeamLeverArms : BeamStage {
+struct BeamLeverArms : StepStage {
   std::optional<double> top, bottom;
 };
 // h, the covers and the bar diameters in cm.
@@ -66,7 +42,7 @@ enum class BeamMomentGrouping {
 };
 
 // The design moments in N·m, rounded to whole numbers: mid-span w l²/8, end w l²/12.
-struct BeamDesignMoments : BeamStage {
+struct BeamDesignMoments : StepStage {
   std::optional<double> mid, end;
 };
 // The span in m, σe in kN/m² (× 1000 gives N/m²), the loaded width in m.
@@ -75,7 +51,7 @@ BeamDesignMoments ComputeBeamDesignMoments(Ext span, Ext sigmaE, Ext loadedWidth
 
 // The allowable moments at · ft · j in N·m (÷ 100 from N·cm), rounded to whole
 // numbers, and whether each covers its design moment.
-struct BeamAllowableMoments : BeamStage {
+struct BeamAllowableMoments : StepStage {
   std::optional<double> mid, end;
   bool midHolds = false, endHolds = false;  // meaningful once both are there
 };
@@ -87,7 +63,7 @@ BeamAllowableMoments ComputeBeamAllowableMoments(Ext areaTop, Ext areaBottom, Ex
 // The shear force Q = σe · ½ · 1000 · B · l in N, the shear-span factor
 // α = 4 ÷ (M_end × 100 ÷ Q + 1) kept within 1 … 2, α · fs, and the shear capacity
 // Qa = b · j · (α fs + the stirrup term) in N with its verdict against Q.
-struct BeamShear : BeamStage {
+struct BeamShear : StepStage {
   std::optional<double> q, alpha, alphaFs, qa;
   bool qaHolds = false;  // meaningful once qa is there
 };

@@ -5,12 +5,12 @@
 // computes, and shows the result in its cells and remembered values. The beam of
 // step ③ is computed by sheet/beam_check.h.
 //
-// As there, a value that cannot be computed (a division by zero, an overflow) ends
-// the computation; need() raises the failure when the step comes to show the first
-// value that is missing, so the step stops after exactly the cells it wrote before.
+// Each result is a StepStage (sheet/step_stage.h): a value that cannot be computed
+// ends the computation, and the step stops after exactly the cells it wrote before.
 #include <optional>
 
 #include "sheet/beam_check.h"
+#include "sheet/step_stage.h"
 #include "sheet/numbers.h"
 #include "strip/rebar.h"
 
@@ -20,7 +20,7 @@ namespace fundolo {
 struct ContactPressureInputs {
   double W = 0, L = 0, B = 0, fe = 0, Df = 0;
 };
-struct ContactPressureResult : BeamStage {
+struct ContactPressureResult : StepStage {
   std::optional<double> sigmaE;  // σe = W ÷ (L·B), kN/㎡, 2 places
   std::optional<double> feEff;   // fe' = fe − 20·Df, kN/㎡, 2 places
   bool holds = false;            // fe' ≥ σe
@@ -29,7 +29,7 @@ ContactPressureResult ComputeContactPressure(const ContactPressureInputs& in);
 
 // Step ②, in the stages between which it reads its fields: the bars per metre,
 // the moment with the lever arm, and the allowable moment.
-struct FootingBars : BeamStage {
+struct FootingBars : StepStage {
   std::optional<double> phi;  // the bar diameter, cm
   std::optional<double> at;   // the bar area per metre of footing, c㎡, 2 places
 };
@@ -44,13 +44,13 @@ struct FootingArmInputs {
   bool coverGiven = true;    // false: j = 7/8 × (d − 7)
   bool eccentric = false;    // the wall at the edge: the whole projection cantilevers
 };
-struct FootingArms : BeamStage {
+struct FootingArms : StepStage {
   std::optional<double> M;  // N·m, whole
   std::optional<double> j;  // cm, 3 places
 };
 FootingArms ComputeFootingArms(const FootingArmInputs& in);
 
-struct FootingAllowable : BeamStage {
+struct FootingAllowable : StepStage {
   std::optional<double> Ma;  // ft × at × j ÷ 100, N·m, whole
   bool holds = false;        // Ma ≥ M
 };
@@ -72,7 +72,7 @@ struct TorsionSide {
   std::optional<double> q;      // Q, kN, 2 places
   std::optional<double> ratio;  // (Me/Mae)² + (Q/Qa)², 2 places; 0 without spans
 };
-struct TorsionResult : BeamStage {
+struct TorsionResult : StepStage {
   std::optional<double> e;  // the eccentricity (B − b) ÷ 2, m
   TorsionSide left, right;
   std::optional<double> mae;   // kN·m, 2 places
