@@ -7,6 +7,7 @@
 #include "mat/mat_names.h"
 #include "sheet/numbers.h"
 #include "strip/strip_controls.h"
+#include "strip/strip_forms.h"
 #include "strip/strip_names.h"
 #include "strip/strip_sheet.h"
 
@@ -267,18 +268,9 @@ void ReadTorsionLine(Model& m, const std::string& line) {
 // ---- The layout a file decides ----
 
 void FootingCoverForm(Model& m) {
-  if (CoverGiven(m.text(strip_names::kCoverS))) {
-    m[strip_names::kFootingLeverArmLine].setText(text::kFootingLeverArmWithCover);
-    m[strip_names::kFootingLeverArmS].setVisible(true);
-    m[strip_names::kFootingLeverArmPhi].setVisible(true);
-    m[strip_names::kFootingLeverArm].setLeft(218);
-  } else {
-    m[strip_names::kFootingLeverArmLine].setText(text::kFootingLeverArmWithoutCover);
-    m[strip_names::kFootingLeverArmS].setVisible(false);
-    m[strip_names::kFootingLeverArmPhi].setVisible(false);
-    m[strip_names::kFootingLeverArm].setLeft(134);
-    m[strip_names::kCoverS].setText("-");
-  }
+  const bool given = CoverGiven(m.text(strip_names::kCoverS));
+  ShowCoverForms(m, {&kFootingLeverArmForm}, given);
+  if (!given) m[strip_names::kCoverS].setText("-");
 }
 
 void BeamCoverForm(Model& m) {
@@ -291,15 +283,7 @@ void BeamCoverForm(Model& m) {
     m.memory["StripSu"] = 0;
     m.memory["StripSd"] = 0;
   }
-  m[strip_names::kMidMomentLine].setText(given ? text::kBeamMidMomentWithCovers
-                                               : text::kBeamMidMomentWithoutCovers);
-  m[strip_names::kLeverArmJdLine].setText(given ? text::kBeamBottomLeverArmWithCovers
-                                                : text::kBeamBottomLeverArmWithoutCovers);
-  for (const char* cell : {strip_names::kLeverArmJuSu, strip_names::kLeverArmJdSd,
-                           strip_names::kLeverArmJuPhi, strip_names::kLeverArmJdPhi})
-    m[cell].setVisible(given);
-  m[strip_names::kLeverArmJu].setLeft(given ? 483 : 418);
-  m[strip_names::kLeverArmJd].setLeft(given ? 483 : 418);
+  ShowCoverForms(m, {&kBeamLeverArmJuForm, &kBeamLeverArmJdForm}, given);
 }
 
 void EccentricLayout(Model& m, StripSheet& sheet) {
