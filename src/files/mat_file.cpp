@@ -1,7 +1,9 @@
 #include "files/mat_file.h"
 
+#include "mat/mat_names.h"
 #include "mat/mat_sheet.h"
 #include "sheet/window.h"
+#include "strip/strip_names.h"
 
 namespace fundolo {
 
@@ -204,9 +206,9 @@ static_assert(sizeof(kMatFile) / sizeof(kMatFile[0]) == kMatLineCount);
 namespace {
 
 void ShowMatSheet(Model& m) {
-  m["Button14"].setText("txt→");
-  m["Panel1"].setVisible(false);
-  m["Panel2"].setVisible(true);
+  m[strip_names::kTextViewButton].setText("txt→");
+  m[strip_names::kSheet].setVisible(false);
+  m[mat_names::kScreen].setVisible(true);
   WindowSize size;
   if (WindowSizeFor(WindowScreen::Mat, m.version, size)) {
     // On version 5.1 opening a file has always made the window 8 pixels lower than
@@ -223,8 +225,8 @@ void SlabCoverForm(Model& m, MatSheet& sheet) {
   sheet.ShowSlabLeverForm(given);
   if (!given) {
     // One missing cover switches both off.
-    m["Edit24"].setText("-");
-    m["Edit27"].setText("-");
+    m[mat_names::kSlabSu].setText("-");
+    m[mat_names::kSlabSd].setText("-");
   }
 }
 
@@ -256,7 +258,7 @@ void ReadMatFile(Model& m, MatSheet& sheet, const std::vector<std::string>& line
       // Setting the index runs no change handler; the panel of the condition is
       // shown here as the handler would show it.
       case AfterLine::SupportPanel:
-        m.runChange("ComboBox6");
+        m.runChange(mat_names::kSupportCondition);
         break;
       default:
         break;

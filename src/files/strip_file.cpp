@@ -4,8 +4,11 @@
 #include <optional>
 
 #include "files/comma_text.h"
+#include "mat/mat_names.h"
 #include "sheet/numbers.h"
 #include "strip/strip_controls.h"
+#include "strip/strip_forms.h"
+#include "strip/strip_names.h"
 #include "strip/strip_sheet.h"
 
 namespace fundolo {
@@ -137,8 +140,9 @@ bool IsSumCaption(const std::string& s) {
 
 // The captions of line 90 in the order they are written.
 std::vector<std::string> SavedCaptions(const Model& m, bool on) {
-  std::vector<std::string> out = {LineSafe(m.text("Label84")), LineSafe(m.text("Label89"))};
-  if (on) out.push_back(LineSafe(m.text("Label94")));
+  std::vector<std::string> out = {LineSafe(m.text(strip_names::kLeftTorsionLine)),
+                                  LineSafe(m.text(strip_names::kTorsionSumLine))};
+  if (on) out.push_back(LineSafe(m.text(strip_names::kRightTorsionLine)));
   return out;
 }
 
@@ -160,16 +164,16 @@ std::string CaptionFields(const std::vector<std::string>& captions) {
 }
 
 std::string TorsionLine(const Model& m, SaveCommand command) {
-  std::string out = GroupField(m.text("Panel66"));
-  const bool on = m.controls["CheckBox5"].checked();
+  std::string out = GroupField(m.text(strip_names::kShearRebarTerm));
+  const bool on = m.controls[strip_names::kEccentric].checked();
   out += on ? ",true" : ",false";
   if (on || command == SaveCommand::Save) out += CaptionFields(SavedCaptions(m, on));
   return out;
 }
 
 // The blanks between the fields of a torsion check and of the sum row.
-constexpr std::array<int, 9> kGap84 = {10, 10, 1, 1, 10, 10, 1, 1, 1};
-constexpr std::array<int, 4> kGap89 = {12, 11, 11, 1};
+constexpr std::array<int, 9> kTorsionCheckGaps = {10, 10, 1, 1, 10, 10, 1, 1, 1};
+constexpr std::array<int, 4> kTorsionSumGaps = {12, 11, 11, 1};
 
 template <std::size_t N>
 std::string JoinWithGaps(const std::vector<std::string>& f, std::size_t first,
@@ -230,33 +234,33 @@ void ReadTorsionLine(Model& m, const std::string& line) {
   const std::vector<std::string> f = SplitCommaText(line);
   const std::size_t n = f.size();
   if (n <= 1) {
-    m["Panel66"].setText(line);
+    m[strip_names::kShearRebarTerm].setText(line);
     return;
   }
-  m["Panel66"].setText(f[0]);
+  m[strip_names::kShearRebarTerm].setText(f[0]);
   const bool on = f[1] == "true";
   // The switch lays the sheet out for its state when that changes.
-  m.setChecked("CheckBox5", on);
+  m.setChecked(strip_names::kEccentric, on);
   m.eccentricMode = on ? "1" : "0";
   if (auto written = WrittenCaptions(line, on)) {
-    m["Label84"].setText((*written)[0]);
-    m["Label89"].setText((*written)[1]);
-    if (on) m["Label94"].setText((*written)[2]);
+    m[strip_names::kLeftTorsionLine].setText((*written)[0]);
+    m[strip_names::kTorsionSumLine].setText((*written)[1]);
+    if (on) m[strip_names::kRightTorsionLine].setText((*written)[2]);
     return;
   }
   if (n <= 10) {
-    m["Label84"].setText(text::kTorsionCheckNeutral);
-    m["Label94"].setText(text::kTorsionCheckNeutral);
-    m["Label89"].setText(text::kTorsionSumDesign);
+    m[strip_names::kLeftTorsionLine].setText(text::kTorsionCheckNeutral);
+    m[strip_names::kRightTorsionLine].setText(text::kTorsionCheckNeutral);
+    m[strip_names::kTorsionSumLine].setText(text::kTorsionSumDesign);
     return;
   }
   if (n >= 13 && n <= 19) {
-    m["Label84"].setText(JoinWithGaps(f, 2, kGap84));
-    m["Label89"].setText(JoinWithGaps(f, 12, kGap89));
+    m[strip_names::kLeftTorsionLine].setText(JoinWithGaps(f, 2, kTorsionCheckGaps));
+    m[strip_names::kTorsionSumLine].setText(JoinWithGaps(f, 12, kTorsionSumGaps));
   } else if (n >= 21) {
-    m["Label84"].setText(JoinWithGaps(f, 2, kGap84));
-    m["Label94"].setText(JoinWithGaps(f, 17, kGap84));
-    m["Label89"].setText(JoinWithGaps(f, 12, kGap89));
+    m[strip_names::kLeftTorsionLine].setText(JoinWithGaps(f, 2, kTorsionCheckGaps));
+    m[strip_names::kRightTorsionLine].setText(JoinWithGaps(f, 17, kTorsionCheckGaps));
+    m[strip_names::kTorsionSumLine].setText(JoinWithGaps(f, 12, kTorsionSumGaps));
   }
   // 11, 12 or 20 fields: the captions keep their texts.
 }
@@ -264,34 +268,22 @@ void ReadTorsionLine(Model& m, const std::string& line) {
 // ---- The layout a file decides ----
 
 void FootingCoverForm(Model& m) {
-  if (CoverGiven(m.text("Edit7"))) {
-    m["Label11"].setText(text::kFootingLeverArmWithCover);
-    m["Panel31"].setVisible(true);
-    m["Panel212"].setVisible(true);
-    m["Panel22"].setLeft(218);
-  } else {
-    m["Label11"].setText(text::kFootingLeverArmWithoutCover);
-    m["Panel31"].setVisible(false);
-    m["Panel212"].setVisible(false);
-    m["Panel22"].setLeft(134);
-    m["Edit7"].setText("-");
-  }
+  const bool given = CoverGiven(m.text(strip_names::kCoverS));
+  ShowCoverForms(m, {&kFootingLeverArmForm}, given);
+  if (!given) m[strip_names::kCoverS].setText("-");
 }
 
 void BeamCoverForm(Model& m) {
-  const bool given = CoverGiven(m.text("Edit14")) && CoverGiven(m.text("Edit16"));
+  const bool given = CoverGiven(m.text(strip_names::kBeamCoverSu)) &&
+                     CoverGiven(m.text(strip_names::kBeamCoverSd));
   if (given) {
-    m.memory["StripSu"] = Store(ParseNumber(m.text("Edit14")));
-    m.memory["StripSd"] = Store(ParseNumber(m.text("Edit16")));
+    m.memory["StripSu"] = Store(ParseNumber(m.text(strip_names::kBeamCoverSu)));
+    m.memory["StripSd"] = Store(ParseNumber(m.text(strip_names::kBeamCoverSd)));
   } else {
     m.memory["StripSu"] = 0;
     m.memory["StripSd"] = 0;
   }
-  m["Label16"].setText(given ? text::kBeamMidMomentWithCovers : text::kBeamMidMomentWithoutCovers);
-  m["Label78"].setText(given ? text::kBeamBottomLeverArmWithCovers : text::kBeamBottomLeverArmWithoutCovers);
-  for (const char* cell : {"Panel46", "Panel49", "Panel228", "Panel229"}) m[cell].setVisible(given);
-  m["Panel47"].setLeft(given ? 483 : 418);
-  m["Panel48"].setLeft(given ? 483 : 418);
+  ShowCoverForms(m, {&kBeamLeverArmJuForm, &kBeamLeverArmJdForm}, given);
 }
 
 void EccentricLayout(Model& m, StripSheet& sheet) {
@@ -299,17 +291,17 @@ void EccentricLayout(Model& m, StripSheet& sheet) {
   if (!sheet.eccentric()) return;
   // Opening a file has always drawn the L-shaped footing two pixels lower than the
   // switch does.
-  for (Primitive& p : m.drawings["Image1"].items)
+  for (Primitive& p : m.drawings[strip_names::kFootingSketch].items)
     if (p.kind == PrimitiveKind::Polygon || p.kind == PrimitiveKind::Polyline)
       for (Point& pt : p.points) pt.y += 2;
-  Repaint(m, "Image1");
+  Repaint(m, strip_names::kFootingSketch);
 }
 
 void ShowStripSheet(Model& m) {
   if (m.centerWindow) m.centerWindow();
-  m["Button13"].setText("txt→");
-  m["Panel1"].setVisible(true);
-  m["Panel2"].setVisible(false);
+  m[mat_names::kTextViewButton].setText("txt→");
+  m[strip_names::kSheet].setVisible(true);
+  m[mat_names::kScreen].setVisible(false);
 }
 
 }  // namespace

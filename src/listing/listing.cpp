@@ -3,7 +3,9 @@
 #include <cstdio>
 
 #include "listing/line_table.h"
+#include "mat/mat_names.h"
 #include "sheet/numbers.h"
+#include "strip/strip_names.h"
 
 namespace fundolo {
 
@@ -94,7 +96,7 @@ std::string JoinPieces(const Model& m, const Pieces& pieces) {
 }
 
 bool StripShown(const Model& m) {
-  const Control* p = m.controls.find("Panel1");
+  const Control* p = m.controls.find(strip_names::kSheet);
   return p && p->visible();
 }
 
@@ -125,11 +127,11 @@ std::vector<std::string> Framed(const Model& m, const char* title, const char* t
 }  // namespace
 
 std::vector<std::string> BuildStripListing(const Model& m, ListingForm form) {
-  return Framed(m, "布基礎計算 ： ", "Edit34", StripListingBody(m, form));
+  return Framed(m, "布基礎計算 ： ", strip_names::kTitle, StripListingBody(m, form));
 }
 
 std::vector<std::string> BuildMatListing(const Model& m) {
-  return Framed(m, "べた基礎計算 ： ", "Edit41", MatListingBody(m));
+  return Framed(m, "べた基礎計算 ： ", mat_names::kTitle, MatListingBody(m));
 }
 
 std::vector<std::string> BuildListing(const Model& m, ListingForm form) {

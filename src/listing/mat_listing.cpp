@@ -2,6 +2,7 @@
 // slab and foundation beam. The view and the saved file carry the same lines.
 #include "listing/line_table.h"
 #include "mat/mat_formulas.h"
+#include "mat/mat_names.h"
 
 namespace fundolo {
 
@@ -10,22 +11,26 @@ namespace {
 using namespace listing_table;
 namespace F = mat_formulas;
 
-bool Single(const Context& c) { return Checked(c.m, "CheckBox3"); }
+bool Single(const Context& c) { return Checked(c.m, mat_names::kSingleMesh); }
 bool Double(const Context& c) { return !Single(c); }
-bool SlabCovers(const Context& c) { return Cover(c.m, "Edit24") && Cover(c.m, "Edit27"); }
+bool SlabCovers(const Context& c) {
+  return Cover(c.m, mat_names::kSlabSu) && Cover(c.m, mat_names::kSlabSd);
+}
 bool DoubleWithCovers(const Context& c) { return Double(c) && SlabCovers(c); }
 bool DoubleWithoutCovers(const Context& c) { return Double(c) && !SlabCovers(c); }
 bool NoSlabCovers(const Context& c) { return !SlabCovers(c); }
 bool SingleWithCovers(const Context& c) { return Single(c) && SlabCovers(c); }
-bool BothSides(const Context& c) { return Checked(c.m, "CheckBox4"); }
+bool BothSides(const Context& c) { return Checked(c.m, mat_names::kSlabsBothSides); }
 bool OneSide(const Context& c) { return !BothSides(c); }
-bool Stirrups(const Context& c) { return Checked(c.m, "CheckBox2"); }
-bool BeamCovers(const Context& c) { return Cover(c.m, "Edit37") && Cover(c.m, "Edit38"); }
+bool Stirrups(const Context& c) { return Checked(c.m, mat_names::kStirrupHooks); }
+bool BeamCovers(const Context& c) {
+  return Cover(c.m, mat_names::kBeamSu) && Cover(c.m, mat_names::kBeamSd);
+}
 bool NoBeamCovers(const Context& c) { return !BeamCovers(c); }
 
 // The support condition by its item; a typed text counts as the first item.
 int Support(const Context& c) {
-  const Control* box = c.m.controls.find("ComboBox6");
+  const Control* box = c.m.controls.find(mat_names::kSupportCondition);
   return box ? box->effectiveIndex() : 0;
 }
 bool AnySupport(const Context& c) { return Support(c) >= 0 && Support(c) <= 3; }
@@ -37,12 +42,12 @@ bool Support3(const Context& c) { return Support(c) == 3; }
 // clang-format off
 const std::vector<Line> kLines = {
     // Basic data.
-    /* 3.1 */ {Double, {" 短辺Lx=", Text("Edit21"), "cm  長辺Ly=", Text("Edit22"), "cm  ｽﾗﾌﾞ厚d=", Text("Edit25"), "cm"}},
-    /* 3.2 */ {DoubleWithCovers, {" 根入深さDf=", Text("Edit26"), "cm  上端ｶﾌﾞﾘsu=", Text("Edit24"), "cm  下端ｶﾌﾞﾘsd=", Text("Edit27"), "cm"}},
-    /* 3.2 */ {DoubleWithoutCovers, {" 根入深さDf=", Text("Edit26"), "cm"}},
-    /* 3.1 */ {Single, {" 短辺Lx=", Text("Edit21"), "cm  長辺Ly=", Text("Edit22"), "cm  ｽﾗﾌﾞ厚d=", Text("Edit25"), "cm  根入深さDf=", Text("Edit26"), "cm"}},
-    /* 3.2 */ {Single, {"    ｼﾝｸﾞﾙ配筋  ｶﾌﾞﾘsd=", Text("Edit27"), "cm"}},
-    /* 3.3 */ {nullptr, {" 鉛直荷重W=", Text("Edit20"), "kN  許容地耐力fe=", Text("Edit23"), "kN/㎡  ｺﾝｸﾘｰﾄFc=", Text("ComboBox14"), "N/m㎡"}},
+    /* 3.1 */ {Double, {" 短辺Lx=", Text(mat_names::kLx), "cm  長辺Ly=", Text(mat_names::kLy), "cm  ｽﾗﾌﾞ厚d=", Text(mat_names::kSlabD), "cm"}},
+    /* 3.2 */ {DoubleWithCovers, {" 根入深さDf=", Text(mat_names::kDf), "cm  上端ｶﾌﾞﾘsu=", Text(mat_names::kSlabSu), "cm  下端ｶﾌﾞﾘsd=", Text(mat_names::kSlabSd), "cm"}},
+    /* 3.2 */ {DoubleWithoutCovers, {" 根入深さDf=", Text(mat_names::kDf), "cm"}},
+    /* 3.1 */ {Single, {" 短辺Lx=", Text(mat_names::kLx), "cm  長辺Ly=", Text(mat_names::kLy), "cm  ｽﾗﾌﾞ厚d=", Text(mat_names::kSlabD), "cm  根入深さDf=", Text(mat_names::kDf), "cm"}},
+    /* 3.2 */ {Single, {"    ｼﾝｸﾞﾙ配筋  ｶﾌﾞﾘsd=", Text(mat_names::kSlabSd), "cm"}},
+    /* 3.3 */ {nullptr, {" 鉛直荷重W=", Text(mat_names::kLoadW), "kN  許容地耐力fe=", Text(mat_names::kQa), "kN/㎡  ｺﾝｸﾘｰﾄFc=", Text(mat_names::kFc), "N/m㎡"}},
     /* 4 */ {nullptr, {}},
 
     // Step ①.
@@ -53,12 +58,12 @@ const std::vector<Line> kLines = {
 
     // Step ②.
     /* 9 */ {nullptr, {"ｽﾗﾌﾞの検討"}},
-    /* 10 */ {nullptr, {" ｽﾗﾌﾞの支持条件：", Text("ComboBox6"), "     ft=", Text("Edit29"), "N/c㎡"}},
-    /* 11.1 */ {Double, {" 上端筋：Lx ", Text("ComboBox5"), "-@", Text("Edit28"), "cm  1m当りのau=", Text("Panel87"), "c㎡"}},
-    /* 11.2 */ {Double, {" \u3000\u3000\u3000\u3000Ly ", Text("ComboBox11"), "-@", Text("Edit31"), "cm  1m当りのau'=", Text("Panel213"), "c㎡"}},
-    /* 11.3 */ {Double, {" 下端筋：Lx ", Text("ComboBox7"), "-@", Text("Edit30"), "cm  1m当りのad=", Text("Panel104"), "c㎡"}},
-    /* 11.4 */ {Double, {" \u3000\u3000\u3000\u3000Ly ", Text("ComboBox12"), "-@", Text("Edit42"), "cm  1m当りのad'=", Text("Panel217"), "c㎡"}},
-    /* 11 */ {Single, {" 主筋 Lx ", Text("ComboBox5"), "-@", Text("Edit28"), "cm  1m当りのat=", Text("Panel87"), "c㎡  Ly ", Text("ComboBox11"), "-@", Text("Edit31"), "cm  1m当りのat'=", Text("Panel213"), "c㎡"}},
+    /* 10 */ {nullptr, {" ｽﾗﾌﾞの支持条件：", Text(mat_names::kSupportCondition), "     ft=", Text(mat_names::kSlabFt), "N/c㎡"}},
+    /* 11.1 */ {Double, {" 上端筋：Lx ", Text(mat_names::kTopBarLx), "-@", Text(mat_names::kTopSpacingLx), "cm  1m当りのau=", Text(mat_names::kAu), "c㎡"}},
+    /* 11.2 */ {Double, {" \u3000\u3000\u3000\u3000Ly ", Text(mat_names::kTopBarLy), "-@", Text(mat_names::kTopSpacingLy), "cm  1m当りのau'=", Text(mat_names::kAuPrime), "c㎡"}},
+    /* 11.3 */ {Double, {" 下端筋：Lx ", Text(mat_names::kBottomBarLx), "-@", Text(mat_names::kBottomSpacingLx), "cm  1m当りのad=", Text(mat_names::kAd), "c㎡"}},
+    /* 11.4 */ {Double, {" \u3000\u3000\u3000\u3000Ly ", Text(mat_names::kBottomBarLy), "-@", Text(mat_names::kBottomSpacingLy), "cm  1m当りのad'=", Text(mat_names::kAdPrime), "c㎡"}},
+    /* 11 */ {Single, {" 主筋 Lx ", Text(mat_names::kTopBarLx), "-@", Text(mat_names::kTopSpacingLx), "cm  1m当りのat=", Text(mat_names::kAu), "c㎡  Ly ", Text(mat_names::kTopBarLy), "-@", Text(mat_names::kTopSpacingLy), "cm  1m当りのat'=", Text(mat_names::kAuPrime), "c㎡"}},
     /* 12 */ {nullptr, {}},
     /* 13 */ {nullptr, Formula(" ", F::kSlabPressureShare)},
     /* 14 */ {NoSlabCovers, Formula("   ", F::kSlabLeverArmWithoutCovers)},
@@ -86,13 +91,13 @@ const std::vector<Line> kLines = {
 
     // Step ③.
     /* 23 */ {nullptr, {"基礎梁の検討"}},
-    /* 24 */ {nullptr, {" 開口幅の最大ｽﾊﾟﾝl=", Text("Edit33"), "cm  梁幅b=", Text("Edit35"), "cm  梁せいh=", Text("Edit36"), "cm"}},
-    /* 25 */ {BothSides, {" 両側スラブ\u3000負担幅B'=", Text("Edit44"), "cm"}},
-    /* 25 */ {OneSide, {" 片側スラブ\u3000負担幅B'=", Text("Edit44"), "cm"}},
-    /* 26 */ {nullptr, {" 上端主筋ｶﾌﾞﾘ厚su=", Text("Edit37"), "cm  下端主筋ｶﾌﾞﾘ厚sd=", Text("Edit38"), "cm"}},
-    /* 27 */ {nullptr, {" ｺﾝｸﾘｰﾄfs=", Text("Edit40"), "N/c㎡  鉄筋ft=", Text("Edit32"), "N/c㎡"}},
+    /* 24 */ {nullptr, {" 開口幅の最大ｽﾊﾟﾝl=", Text(mat_names::kBeamL), "cm  梁幅b=", Text(mat_names::kBeamB), "cm  梁せいh=", Text(mat_names::kBeamH), "cm"}},
+    /* 25 */ {BothSides, {" 両側スラブ\u3000負担幅B'=", Text(mat_names::kBPrime), "cm"}},
+    /* 25 */ {OneSide, {" 片側スラブ\u3000負担幅B'=", Text(mat_names::kBPrime), "cm"}},
+    /* 26 */ {nullptr, {" 上端主筋ｶﾌﾞﾘ厚su=", Text(mat_names::kBeamSu), "cm  下端主筋ｶﾌﾞﾘ厚sd=", Text(mat_names::kBeamSd), "cm"}},
+    /* 27 */ {nullptr, {" ｺﾝｸﾘｰﾄfs=", Text(mat_names::kFs), "N/c㎡  鉄筋ft=", Text(mat_names::kBeamFt), "N/c㎡"}},
     /* 28 */ {Stirrups, Formula(" ", F::kBeamStirrups)},
-    /* 29 */ {nullptr, {" 主筋 上端筋:", Text("ComboBox8"), " at=", Text("Panel170"), "c㎡  下端筋:", Text("ComboBox9"), " at=", Text("Panel171"), "c㎡"}},
+    /* 29 */ {nullptr, {" 主筋 上端筋:", Text(mat_names::kTopMainBars), " at=", Text(mat_names::kAtTop), "c㎡  下端筋:", Text(mat_names::kBottomMainBars), " at=", Text(mat_names::kAtBottom), "c㎡"}},
     /* 30 */ {nullptr, {}},
     /* 31 */ {nullptr, Formula("  ", F::kBeamMidMoment)},
     /* 32 */ {NoBeamCovers, Formula("    ", F::kBeamTopLeverArmWithoutCovers)},
@@ -114,9 +119,11 @@ const std::vector<Line> kLines = {
 }  // namespace
 
 std::vector<Piece> MatListingReferences() {
-  return References({&kLines}, {},
-                    {Text("CheckBox3"), Text("Edit24"), Text("Edit27"), Text("ComboBox6"),
-                     Text("CheckBox4"), Text("CheckBox2"), Text("Edit37"), Text("Edit38")});
+  return References(
+      {&kLines}, {},
+      {Text(mat_names::kSingleMesh), Text(mat_names::kSlabSu), Text(mat_names::kSlabSd),
+       Text(mat_names::kSupportCondition), Text(mat_names::kSlabsBothSides),
+       Text(mat_names::kStirrupHooks), Text(mat_names::kBeamSu), Text(mat_names::kBeamSd)});
 }
 
 std::vector<std::string> MatListingBody(const Model& m) {

@@ -2,6 +2,7 @@
 // foundation beam and, in the view of an eccentric footing, the torsion check.
 #include "listing/line_table.h"
 #include "strip/strip_formulas.h"
+#include "strip/strip_names.h"
 
 namespace fundolo {
 
@@ -10,28 +11,30 @@ namespace {
 using namespace listing_table;
 namespace F = strip_formulas;
 
-bool CoverS(const Context& c) { return Cover(c.m, "Edit7"); }
+bool CoverS(const Context& c) { return Cover(c.m, strip_names::kCoverS); }
 bool NoCoverS(const Context& c) { return !CoverS(c); }
-bool BeamCovers(const Context& c) { return Cover(c.m, "Edit14") && Cover(c.m, "Edit16"); }
+bool BeamCovers(const Context& c) {
+  return Cover(c.m, strip_names::kBeamCoverSu) && Cover(c.m, strip_names::kBeamCoverSd);
+}
 bool NoBeamCovers(const Context& c) { return !BeamCovers(c); }
-bool Shear(const Context& c) { return Checked(c.m, "CheckBox1"); }
-bool Eccentric(const Context& c) { return Checked(c.m, "CheckBox5"); }
+bool Shear(const Context& c) { return Checked(c.m, strip_names::kShearRebar); }
+bool Eccentric(const Context& c) { return Checked(c.m, strip_names::kEccentric); }
 bool Ordinary(const Context& c) { return !Eccentric(c); }
 bool SavingForm(const Context& c) { return c.form == ListingForm::Saving; }
 
 // clang-format off
 const std::vector<Line> kMain = {
-    /* 1 */ {nullptr, {" 基礎長さL=", Text("Edit2"), "cm  ﾌｰﾁﾝｸﾞ幅B=", Text("Edit3"), "cm  ﾌｰﾁﾝｸﾞ厚d=", Text("Edit6"), "cm"}},
-    /* 2a */ {CoverS, {" 根入深さDf=", Text("Edit5"), "cm  立上り幅b=", Text("Edit15"), "cm  ｶﾌﾞﾘs=", Text("Edit7"), "cm"}},
-    /* 2b */ {NoCoverS, {" 根入深さDf=", Text("Edit5"), "cm  立上り幅b=", Text("Edit15"), "cm"}},
-    /* 3 */ {nullptr, {" 鉛直荷重W=", Text("Edit1"), "kN  許容地耐力fe=", Text("Edit4"), "kN/㎡  ｺﾝｸﾘｰﾄFc=", Text("ComboBox13"), "N/m㎡"}},
+    /* 1 */ {nullptr, {" 基礎長さL=", Text(strip_names::kLengthL), "cm  ﾌｰﾁﾝｸﾞ幅B=", Text(strip_names::kFootingWidthB), "cm  ﾌｰﾁﾝｸﾞ厚d=", Text(strip_names::kFootingThicknessD), "cm"}},
+    /* 2a */ {CoverS, {" 根入深さDf=", Text(strip_names::kDepthDf), "cm  立上り幅b=", Text(strip_names::kRiseWidthB), "cm  ｶﾌﾞﾘs=", Text(strip_names::kCoverS), "cm"}},
+    /* 2b */ {NoCoverS, {" 根入深さDf=", Text(strip_names::kDepthDf), "cm  立上り幅b=", Text(strip_names::kRiseWidthB), "cm"}},
+    /* 3 */ {nullptr, {" 鉛直荷重W=", Text(strip_names::kLoadW), "kN  許容地耐力fe=", Text(strip_names::kBearingFe), "kN/㎡  ｺﾝｸﾘｰﾄFc=", Text(strip_names::kConcreteFc), "N/m㎡"}},
     /* 4 */ {nullptr, {}},
     /* 5 */ {nullptr, {"接地圧σeの検討"}},
     /* 6 */ {nullptr, Formula("  ", F::kContactPressure)},
     /* 7 */ {nullptr, Formula("  ", F::kEffectiveBearing)},
     /* 8 */ {nullptr, {}},
     /* 9 */ {nullptr, {"ﾌｰﾁﾝｸﾞの検討"}},
-    /* 10 */ {nullptr, {" 主筋 ", Text("ComboBox1"), "-@", Text("Edit8"), "cm  ﾌｰﾁﾝｸﾞ1m当りのat=", Text("Panel16"), "c㎡  ft=", Text("Edit9"), "N/c㎡"}},
+    /* 10 */ {nullptr, {" 主筋 ", Text(strip_names::kFootingBar), "-@", Text(strip_names::kFootingBarPitch), "cm  ﾌｰﾁﾝｸﾞ1m当りのat=", Text(strip_names::kFootingAt), "c㎡  ft=", Text(strip_names::kFootingFt), "N/c㎡"}},
     /* 11a */ {Ordinary, Formula("  ", F::kFootingMomentOrdinary)},
     /* 11b */ {Eccentric, Formula("  ", F::kFootingMomentEccentric)},
     /* 12a */ {CoverS, Formula("   ", F::kFootingLeverArmWithCover)},
@@ -39,11 +42,11 @@ const std::vector<Line> kMain = {
     /* 13 */ {nullptr, Formula("  ", F::kFootingAllowableMoment)},
     /* 14 */ {nullptr, {}},
     /* 15 */ {nullptr, {"基礎梁の検討"}},
-    /* 16 */ {nullptr, {" 開口幅の最大ｽﾊﾟﾝl=", Text("Edit10"), "cm  負担幅B=", Text("Edit11"), "cm  梁幅b=", Text("Edit12"), "cm  梁せいh=", Text("Edit13"), "cm"}},
-    /* 17 */ {nullptr, {" 上端主筋ｶﾌﾞﾘ厚su=", Text("Edit14"), "cm  下端主筋ｶﾌﾞﾘ厚sd=", Text("Edit16"), "cm"}},
-    /* 18 */ {nullptr, {" ｺﾝｸﾘｰﾄfs=", Text("Edit19"), "N/c㎡  鉄筋ft=", Text("Edit18"), "N/c㎡"}},
+    /* 16 */ {nullptr, {" 開口幅の最大ｽﾊﾟﾝl=", Text(strip_names::kBeamSpanL), "cm  負担幅B=", Text(strip_names::kBeamLoadWidthB), "cm  梁幅b=", Text(strip_names::kBeamWidthB), "cm  梁せいh=", Text(strip_names::kBeamHeightH), "cm"}},
+    /* 17 */ {nullptr, {" 上端主筋ｶﾌﾞﾘ厚su=", Text(strip_names::kBeamCoverSu), "cm  下端主筋ｶﾌﾞﾘ厚sd=", Text(strip_names::kBeamCoverSd), "cm"}},
+    /* 18 */ {nullptr, {" ｺﾝｸﾘｰﾄfs=", Text(strip_names::kBeamFs), "N/c㎡  鉄筋ft=", Text(strip_names::kBeamFt), "N/c㎡"}},
     /* 19 */ {Shear, Formula(" ", F::kBeamStirrups)},
-    /* 20 */ {nullptr, {" 主筋 上端筋:", Text("ComboBox2"), "  at=", Text("Panel71"), "c㎡  下端筋:", Text("ComboBox3"), "  at=", Text("Panel72"), "c㎡"}},
+    /* 20 */ {nullptr, {" 主筋 上端筋:", Text(strip_names::kTopBar), "  at=", Text(strip_names::kTopBarAt), "c㎡  下端筋:", Text(strip_names::kBottomBar), "  at=", Text(strip_names::kBottomBarAt), "c㎡"}},
     /* 21 */ {nullptr, {}},
     /* 22 */ {nullptr, Formula("  ", F::kBeamMidMoment)},
     /* 23a */ {BeamCovers, Formula("   ", F::kBeamTopLeverArmWithCovers)},
@@ -126,10 +129,12 @@ void AppendTorsion(const Context& c, std::vector<std::string>& out) {
 }  // namespace
 
 std::vector<Piece> StripListingReferences() {
-  return References({&kMain}, {&kBothSpans, &S, &T, &E, &LMea, &LQL, &LQR, &RL, &RR, &kSumOfBoth},
-                    {Text("Edit7"), Text("Edit14"), Text("Edit16"), Text("CheckBox1"),
-                     Text("CheckBox5"), Text("Panel240"), Value("StripLeftSpan"),
-                     Value("StripRightSpan"), Value("StripMe"), Value("StripMaKn")});
+  return References(
+      {&kMain}, {&kBothSpans, &S, &T, &E, &LMea, &LQL, &LQR, &RL, &RR, &kSumOfBoth},
+      {Text(strip_names::kCoverS), Text(strip_names::kBeamCoverSu), Text(strip_names::kBeamCoverSd),
+       Text(strip_names::kShearRebar), Text(strip_names::kEccentric),
+       Text(strip_names::kTorsionSumMa), Value("StripLeftSpan"), Value("StripRightSpan"),
+       Value("StripMe"), Value("StripMaKn")});
 }
 
 std::vector<std::string> StripListingBody(const Model& m, ListingForm form) {

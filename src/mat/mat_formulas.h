@@ -3,6 +3,7 @@
 // the listing line and the report parameter are all derived from these pieces
 // (see sheet/formula_line.h). The listing adds its indent; a line that only two
 // uses share carries no caption text.
+#include "mat/mat_names.h"
 #include "sheet/formula_line.h"
 
 namespace fundolo::mat_formulas {
@@ -19,41 +20,41 @@ using formula::WrittenCell;
 // clang-format off
 // Step ①: the contact pressure and the effective bearing capacity.
 inline constexpr Piece kContactPressure[] = {
-    "接地圧σe=", Cell("Panel75", 10), "/(", Cell("Panel76", 10), "×", Cell("Panel77", 10), ")=",
-    Cell("Panel78", 11), "kN/㎡"};
+    "接地圧σe=", Cell(mat_names::kSigmaEW, 10), "/(", Cell(mat_names::kSigmaELx, 10), "×", Cell(mat_names::kSigmaELy, 10), ")=",
+    Cell(mat_names::kSigmaE, 11), "kN/㎡"};
 inline constexpr Piece kEffectiveBearing[] = {
-    Differ("有効地耐力fe'=", "有効地耐力 fe'=", "有効地耐力fe'="), Cell("Panel79", 10), "-24×",
-    Cell("Panel80", 10), "=", Cell("Panel81", 12), "kN/㎡", NotInCaption(" "), Cell("Panel82", 8),
-    Differ("σe →", "σe→", "σe→"), Cell("Panel83")};
+    Differ("有効地耐力fe'=", "有効地耐力 fe'=", "有効地耐力fe'="), Cell(mat_names::kFeEffQa, 10), "-24×",
+    Cell(mat_names::kFeEffD, 10), "=", Cell(mat_names::kFeEff, 12), "kN/㎡", NotInCaption(" "), Cell(mat_names::kContactPressureRelation, 8),
+    Differ("σe →", "σe→", "σe→"), Cell(mat_names::kContactPressureVerdict)};
 
 // Step ②: the slab. Without covers the lever arm is j = 7/8 (d - 7); the texts
 // read the slab thickness d where the sheet shows it in the cell du.
 inline constexpr Piece kSlabLeverArmWithoutCovers[] = {
-    "j=7/8×(", CellShowing("Edit25", 11, "Panel110"), Differ("-7 )", "-7)", "-7)"), "=",
-    Cell("Panel112", 11), "cm"};
+    "j=7/8×(", CellShowing(mat_names::kSlabD, 11, mat_names::kSlabDu), Differ("-7 )", "-7)", "-7)"), "=",
+    Cell(mat_names::kSlabJu, 11), "cm"};
 // With covers the lever arms of both layers and both directions, written in the
 // listing and the report; the sheet shows only their results. A single mesh
 // takes the top bars' diameter for the bottom lever arms.
 inline constexpr Piece kSlabLeverArmsDouble[] = {
-    "ju=7/8×(", Cell("Edit25"), "-", Value("MatSu"), "-", Value("MatPhiU"), "/2)=", Cell("Panel112"),
-    "cm  jd=7/8×(", Cell("Edit25"), "-", Cell("Edit27"), "-", Value("MatPhiD"), "/2)=", Cell("Panel115"), "cm"};
+    "ju=7/8×(", Cell(mat_names::kSlabD), "-", Value("MatSu"), "-", Value("MatPhiU"), "/2)=", Cell(mat_names::kSlabJu),
+    "cm  jd=7/8×(", Cell(mat_names::kSlabD), "-", Cell(mat_names::kSlabSd), "-", Value("MatPhiD"), "/2)=", Cell(mat_names::kSlabJd), "cm"};
 inline constexpr Piece kSlabPrimeLeverArmsDouble[] = {
-    "ju'=7/8×(", Cell("Edit25"), "-", Value("MatSu"), "-", Value("MatPhiU"), "-", Value("MatPhiUPrime"),
-    "/2)=", Cell("Panel226"), "cm  jd'=7/8×(", Cell("Edit25"), "-", Cell("Edit27"), "-", Value("MatPhiD"),
-    "-", Value("MatPhiDPrime"), "/2)=", Cell("Panel227"), "cm"};
+    "ju'=7/8×(", Cell(mat_names::kSlabD), "-", Value("MatSu"), "-", Value("MatPhiU"), "-", Value("MatPhiUPrime"),
+    "/2)=", Cell(mat_names::kSlabJuPrime), "cm  jd'=7/8×(", Cell(mat_names::kSlabD), "-", Cell(mat_names::kSlabSd), "-", Value("MatPhiD"),
+    "-", Value("MatPhiDPrime"), "/2)=", Cell(mat_names::kSlabJdPrime), "cm"};
 inline constexpr Piece kSlabLeverArmsSingle[] = {
-    "ju=7/8×(", Cell("Edit25"), "-", Value("MatSu"), "-", Value("MatPhiU"), "/2)=", Cell("Panel112"),
-    "cm  jd=7/8×(", Cell("Edit25"), "-", Cell("Edit27"), "-", Value("MatPhiU"), "/2)=", Cell("Panel115"), "cm"};
+    "ju=7/8×(", Cell(mat_names::kSlabD), "-", Value("MatSu"), "-", Value("MatPhiU"), "/2)=", Cell(mat_names::kSlabJu),
+    "cm  jd=7/8×(", Cell(mat_names::kSlabD), "-", Cell(mat_names::kSlabSd), "-", Value("MatPhiU"), "/2)=", Cell(mat_names::kSlabJd), "cm"};
 inline constexpr Piece kSlabPrimeLeverArmsSingle[] = {
-    "ju'=7/8×(", Cell("Edit25"), "-", Value("MatSu"), "+", Value("MatPhiUPrime"), "/2)=", Cell("Panel226"),
-    "cm  jd'=7/8×(", Cell("Edit25"), "-", Cell("Edit27"), "-", Value("MatPhiU"), "-", Value("MatPhiUPrime"),
-    "/2)=", Cell("Panel227"), "cm"};
+    "ju'=7/8×(", Cell(mat_names::kSlabD), "-", Value("MatSu"), "+", Value("MatPhiUPrime"), "/2)=", Cell(mat_names::kSlabJuPrime),
+    "cm  jd'=7/8×(", Cell(mat_names::kSlabD), "-", Cell(mat_names::kSlabSd), "-", Value("MatPhiU"), "-", Value("MatPhiUPrime"),
+    "/2)=", Cell(mat_names::kSlabJdPrime), "cm"};
 // The share of the pressure in the Lx direction: the caption leaves the fourth
 // powers to small labels.
 inline constexpr Piece kSlabPressureShare[] = {
-    "σex=", Cell("Panel105", 12), Differ("/(", "^4/(", "^4/("), Cell("Panel106", 12),
-    Differ("+", "^4+", "^4+"), Cell("Panel107", 12), Differ(")×", "^4)×", "^4)×"), Cell("Panel108", 11),
-    "×1000=", Cell("Panel109", 12), "N/㎡"};
+    "σex=", Cell(mat_names::kSigmaExLyOver, 12), Differ("/(", "^4/(", "^4/("), Cell(mat_names::kSigmaExLx, 12),
+    Differ("+", "^4+", "^4+"), Cell(mat_names::kSigmaExLy, 12), Differ(")×", "^4)×", "^4)×"), Cell(mat_names::kSigmaExSigmaE, 11),
+    "×1000=", Cell(mat_names::kSigmaEx, 12), "N/㎡"};
 // The moments of the four support conditions, per direction the end moment M1
 // and the centre moment M2. The caption names the direction in front, the listing
 // in a line of its own above, the report in front of the line; the gap between
@@ -62,113 +63,113 @@ inline constexpr Piece kSlabPressureShare[] = {
 inline constexpr Piece kMomentGap = Differ("     ", "  ", "   ");
 inline constexpr Piece kMidMomentHead = Differ("中央M2=", "中央部M2=", "中央部M2=");
 inline constexpr Piece kSlabLxMomentsFixed[] = {
-    Differ("Lx方向：両端M1=", "両端部M1=", "Lx方向 曲げﾓｰﾒﾝﾄ：両端部M1="), Cell("Panel88", 12), "×",
-    Cell("Panel89", 11), Differ("/12=", "^2/12=", "^2/12="), Cell("Panel101", 12), "Nm", kMomentGap,
-    kMidMomentHead, Cell("Panel90", 12), "×", Cell("Panel92", 11), Differ("/18=", "^2/18=", "^2/18="),
-    Cell("Panel99", 12), "Nm"};
+    Differ("Lx方向：両端M1=", "両端部M1=", "Lx方向 曲げﾓｰﾒﾝﾄ：両端部M1="), Cell(mat_names::kFourFixedM1xSigmaEx, 12), "×",
+    Cell(mat_names::kFourFixedM1xLx, 11), Differ("/12=", "^2/12=", "^2/12="), Cell(mat_names::kFourFixedM1x, 12), "Nm", kMomentGap,
+    kMidMomentHead, Cell(mat_names::kFourFixedM2xSigmaEx, 12), "×", Cell(mat_names::kFourFixedM2xLx, 11), Differ("/18=", "^2/18=", "^2/18="),
+    Cell(mat_names::kFourFixedM2x, 12), "Nm"};
 inline constexpr Piece kSlabLyMomentsFixed[] = {
-    Differ("Ly方向：両端M1=", "両端部M1=", "Ly方向 曲げﾓｰﾒﾝﾄ：両端部M1="), Cell("Panel93", 12), "×",
-    Cell("Panel94", 11), Differ("/24=", "^2/24=", "^2/24="), Cell("Panel95", 12), "Nm", kMomentGap,
-    kMidMomentHead, Cell("Panel96", 12), "×", Cell("Panel97", 11), Differ("/36=", "^2/36=", "^2/36="),
-    Cell("Panel116", 12), "Nm"};
+    Differ("Ly方向：両端M1=", "両端部M1=", "Ly方向 曲げﾓｰﾒﾝﾄ：両端部M1="), Cell(mat_names::kFourFixedM1ySigmaE, 12), "×",
+    Cell(mat_names::kFourFixedM1yLx, 11), Differ("/24=", "^2/24=", "^2/24="), Cell(mat_names::kFourFixedM1y, 12), "Nm", kMomentGap,
+    kMidMomentHead, Cell(mat_names::kFourFixedM2ySigmaE, 12), "×", Cell(mat_names::kFourFixedM2yLx, 11), Differ("/36=", "^2/36=", "^2/36="),
+    Cell(mat_names::kFourFixedM2y, 12), "Nm"};
 inline constexpr Piece kSlabLxMomentsOneEdgePinned[] = {
-    Differ("Lx方向：端部M1=", "固定側端部M1=", "Lx方向 曲げﾓｰﾒﾝﾄ：固定側端部M1="), Cell("Panel174", 12), "×",
-    Cell("Panel175", 11), Differ("/ 9=", "^2/9=", "^2/9="), Cell("Panel186", 12), "Nm", kMomentGap,
-    kMidMomentHead, Cell("Panel176", 12), "×", Cell("Panel177", 11), Differ("/18=", "^2/18=", "^2/18="),
-    Cell("Panel184", 12), "Nm"};
+    Differ("Lx方向：端部M1=", "固定側端部M1=", "Lx方向 曲げﾓｰﾒﾝﾄ：固定側端部M1="), Cell(mat_names::kOnePinnedM1xSigmaEx, 12), "×",
+    Cell(mat_names::kOnePinnedM1xLx, 11), Differ("/ 9=", "^2/9=", "^2/9="), Cell(mat_names::kOnePinnedM1x, 12), "Nm", kMomentGap,
+    kMidMomentHead, Cell(mat_names::kOnePinnedM2xSigmaEx, 12), "×", Cell(mat_names::kOnePinnedM2xLx, 11), Differ("/18=", "^2/18=", "^2/18="),
+    Cell(mat_names::kOnePinnedM2x, 12), "Nm"};
 inline constexpr Piece kSlabLyEndMomentOneEdgePinned[] = {
-    Differ("Ly方向：両端M1=", "両端部M1=", "Ly方向 曲げﾓｰﾒﾝﾄ：両端部M1="), Cell("Panel178", 12), "×",
-    Cell("Panel179", 11), Differ("/14=", "^2/14=", "^2/14="), Cell("Panel180")};
+    Differ("Ly方向：両端M1=", "両端部M1=", "Ly方向 曲げﾓｰﾒﾝﾄ：両端部M1="), Cell(mat_names::kOnePinnedM1ySigmaE, 12), "×",
+    Cell(mat_names::kOnePinnedM1yLx, 11), Differ("/14=", "^2/14=", "^2/14="), Cell(mat_names::kOnePinnedM1y)};
 inline constexpr Piece kSlabLyMidMomentOneEdgePinned[] = {
-    "Nm", kMomentGap, kMidMomentHead, Cell("Panel181", 12), "×", Cell("Panel182", 11),
-    Differ("/36=", "^2/36=", "^2/36="), Cell("Panel187", 12), "Nm"};
+    "Nm", kMomentGap, kMidMomentHead, Cell(mat_names::kOnePinnedM2ySigmaE, 12), "×", Cell(mat_names::kOnePinnedM2yLx, 11),
+    Differ("/36=", "^2/36=", "^2/36="), Cell(mat_names::kOnePinnedM2y, 12), "Nm"};
 inline constexpr Piece kSlabLxMomentsTwoEdgesPinned[] = {
-    Differ("Lx方向：端部M1=", "固定側端部M1=", "Lx方向 曲げﾓｰﾒﾝﾄ：固定側端部M1="), Cell("Panel185", 12), "×",
-    Cell("Panel188", 11), Differ("/ 8=", "^2/8=", "^2/8="), Cell("Panel197", 12), "Nm", kMomentGap,
-    kMidMomentHead, Cell("Panel189", 12), "×", Cell("Panel190", 11), Differ("/18=", "^2/18=", "^2/18="),
-    Cell("Panel196", 12), "Nm"};
+    Differ("Lx方向：端部M1=", "固定側端部M1=", "Lx方向 曲げﾓｰﾒﾝﾄ：固定側端部M1="), Cell(mat_names::kTwoPinnedM1xSigmaEx, 12), "×",
+    Cell(mat_names::kTwoPinnedM1xLx, 11), Differ("/ 8=", "^2/8=", "^2/8="), Cell(mat_names::kTwoPinnedM1x, 12), "Nm", kMomentGap,
+    kMidMomentHead, Cell(mat_names::kTwoPinnedM2xSigmaEx, 12), "×", Cell(mat_names::kTwoPinnedM2xLx, 11), Differ("/18=", "^2/18=", "^2/18="),
+    Cell(mat_names::kTwoPinnedM2x, 12), "Nm"};
 inline constexpr Piece kSlabLyEndMomentTwoEdgesPinned[] = {
-    Differ("Ly方向：端部M1=", "固定側端部M1=", "Ly方向 曲げﾓｰﾒﾝﾄ：固定側端部M1="), Cell("Panel191", 12), "×",
-    Cell("Panel192", 11), Differ("/12=", "^2/12=", "^2/12="), Cell("Panel193")};
+    Differ("Ly方向：端部M1=", "固定側端部M1=", "Ly方向 曲げﾓｰﾒﾝﾄ：固定側端部M1="), Cell(mat_names::kTwoPinnedM1ySigmaE, 12), "×",
+    Cell(mat_names::kTwoPinnedM1yLx, 11), Differ("/12=", "^2/12=", "^2/12="), Cell(mat_names::kTwoPinnedM1y)};
 inline constexpr Piece kSlabLyMidMomentTwoEdgesPinned[] = {
-    "Nm", kMomentGap, kMidMomentHead, Cell("Panel194", 12), "×", Cell("Panel195", 11),
-    Differ("/36=", "^2/36=", "^2/36="), Cell("Panel198", 12), "Nm"};
+    "Nm", kMomentGap, kMidMomentHead, Cell(mat_names::kTwoPinnedM2ySigmaE, 12), "×", Cell(mat_names::kTwoPinnedM2yLx, 11),
+    Differ("/36=", "^2/36=", "^2/36="), Cell(mat_names::kTwoPinnedM2y, 12), "Nm"};
 inline constexpr Piece kSlabLxMomentsAllPinned[] = {
     Differ("Lx方向：端部M1=0 Nm", "端部M1=0Nm", "Lx方向 曲げﾓｰﾒﾝﾄ：端部M1=0Nm"), kMomentGap, kMidMomentHead,
-    Cell("Panel202", 13), "×", Cell("Panel203", 11), Differ("/ 8=", "^2/8=", "^2/8="), Cell("Panel209", 13),
+    Cell(mat_names::kFourPinnedM2xSigmaEx, 13), "×", Cell(mat_names::kFourPinnedM2xLx, 11), Differ("/ 8=", "^2/8=", "^2/8="), Cell(mat_names::kFourPinnedM2x, 13),
     "Nm"};
 inline constexpr Piece kSlabLyMomentsAllPinned[] = {
     Differ("Ly方向：端部M1=0 Nm", "端部M1=0Nm", "Ly方向 曲げﾓｰﾒﾝﾄ：端部M1=0Nm"), kMomentGap, kMidMomentHead,
-    Cell("Panel207", 13), "×", Cell("Panel208", 11), Differ("/27=", "^2/27=", "^2/27="), Cell("Panel211", 13),
+    Cell(mat_names::kFourPinnedM2ySigmaE, 13), "×", Cell(mat_names::kFourPinnedM2yLx, 11), Differ("/27=", "^2/27=", "^2/27="), Cell(mat_names::kFourPinnedM2y, 13),
     "Nm"};
 // The allowable moments of the four bar layers.
 inline constexpr Piece kSlabLxEndAllowableMoment[] = {
-    Differ("Lx方向：Ma1=", "Lx方向 許容曲げﾓｰﾒﾝﾄ：Ma1=", "Lx方向 許容曲げﾓｰﾒﾝﾄ：Ma1="), Cell("Panel117", 10),
-    "×", Cell("Panel118", 10), "×", Cell("Panel119", 10), "/100=", Cell("Panel120", 12), "Nm",
-    NotInCaption(" "), Cell("Panel100", 8), Differ("端部M1→", "M1→", "M1→"), Cell("Panel98")};
+    Differ("Lx方向：Ma1=", "Lx方向 許容曲げﾓｰﾒﾝﾄ：Ma1=", "Lx方向 許容曲げﾓｰﾒﾝﾄ：Ma1="), Cell(mat_names::kMa1xAd, 10),
+    "×", Cell(mat_names::kMa1xFt, 10), "×", Cell(mat_names::kMa1xJd, 10), "/100=", Cell(mat_names::kMa1x, 12), "Nm",
+    NotInCaption(" "), Cell(mat_names::kMa1xRelation, 8), Differ("端部M1→", "M1→", "M1→"), Cell(mat_names::kMa1xVerdict)};
 inline constexpr Piece kSlabLxMidAllowableMoment[] = {
-    Differ("Ma2=", "Lx方向 許容曲げﾓｰﾒﾝﾄ：Ma2=", "Lx方向 許容曲げﾓｰﾒﾝﾄ：Ma2="), Cell("Panel128", 10),
-    "×", Cell("Panel127", 10), "×", Cell("Panel126", 10), "/100=", Cell("Panel125", 12), "Nm",
-    NotInCaption(" "), Cell("Panel124", 8), Differ("中央M2→", "M2→", "M2→"), Cell("Panel123")};
+    Differ("Ma2=", "Lx方向 許容曲げﾓｰﾒﾝﾄ：Ma2=", "Lx方向 許容曲げﾓｰﾒﾝﾄ：Ma2="), Cell(mat_names::kMa2xAu, 10),
+    "×", Cell(mat_names::kMa2xFt, 10), "×", Cell(mat_names::kMa2xJu, 10), "/100=", Cell(mat_names::kMa2x, 12), "Nm",
+    NotInCaption(" "), Cell(mat_names::kMa2xRelation, 8), Differ("中央M2→", "M2→", "M2→"), Cell(mat_names::kMa2xVerdict)};
 inline constexpr Piece kSlabLyEndAllowableMoment[] = {
-    Differ("Ly方向：Ma1=", "Ly方向 許容曲げﾓｰﾒﾝﾄ：Ma1=", "Ly方向 許容曲げﾓｰﾒﾝﾄ：Ma1="), Cell("Panel218", 10),
-    "×", Cell("Panel219", 10), "×", Cell("Panel220", 10), "/100=", Cell("Panel221", 12), "Nm",
-    NotInCaption(" "), Cell("Panel121", 4), Differ("　　端部M1→", "M1→", "M1→"), Cell("Panel122")};
+    Differ("Ly方向：Ma1=", "Ly方向 許容曲げﾓｰﾒﾝﾄ：Ma1=", "Ly方向 許容曲げﾓｰﾒﾝﾄ：Ma1="), Cell(mat_names::kMa1yAdPrime, 10),
+    "×", Cell(mat_names::kMa1yFt, 10), "×", Cell(mat_names::kMa1yJdPrime, 10), "/100=", Cell(mat_names::kMa1y, 12), "Nm",
+    NotInCaption(" "), Cell(mat_names::kMa1yRelation, 4), Differ("　　端部M1→", "M1→", "M1→"), Cell(mat_names::kMa1yVerdict)};
 inline constexpr Piece kSlabLyMidAllowableMoment[] = {
-    Differ("Ma2=", "Ly方向 許容曲げﾓｰﾒﾝﾄ：Ma2=", "Ly方向 許容曲げﾓｰﾒﾝﾄ：Ma2="), Cell("Panel222", 10),
-    "×", Cell("Panel223", 10), "×", Cell("Panel224", 10), "/100=", Cell("Panel225", 12), "Nm",
-    NotInCaption(" "), Cell("Panel129", 8), Differ("中央M2→", "M2→", "M2→"), Cell("Panel130")};
+    Differ("Ma2=", "Ly方向 許容曲げﾓｰﾒﾝﾄ：Ma2=", "Ly方向 許容曲げﾓｰﾒﾝﾄ：Ma2="), Cell(mat_names::kMa2yAuPrime, 10),
+    "×", Cell(mat_names::kMa2yFt, 10), "×", Cell(mat_names::kMa2yJuPrime, 10), "/100=", Cell(mat_names::kMa2y, 12), "Nm",
+    NotInCaption(" "), Cell(mat_names::kMa2yRelation, 8), Differ("中央M2→", "M2→", "M2→"), Cell(mat_names::kMa2yVerdict)};
 
 // Step ③ data: the stirrups and their ratio pw with its verdict. The caption
 // starts at "@" beside the selector; the gap after "㎝" stays empty, pw and the
 // relation share the gap after "pw=".
 inline constexpr Piece kBeamStirrups[] = {
-    NotInCaption("せん断補強筋 "), WrittenCell("ComboBox10"), NotInCaption("   "), "@", Cell("Edit39", 10),
-    Differ("㎝", "cm", "cm"), Differ("     ", "  ", "   "), "pw=", Cell("Panel73", 19), NotInCaption(" "),
-    Cell("Panel215"), Differ("0.002→", " 0.002→", " 0.002→"), Cell("Panel216")};
+    NotInCaption("せん断補強筋 "), WrittenCell(mat_names::kStirrup), NotInCaption("   "), "@", Cell(mat_names::kStirrupSpacing, 10),
+    Differ("㎝", "cm", "cm"), Differ("     ", "  ", "   "), "pw=", Cell(mat_names::kPw, 19), NotInCaption(" "),
+    Cell(mat_names::kPwRelation), Differ("0.002→", " 0.002→", " 0.002→"), Cell(mat_names::kPwVerdict)};
 
 // Step ③: the foundation beam. The caption of a moment goes on with its lever arm
 // in the same label; the report writes them as one line too, the listing as two.
 inline constexpr Piece kBeamMidMoment[] = {
-    Differ("M中=1/8 ×", "M中央=1/8×", "M中央=1/8×"), Cell("Panel132", 11), "×", Cell("Panel133", 9),
-    "×", Cell("Panel134", 11), Differ("=", "^2=", "^2="), Cell("Panel135", 14), "Nm"};
+    Differ("M中=1/8 ×", "M中央=1/8×", "M中央=1/8×"), Cell(mat_names::kMMidSigmaE, 11), "×", Cell(mat_names::kMMidBPrime, 9),
+    "×", Cell(mat_names::kMMidL, 11), Differ("=", "^2=", "^2="), Cell(mat_names::kMMid, 14), "Nm"};
 // Beside the short lever arm the sheet draws the gap of M one blank narrower.
-inline constexpr auto kBeamMidMomentBesideShortArm = formula::WithBlanks(kBeamMidMoment, "Panel135", 13);
+inline constexpr auto kBeamMidMomentBesideShortArm = formula::WithBlanks(kBeamMidMoment, mat_names::kMMid, 13);
 inline constexpr Piece kBeamMomentToLeverArm[] = {Differ("  ", "", "   ")};
 inline constexpr Piece kBeamTopLeverArmWithCovers[] = {
-    "ju=7/8×(", Cell("Panel144", 8), "-", Cell("Panel145", 8), "-", Cell("Panel230", 8), "/2)=",
-    Cell("Panel146", 11), "cm"};
+    "ju=7/8×(", Cell(mat_names::kBeamJuH, 8), "-", Cell(mat_names::kBeamJuSu, 8), "-", Cell(mat_names::kBeamJuPhiU, 8), "/2)=",
+    Cell(mat_names::kBeamJu, 11), "cm"};
 inline constexpr Piece kBeamTopLeverArmWithoutCovers[] = {
-    "ju=7/8×(", Cell("Panel144", 9), Differ("- 7 )", "-7)", "-7)"), "=", Cell("Panel146", 11), "cm"};
+    "ju=7/8×(", Cell(mat_names::kBeamJuH, 9), Differ("- 7 )", "-7)", "-7)"), "=", Cell(mat_names::kBeamJu, 11), "cm"};
 inline constexpr Piece kBeamEndMoment[] = {
-    Differ("M端=1/12×", "M端部=1/12×", "M端部=1/12×"), Cell("Panel139", 11), "×", Cell("Panel138", 9),
-    "×", Cell("Panel137", 11), Differ("=", "^2=", "^2="), Cell("Panel136", 13), "Nm"};
+    Differ("M端=1/12×", "M端部=1/12×", "M端部=1/12×"), Cell(mat_names::kMEndSigmaE, 11), "×", Cell(mat_names::kMEndBPrime, 9),
+    "×", Cell(mat_names::kMEndL, 11), Differ("=", "^2=", "^2="), Cell(mat_names::kMEnd, 13), "Nm"};
 inline constexpr Piece kBeamBottomLeverArmWithCovers[] = {
-    "jd=7/8×(", Cell("Panel149", 8), "-", Cell("Panel148", 8), "-", Cell("Panel231", 8), "/2)=",
-    Cell("Panel147", 11), "cm"};
+    "jd=7/8×(", Cell(mat_names::kBeamJdH, 8), "-", Cell(mat_names::kBeamJdSd, 8), "-", Cell(mat_names::kBeamJdPhiD, 8), "/2)=",
+    Cell(mat_names::kBeamJd, 11), "cm"};
 inline constexpr Piece kBeamBottomLeverArmWithoutCovers[] = {
-    "jd=7/8×(", Cell("Panel149", 9), Differ("- 7 )", "-7)", "-7)"), "=", Cell("Panel147", 11), "cm"};
+    "jd=7/8×(", Cell(mat_names::kBeamJdH, 9), Differ("- 7 )", "-7)", "-7)"), "=", Cell(mat_names::kBeamJd, 11), "cm"};
 inline constexpr Piece kBeamMidAllowableMoment[] = {
-    Differ("Ma中=", "許容曲げﾓｰﾒﾝﾄ Ma中央=", "許容曲げﾓｰﾒﾝﾄ Ma中央="), Cell("Panel150", 10), "×",
-    Cell("Panel151", 11), "×", Cell("Panel152", 11), "/100=", Cell("Panel153", 13), "Nm",
-    NotInCaption(" "), Cell("Panel155", 9), Differ("M中→", "M中央→", "M中央→"), Cell("Panel154")};
+    Differ("Ma中=", "許容曲げﾓｰﾒﾝﾄ Ma中央=", "許容曲げﾓｰﾒﾝﾄ Ma中央="), Cell(mat_names::kMaMidAt, 10), "×",
+    Cell(mat_names::kMaMidFt, 11), "×", Cell(mat_names::kMaMidJ, 11), "/100=", Cell(mat_names::kMaMid, 13), "Nm",
+    NotInCaption(" "), Cell(mat_names::kMaMidRelation, 9), Differ("M中→", "M中央→", "M中央→"), Cell(mat_names::kMaMidVerdict)};
 inline constexpr Piece kBeamEndAllowableMoment[] = {
-    Differ("Ma端=", "許容曲げﾓｰﾒﾝﾄ Ma端部=", "許容曲げﾓｰﾒﾝﾄ Ma端部="), Cell("Panel161", 10), "×",
-    Cell("Panel160", 11), "×", Cell("Panel159", 11), "/100=", Cell("Panel158", 13), "Nm",
-    NotInCaption(" "), Cell("Panel157", 9), Differ("M端→", "M端部→", "M端部→"), Cell("Panel156")};
+    Differ("Ma端=", "許容曲げﾓｰﾒﾝﾄ Ma端部=", "許容曲げﾓｰﾒﾝﾄ Ma端部="), Cell(mat_names::kMaEndAt, 10), "×",
+    Cell(mat_names::kMaEndFt, 11), "×", Cell(mat_names::kMaEndJ, 11), "/100=", Cell(mat_names::kMaEnd, 13), "Nm",
+    NotInCaption(" "), Cell(mat_names::kMaEndRelation, 9), Differ("M端→", "M端部→", "M端部→"), Cell(mat_names::kMaEndVerdict)};
 // The two terms of the allowable shear: written out in the listing and the report
 // only; the sheet shows their results in the gaps of Qa.
 inline constexpr Piece kBeamAlphaFs[] = {
-    "αfs=", Value("MatAlpha"), "×", Cell("Edit40"), "=", Cell("Panel164")};
+    "αfs=", Value("MatAlpha"), "×", Cell(mat_names::kFs), "=", Cell(mat_names::kAlphaFs)};
 inline constexpr Piece kBeamStirrupShare[] = {
-    "0.5ft(pw-0.002)=0.5×", Cell("Edit32"), "×(", Cell("Panel73"), "-0.002)=", Cell("Panel165")};
+    "0.5ft(pw-0.002)=0.5×", Cell(mat_names::kBeamFt), "×(", Cell(mat_names::kPw), "-0.002)=", Cell(mat_names::kStirrupTerm)};
 inline constexpr Piece kBeamShear[] = {
-    Differ("Q=1/2×", "せん断力 Q=1/2×", "Q=1/2×"), Cell("Panel143", 10), "×", Cell("Panel142", 10), "×",
-    Cell("Panel141", 10), "=", Cell("Panel140", 13), "N", CaptionOnly(" ")};
+    Differ("Q=1/2×", "せん断力 Q=1/2×", "Q=1/2×"), Cell(mat_names::kShearSigmaE, 10), "×", Cell(mat_names::kShearBPrime, 10), "×",
+    Cell(mat_names::kShearL, 10), "=", Cell(mat_names::kShearQ, 13), "N", CaptionOnly(" ")};
 inline constexpr Piece kBeamAllowableShear[] = {
-    Differ("Qa=", "許容せん断力 Qa=", "許容せん断力 Qa="), Cell("Panel162", 10), "×", Cell("Panel163", 11),
-    "×(", Cell("Panel164", 10), "+", Cell("Panel165", 10), ")=", Cell("Panel166", 13), "N",
-    NotInCaption(" "), Cell("Panel167", 10), "Q→", Cell("Panel168")};
+    Differ("Qa=", "許容せん断力 Qa=", "許容せん断力 Qa="), Cell(mat_names::kShearQaB, 10), "×", Cell(mat_names::kShearQaJ, 11),
+    "×(", Cell(mat_names::kAlphaFs, 10), "+", Cell(mat_names::kStirrupTerm, 10), ")=", Cell(mat_names::kShearQa, 13), "N",
+    NotInCaption(" "), Cell(mat_names::kShearQaRelation, 10), "Q→", Cell(mat_names::kShearQaVerdict)};
 // clang-format on
 
 // The captions, byte for byte what the sheet has always drawn.

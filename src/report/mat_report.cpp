@@ -1,6 +1,7 @@
 #include "report/mat_report.h"
 
 #include "mat/mat_formulas.h"
+#include "mat/mat_names.h"
 #include "report/beam_lines.h"
 #include "report/formula_text.h"
 #include "sheet/numbers.h"
@@ -15,38 +16,42 @@ void MatBranch(const Model& m, ReportProject& p) {
 
   p.SelectReport("reportb");
 
-  const bool single = m.controls["CheckBox3"].checked();
-  const bool slabCovers = CoverGiven(t("Edit24")) && CoverGiven(t("Edit27"));
-  const bool beamCovers = CoverGiven(t("Edit37")) && CoverGiven(t("Edit38"));
-  const bool shear = m.controls["CheckBox2"].checked();
+  const bool single = m.controls[mat_names::kSingleMesh].checked();
+  const bool slabCovers = CoverGiven(t(mat_names::kSlabSu)) && CoverGiven(t(mat_names::kSlabSd));
+  const bool beamCovers = CoverGiven(t(mat_names::kBeamSu)) && CoverGiven(t(mat_names::kBeamSd));
+  const bool shear = m.controls[mat_names::kStirrupHooks].checked();
 
-  set("b1", "べた基礎計算 ： " + t("Edit41"));
-  set("b2",
-      "短辺Lx=" + t("Edit21") + "cm  長辺Ly=" + t("Edit22") + "cm  ｽﾗﾌﾞ厚d=" + t("Edit25") + "cm");
-  set("b3", "根入深さDf=" + t("Edit26") + "cm  鉛直荷重W=" + t("Edit20") +
-                "kN  許容地耐力fe=" + t("Edit23") + "kN/㎡");
+  set("b1", "べた基礎計算 ： " + t(mat_names::kTitle));
+  set("b2", "短辺Lx=" + t(mat_names::kLx) + "cm  長辺Ly=" + t(mat_names::kLy) +
+                "cm  ｽﾗﾌﾞ厚d=" + t(mat_names::kSlabD) + "cm");
+  set("b3", "根入深さDf=" + t(mat_names::kDf) + "cm  鉛直荷重W=" + t(mat_names::kLoadW) +
+                "kN  許容地耐力fe=" + t(mat_names::kQa) + "kN/㎡");
   if (single || slabCovers)
-    set("b31", "上端ｶﾌﾞﾘsu=" + t("Edit24") + "cm  下端ｶﾌﾞﾘsd=" + t("Edit27") +
-                   "cm  ｺﾝｸﾘｰﾄFc=" + t("ComboBox14") + "N/m㎡");
+    set("b31", "上端ｶﾌﾞﾘsu=" + t(mat_names::kSlabSu) + "cm  下端ｶﾌﾞﾘsd=" + t(mat_names::kSlabSd) +
+                   "cm  ｺﾝｸﾘｰﾄFc=" + t(mat_names::kFc) + "N/m㎡");
   else
-    set("b31", "ｺﾝｸﾘｰﾄFc=" + t("ComboBox14") + "N/m㎡");
-  set("b32", t("Edit26") + "cm");
-  set("b33", t("Edit25") + "cm");
+    set("b31", "ｺﾝｸﾘｰﾄFc=" + t(mat_names::kFc) + "N/m㎡");
+  set("b32", t(mat_names::kDf) + "cm");
+  set("b33", t(mat_names::kSlabD) + "cm");
   set("b4", line(formulas::kContactPressure));
   set("b5", line(formulas::kEffectiveBearing));
-  set("b6", "ｽﾗﾌﾞの支持条件：" + t("ComboBox6") + "     ft=" + t("Edit29") + "N/c㎡");
+  set("b6", "ｽﾗﾌﾞの支持条件：" + t(mat_names::kSupportCondition) +
+                "     ft=" + t(mat_names::kSlabFt) + "N/c㎡");
   if (single) {
     // One mesh of bars: b8 stays unset.
-    set("b7", "主筋 Lx " + t("ComboBox5") + "-@" + t("Edit28") + "cm   1m当りのat=" + t("Panel87") +
-                  "c㎡   Ly " + t("ComboBox11") + "-@" + t("Edit31") +
-                  "cm   1m当りのat'=" + t("Panel213") + "c㎡");
+    set("b7", "主筋 Lx " + t(mat_names::kTopBarLx) + "-@" + t(mat_names::kTopSpacingLx) +
+                  "cm   1m当りのat=" + t(mat_names::kAu) + "c㎡   Ly " + t(mat_names::kTopBarLy) +
+                  "-@" + t(mat_names::kTopSpacingLy) +
+                  "cm   1m当りのat'=" + t(mat_names::kAuPrime) + "c㎡");
   } else {
-    set("b7", "上端筋：Lx " + t("ComboBox5") + "-@" + t("Edit28") +
-                  "cm   1m当りのau=" + t("Panel87") + "c㎡   Ly " + t("ComboBox11") + "-@" +
-                  t("Edit31") + "cm   1m当りのau'=" + t("Panel213") + "c㎡");
-    set("b8", "下端筋：Lx " + t("ComboBox7") + "-@" + t("Edit30") +
-                  "cm   1m当りのad=" + t("Panel104") + "c㎡   Ly " + t("ComboBox12") + "-@" +
-                  t("Edit42") + "cm   1m当りのad'=" + t("Panel217") + "c㎡");
+    set("b7", "上端筋：Lx " + t(mat_names::kTopBarLx) + "-@" + t(mat_names::kTopSpacingLx) +
+                  "cm   1m当りのau=" + t(mat_names::kAu) + "c㎡   Ly " + t(mat_names::kTopBarLy) +
+                  "-@" + t(mat_names::kTopSpacingLy) +
+                  "cm   1m当りのau'=" + t(mat_names::kAuPrime) + "c㎡");
+    set("b8", "下端筋：Lx " + t(mat_names::kBottomBarLx) + "-@" + t(mat_names::kBottomSpacingLx) +
+                  "cm   1m当りのad=" + t(mat_names::kAd) + "c㎡   Ly " +
+                  t(mat_names::kBottomBarLy) + "-@" + t(mat_names::kBottomSpacingLy) +
+                  "cm   1m当りのad'=" + t(mat_names::kAdPrime) + "c㎡");
   }
   set("b9", line(formulas::kSlabPressureShare));
   if (!slabCovers) {
@@ -62,7 +67,7 @@ void MatBranch(const Model& m, ReportProject& p) {
   }
 
   // The slab moments of the support condition chosen; no item counts as the first.
-  switch (m.controls["ComboBox6"].effectiveIndex()) {
+  switch (m.controls[mat_names::kSupportCondition].effectiveIndex()) {
     default:  // "４辺固定"
       set("b12", line(formulas::kSlabLxMomentsFixed));
       set("b13", line(formulas::kSlabLyMomentsFixed));
@@ -87,22 +92,23 @@ void MatBranch(const Model& m, ReportProject& p) {
   set("b15", line(formulas::kSlabLxMidAllowableMoment));
   set("b16", line(formulas::kSlabLyEndAllowableMoment));
   set("b17", line(formulas::kSlabLyMidAllowableMoment));
-  set("b18", "開口幅の最大ｽﾊﾟﾝl=" + t("Edit33") + "cm   梁幅b=" + t("Edit35") +
-                 "cm   梁せいh=" + t("Edit36") + "cm");
-  set("b34", t("Edit35") + "cm");
-  set("b35", t("Edit36") + "cm");
-  if (m.controls["CheckBox4"].checked())
-    set("b19", "両側スラブ　負担幅B'=" + t("Edit44") + "cm");
+  set("b18", "開口幅の最大ｽﾊﾟﾝl=" + t(mat_names::kBeamL) + "cm   梁幅b=" + t(mat_names::kBeamB) +
+                 "cm   梁せいh=" + t(mat_names::kBeamH) + "cm");
+  set("b34", t(mat_names::kBeamB) + "cm");
+  set("b35", t(mat_names::kBeamH) + "cm");
+  if (m.controls[mat_names::kSlabsBothSides].checked())
+    set("b19", "両側スラブ　負担幅B'=" + t(mat_names::kBPrime) + "cm");
   else
-    set("b19", "片側スラブ　負担幅B'=" + t("Edit44") + "cm");
+    set("b19", "片側スラブ　負担幅B'=" + t(mat_names::kBPrime) + "cm");
   if (beamCovers)
-    set("b20", "上端主筋ｶﾌﾞﾘ厚su=" + t("Edit37") + "cm   下端主筋ｶﾌﾞﾘ厚sd=" + t("Edit38") +
-                   "cm   ｺﾝｸﾘｰﾄfs=" + t("Edit40") + "N/c㎡");
+    set("b20", "上端主筋ｶﾌﾞﾘ厚su=" + t(mat_names::kBeamSu) + "cm   下端主筋ｶﾌﾞﾘ厚sd=" +
+                   t(mat_names::kBeamSd) + "cm   ｺﾝｸﾘｰﾄfs=" + t(mat_names::kFs) + "N/c㎡");
   else
-    set("b20", "ｺﾝｸﾘｰﾄfs=" + t("Edit40") + "N/c㎡");
+    set("b20", "ｺﾝｸﾘｰﾄfs=" + t(mat_names::kFs) + "N/c㎡");
   if (shear) set("b21", line(formulas::kBeamStirrups));
-  set("b22", "主筋 上端筋:" + t("ComboBox8") + " at=" + t("Panel170") + "c㎡   下端筋:" +
-                 t("ComboBox9") + " at=" + t("Panel171") + "c㎡   ft=" + t("Edit32") + "N/c㎡");
+  set("b22", "主筋 上端筋:" + t(mat_names::kTopMainBars) + " at=" + t(mat_names::kAtTop) +
+                 "c㎡   下端筋:" + t(mat_names::kBottomMainBars) +
+                 " at=" + t(mat_names::kAtBottom) + "c㎡   ft=" + t(mat_names::kBeamFt) + "N/c㎡");
   static const BeamLines kBeam = {{"b23", "b24", "b25", "b26", "b27", "b28", "b29", "b30"},
                                   formulas::kBeamMidMoment,
                                   formulas::kBeamTopLeverArmWithCovers,

@@ -2,10 +2,13 @@
 
 #include <cstdio>
 #include <filesystem>
+#include <string_view>
 
 #include "files/text_file.h"
+#include "mat/mat_names.h"
 #include "report/mat_report.h"
 #include "report/strip_report.h"
+#include "strip/strip_names.h"
 
 namespace fundolo::report {
 
@@ -23,6 +26,10 @@ std::string FooterText(const std::tm& now) {
 }
 
 namespace {
+
+// Both sheets draw their two figures into the same two images.
+static_assert(std::string_view(strip_names::kFootingFigure) == mat_names::kSlabSketch);
+static_assert(std::string_view(strip_names::kBeamFigure) == mat_names::kBeamSketch);
 
 ReportFigure TakeFigure(const Model& m, const char* image, const char* field, const char* fileName,
                         const std::string& startDirectory) {
@@ -43,13 +50,15 @@ ReportFigure TakeFigure(const Model& m, const char* image, const char* field, co
 ReportJob PreparePrint(const Model& m, const std::string& startDirectory) {
   ReportJob job;
   // 1, 2: the figures as the images hold them now.
-  job.figures[0] = TakeFigure(m, "Image3", kPictureFields[0], "zu1.bmp", startDirectory);
-  job.figures[1] = TakeFigure(m, "Image4", kPictureFields[1], "zu2.bmp", startDirectory);
+  job.figures[0] =
+      TakeFigure(m, strip_names::kFootingFigure, kPictureFields[0], "zu1.bmp", startDirectory);
+  job.figures[1] =
+      TakeFigure(m, strip_names::kBeamFigure, kPictureFields[1], "zu2.bmp", startDirectory);
   // 3: the project starts from the template's own, empty, parameter set.
   ReportProject project;
   project.Open();
   // 4: the branch of the sheet shown.
-  if (m.controls["Panel1"].visible())
+  if (m.controls[strip_names::kSheet].visible())
     StripBranch(m, project);
   else
     MatBranch(m, project);

@@ -4,6 +4,7 @@
 #include "report/formula_text.h"
 #include "sheet/numbers.h"
 #include "strip/strip_formulas.h"
+#include "strip/strip_names.h"
 
 namespace fundolo::report {
 
@@ -28,28 +29,32 @@ void StripBranch(const Model& m, ReportProject& p) {
   const bool ordinary = m.eccentricMode == "0";
   p.SelectReport(StripReportName(m));
 
-  const bool s = CoverGiven(t("Edit7"));
-  const bool susd = CoverGiven(t("Edit14")) && CoverGiven(t("Edit16"));
-  const bool shear = m.controls["CheckBox1"].checked();
+  const bool s = CoverGiven(t(strip_names::kCoverS));
+  const bool susd =
+      CoverGiven(t(strip_names::kBeamCoverSu)) && CoverGiven(t(strip_names::kBeamCoverSd));
+  const bool shear = m.controls[strip_names::kShearRebar].checked();
 
-  set("n1", "布基礎計算 ： " + t("Edit34"));
-  set("n2", "基礎長さL=" + t("Edit2") + "cm  ﾌｰﾁﾝｸﾞ幅B=" + t("Edit3") +
-                "cm  ﾌｰﾁﾝｸﾞ厚d=" + t("Edit6") + "cm");
-  set("n3", "根入深さDf=" + t("Edit5") + "cm  鉛直荷重W=" + t("Edit1") +
-                "kN  許容地耐力fe=" + t("Edit4") + "kN/㎡");
+  set("n1", "布基礎計算 ： " + t(strip_names::kTitle));
+  set("n2", "基礎長さL=" + t(strip_names::kLengthL) +
+                "cm  ﾌｰﾁﾝｸﾞ幅B=" + t(strip_names::kFootingWidthB) +
+                "cm  ﾌｰﾁﾝｸﾞ厚d=" + t(strip_names::kFootingThicknessD) + "cm");
+  set("n3", "根入深さDf=" + t(strip_names::kDepthDf) + "cm  鉛直荷重W=" + t(strip_names::kLoadW) +
+                "kN  許容地耐力fe=" + t(strip_names::kBearingFe) + "kN/㎡");
   if (s)
-    set("n22", "立上り幅b=" + t("Edit15") + "cm  ｶﾌﾞﾘs=" + t("Edit7") +
-                   "cm  ｺﾝｸﾘｰﾄFc=" + t("ComboBox13") + "N/m㎡");
+    set("n22", "立上り幅b=" + t(strip_names::kRiseWidthB) + "cm  ｶﾌﾞﾘs=" + t(strip_names::kCoverS) +
+                   "cm  ｺﾝｸﾘｰﾄFc=" + t(strip_names::kConcreteFc) + "N/m㎡");
   else
-    set("n22", "立上り幅b=" + t("Edit15") + "cm  ｺﾝｸﾘｰﾄFc=" + t("ComboBox13") + "N/m㎡");
-  set("n23", t("Edit15") + "cm");
-  set("n24", t("Edit5") + "cm");
-  set("n25", t("Edit6") + "cm");
-  set("n26", t("Edit3") + "cm");
+    set("n22", "立上り幅b=" + t(strip_names::kRiseWidthB) +
+                   "cm  ｺﾝｸﾘｰﾄFc=" + t(strip_names::kConcreteFc) + "N/m㎡");
+  set("n23", t(strip_names::kRiseWidthB) + "cm");
+  set("n24", t(strip_names::kDepthDf) + "cm");
+  set("n25", t(strip_names::kFootingThicknessD) + "cm");
+  set("n26", t(strip_names::kFootingWidthB) + "cm");
   set("n4", line(formulas::kContactPressure));
   set("n5", line(formulas::kEffectiveBearing));
-  set("n6", "主筋 " + t("ComboBox1") + "-@" + t("Edit8") + "cm   ﾌｰﾁﾝｸﾞ1m当りのat=" + t("Panel16") +
-                "c㎡   ft=" + t("Edit9") + "N/c㎡");
+  set("n6", "主筋 " + t(strip_names::kFootingBar) + "-@" + t(strip_names::kFootingBarPitch) +
+                "cm   ﾌｰﾁﾝｸﾞ1m当りのat=" + t(strip_names::kFootingAt) +
+                "c㎡   ft=" + t(strip_names::kFootingFt) + "N/c㎡");
   if (ordinary)
     set("n7", line(formulas::kFootingMomentOrdinary));
   else
@@ -59,18 +64,21 @@ void StripBranch(const Model& m, ReportProject& p) {
   else
     set("n8", line(formulas::kFootingLeverArmWithoutCover));
   set("n9", line(formulas::kFootingAllowableMoment));
-  set("n10", "開口幅の最大ｽﾊﾟﾝl=" + t("Edit10") + "cm   負担幅B=" + t("Edit11") +
-                 "cm   梁幅b=" + t("Edit12") + "cm   梁せいh=" + t("Edit13") + "cm");
+  set("n10", "開口幅の最大ｽﾊﾟﾝl=" + t(strip_names::kBeamSpanL) + "cm   負担幅B=" +
+                 t(strip_names::kBeamLoadWidthB) + "cm   梁幅b=" + t(strip_names::kBeamWidthB) +
+                 "cm   梁せいh=" + t(strip_names::kBeamHeightH) + "cm");
   if (susd)
-    set("n11", "上端主筋ｶﾌﾞﾘ厚su=" + t("Edit14") + "cm   下端主筋ｶﾌﾞﾘ厚sd=" + t("Edit16") +
-                   "cm   ｺﾝｸﾘｰﾄfs=" + t("Edit19") + "N/c㎡");
+    set("n11", "上端主筋ｶﾌﾞﾘ厚su=" + t(strip_names::kBeamCoverSu) +
+                   "cm   下端主筋ｶﾌﾞﾘ厚sd=" + t(strip_names::kBeamCoverSd) +
+                   "cm   ｺﾝｸﾘｰﾄfs=" + t(strip_names::kBeamFs) + "N/c㎡");
   else
-    set("n11", "ｺﾝｸﾘｰﾄfs=" + t("Edit19") + "N/c㎡");
-  set("n27", t("Edit12") + "cm");
-  set("n28", t("Edit13") + "cm");
+    set("n11", "ｺﾝｸﾘｰﾄfs=" + t(strip_names::kBeamFs) + "N/c㎡");
+  set("n27", t(strip_names::kBeamWidthB) + "cm");
+  set("n28", t(strip_names::kBeamHeightH) + "cm");
   if (shear) set("n12", line(formulas::kBeamStirrups));
-  set("n13", "主筋 上端筋:" + t("ComboBox2") + "  at=" + t("Panel71") + "c㎡   下端筋:" +
-                 t("ComboBox3") + "  at=" + t("Panel72") + "c㎡   ft=" + t("Edit18") + "N/c㎡");
+  set("n13", "主筋 上端筋:" + t(strip_names::kTopBar) + "  at=" + t(strip_names::kTopBarAt) +
+                 "c㎡   下端筋:" + t(strip_names::kBottomBar) + "  at=" +
+                 t(strip_names::kBottomBarAt) + "c㎡   ft=" + t(strip_names::kBeamFt) + "N/c㎡");
   // The lever arm of the top bars goes with the mid-span moment, that of the
   // bottom bars with the end moment, in both cover forms.
   static const BeamLines kBeam = {{"n14", "n15", "n16", "n17", "n18", "n19", "n20", "n21"},

@@ -4,6 +4,7 @@
 // (see sheet/formula_line.h). The listing adds its indent; a line that only two
 // uses share carries no caption text.
 #include "sheet/formula_line.h"
+#include "strip/strip_names.h"
 
 namespace fundolo::strip_formulas {
 
@@ -18,118 +19,118 @@ using formula::WrittenCell;
 // clang-format off
 // Step ①: the contact pressure and the effective bearing capacity.
 inline constexpr Piece kContactPressure[] = {
-    "接地圧σe=", Cell("Panel7", 10), "/(", Cell("Panel8", 10), "×", Cell("Panel9", 10), ")=",
-    Cell("Panel10", 11), "kN/㎡"};
+    "接地圧σe=", Cell(strip_names::kContactPressureW, 10), "/(", Cell(strip_names::kContactPressureL, 10), "×", Cell(strip_names::kContactPressureB, 10), ")=",
+    Cell(strip_names::kContactPressure, 11), "kN/㎡"};
 inline constexpr Piece kEffectiveBearing[] = {
-    Differ("有効地耐力fe'=", "有効地耐力 fe'=", "有効地耐力fe’="), Cell("Panel11", 10), "-20×",
-    Cell("Panel12", 10), "=", Cell("Panel13", 12), "kN/㎡", NotInCaption(" "), Cell("Panel14", 8),
-    "σe→", Cell("Panel15")};
+    Differ("有効地耐力fe'=", "有効地耐力 fe'=", "有効地耐力fe’="), Cell(strip_names::kEffectiveBearingFe, 10), "-20×",
+    Cell(strip_names::kEffectiveBearingDf, 10), "=", Cell(strip_names::kEffectiveBearing, 12), "kN/㎡", NotInCaption(" "), Cell(strip_names::kContactPressureRelation, 8),
+    "σe→", Cell(strip_names::kContactPressureVerdict)};
 
 // Step ②: the footing slab. The caption leaves the exponent "2" to a small label
 // over a blank of its own.
 inline constexpr Piece kFootingMomentOrdinary[] = {
-    "M={(", Cell("Panel17", 10), "-", Cell("Panel18", 9), Differ(") /2}　×", ")/2}^2×", ")/2}^2×"),
-    Cell("Panel32", 10), "/2×1000=", Cell("Panel19", 11), "Nm"};
+    "M={(", Cell(strip_names::kFootingMomentB, 10), "-", Cell(strip_names::kFootingMomentRiseB, 9), Differ(") /2}　×", ")/2}^2×", ")/2}^2×"),
+    Cell(strip_names::kFootingMomentSigmaE, 10), "/2×1000=", Cell(strip_names::kFootingMoment, 11), "Nm"};
 inline constexpr Piece kFootingMomentEccentric[] = {
-    Differ("M= (", "M=(", "M=("), Cell("Panel17", 10), "-", Cell("Panel18", 9),
-    Differ(") 　 ×", ")^2×", ")^2×"), Cell("Panel32", 12), "/2×1000=", Cell("Panel19", 11), "Nm"};
+    Differ("M= (", "M=(", "M=("), Cell(strip_names::kFootingMomentB, 10), "-", Cell(strip_names::kFootingMomentRiseB, 9),
+    Differ(") 　 ×", ")^2×", ")^2×"), Cell(strip_names::kFootingMomentSigmaE, 12), "/2×1000=", Cell(strip_names::kFootingMoment, 11), "Nm"};
 // The lever arm with the cover s and the bar diameter, or j = 7/8 (d - 7).
 inline constexpr Piece kFootingLeverArmWithCover[] = {
-    "j=7/8×(", Cell("Panel21", 10), "-", Cell("Panel31", 10), "-", Cell("Panel212", 10), "/2)=",
-    Cell("Panel22", 11), "cm"};
+    "j=7/8×(", Cell(strip_names::kFootingLeverArmD, 10), "-", Cell(strip_names::kFootingLeverArmS, 10), "-", Cell(strip_names::kFootingLeverArmPhi, 10), "/2)=",
+    Cell(strip_names::kFootingLeverArm, 11), "cm"};
 inline constexpr Piece kFootingLeverArmWithoutCover[] = {
-    "j=7/8×(", Cell("Panel21", 11), Differ("-7 )", "-7)", "-7)"), "=", Cell("Panel22", 11), "cm"};
+    "j=7/8×(", Cell(strip_names::kFootingLeverArmD, 11), Differ("-7 )", "-7)", "-7)"), "=", Cell(strip_names::kFootingLeverArm, 11), "cm"};
 inline constexpr Piece kFootingAllowableMoment[] = {
-    "Ma=", Cell("Panel23", 10), "×", Cell("Panel24", 10), "×", Cell("Panel25", 10), "/100=",
-    Cell("Panel26", 12), "Nm", NotInCaption(" "), Cell("Panel27", 9), "M→", Cell("Panel28")};
+    "Ma=", Cell(strip_names::kFootingMaAt, 10), "×", Cell(strip_names::kFootingMaFt, 10), "×", Cell(strip_names::kFootingMaJ, 10), "/100=",
+    Cell(strip_names::kFootingMa, 12), "Nm", NotInCaption(" "), Cell(strip_names::kFootingMomentRelation, 9), "M→", Cell(strip_names::kFootingMomentVerdict)};
 
 // Step ③ data: the stirrups and their ratio pw with its verdict. The caption
 // starts at "@" beside the selector; the gap after "cm" stays empty, pw and the
 // relation share the gap after "pw=".
 inline constexpr Piece kBeamStirrups[] = {
-    NotInCaption("せん断補強筋 "), WrittenCell("ComboBox4"), NotInCaption("   "), "@", Cell("Edit17", 10),
-    "cm", Differ("     ", "  ", "   "), "pw=", Cell("Panel74", 19), NotInCaption(" "), Cell("Panel200"),
-    Differ("0.002→", " 0.002→", " 0.002→"), Cell("Panel214")};
+    NotInCaption("せん断補強筋 "), WrittenCell(strip_names::kStirrupBar), NotInCaption("   "), "@", Cell(strip_names::kStirrupPitch, 10),
+    "cm", Differ("     ", "  ", "   "), "pw=", Cell(strip_names::kStirrupPw, 19), NotInCaption(" "), Cell(strip_names::kStirrupPwRelation),
+    Differ("0.002→", " 0.002→", " 0.002→"), Cell(strip_names::kStirrupPwVerdict)};
 
 // Step ③: the foundation beam. The caption of a moment goes on with its lever arm
 // in the same label; the report writes them as one line too, the listing as two.
 inline constexpr Piece kBeamMidMoment[] = {
-    Differ("M中=1/8 ×", "M中央=1/8×", "M中央=1/8×"), Cell("Panel33", 11), "×", Cell("Panel34", 9),
-    "×", Cell("Panel35", 11), Differ("=", "^2=", "^2="), Cell("Panel36", 12), "Nm"};
+    Differ("M中=1/8 ×", "M中央=1/8×", "M中央=1/8×"), Cell(strip_names::kMidMomentSigmaE, 11), "×", Cell(strip_names::kMidMomentB, 9),
+    "×", Cell(strip_names::kMidMomentL, 11), Differ("=", "^2=", "^2="), Cell(strip_names::kMidMoment, 12), "Nm"};
 inline constexpr Piece kBeamMomentToLeverArm[] = {Differ("   ", "", "   ")};
 inline constexpr Piece kBeamTopLeverArmWithCovers[] = {
-    "ju=7/8×(", Cell("Panel45", 8), "-", Cell("Panel46", 8), "-", Cell("Panel228", 8), "/2)=",
-    Cell("Panel47", 11), "cm"};
+    "ju=7/8×(", Cell(strip_names::kLeverArmJuH, 8), "-", Cell(strip_names::kLeverArmJuSu, 8), "-", Cell(strip_names::kLeverArmJuPhi, 8), "/2)=",
+    Cell(strip_names::kLeverArmJu, 11), "cm"};
 inline constexpr Piece kBeamTopLeverArmWithoutCovers[] = {
-    "ju=7/8×(", Cell("Panel45", 9), Differ("- 7 )", "-7)", "-7)"), "=", Cell("Panel47", 11), "cm"};
+    "ju=7/8×(", Cell(strip_names::kLeverArmJuH, 9), Differ("- 7 )", "-7)", "-7)"), "=", Cell(strip_names::kLeverArmJu, 11), "cm"};
 inline constexpr Piece kBeamEndMoment[] = {
-    Differ("M端=1/12×", "M端部=1/12×", "M端部=1/12×"), Cell("Panel40", 11), "×", Cell("Panel39", 9),
-    "×", Cell("Panel38", 11), Differ("=", "^2=", "^2="), Cell("Panel37", 12), "Nm"};
+    Differ("M端=1/12×", "M端部=1/12×", "M端部=1/12×"), Cell(strip_names::kEndMomentSigmaE, 11), "×", Cell(strip_names::kEndMomentB, 9),
+    "×", Cell(strip_names::kEndMomentL, 11), Differ("=", "^2=", "^2="), Cell(strip_names::kEndMoment, 12), "Nm"};
 inline constexpr Piece kBeamBottomLeverArmWithCovers[] = {
-    "jd=7/8×(", Cell("Panel50", 8), "-", Cell("Panel49", 8), "-", Cell("Panel229", 8), "/2)=",
-    Cell("Panel48", 11), "cm"};
+    "jd=7/8×(", Cell(strip_names::kLeverArmJdH, 8), "-", Cell(strip_names::kLeverArmJdSd, 8), "-", Cell(strip_names::kLeverArmJdPhi, 8), "/2)=",
+    Cell(strip_names::kLeverArmJd, 11), "cm"};
 inline constexpr Piece kBeamBottomLeverArmWithoutCovers[] = {
-    "jd=7/8×(", Cell("Panel50", 9), Differ("- 7 )", "-7)", "-7)"), "=", Cell("Panel48", 11), "cm"};
+    "jd=7/8×(", Cell(strip_names::kLeverArmJdH, 9), Differ("- 7 )", "-7)", "-7)"), "=", Cell(strip_names::kLeverArmJd, 11), "cm"};
 inline constexpr Piece kBeamMidAllowableMoment[] = {
-    Differ("Ma中=", "許容曲げﾓｰﾒﾝﾄ Ma中央=", "許容曲げﾓｰﾒﾝﾄ Ma中央="), Cell("Panel51", 10), "×",
-    Cell("Panel52", 12), "×", Cell("Panel53", 10), "/100=", Cell("Panel54", 12), "Nm",
-    NotInCaption(" "), Cell("Panel56", 10), Differ("M中→", "M中央→", "M中央→"), Cell("Panel55")};
+    Differ("Ma中=", "許容曲げﾓｰﾒﾝﾄ Ma中央=", "許容曲げﾓｰﾒﾝﾄ Ma中央="), Cell(strip_names::kMaMidAt, 10), "×",
+    Cell(strip_names::kMaMidFt, 12), "×", Cell(strip_names::kMaMidJ, 10), "/100=", Cell(strip_names::kMaMid, 12), "Nm",
+    NotInCaption(" "), Cell(strip_names::kMidMomentRelation, 10), Differ("M中→", "M中央→", "M中央→"), Cell(strip_names::kMidMomentVerdict)};
 inline constexpr Piece kBeamEndAllowableMoment[] = {
-    Differ("Ma端=", "許容曲げﾓｰﾒﾝﾄ Ma端部=", "許容曲げﾓｰﾒﾝﾄ Ma端部="), Cell("Panel62", 10), "×",
-    Cell("Panel61", 12), "×", Cell("Panel60", 10), "/100=", Cell("Panel59", 12), "Nm",
-    NotInCaption(" "), Cell("Panel58", 10), Differ("M端→", "M端部→", "M端部→"), Cell("Panel57")};
+    Differ("Ma端=", "許容曲げﾓｰﾒﾝﾄ Ma端部=", "許容曲げﾓｰﾒﾝﾄ Ma端部="), Cell(strip_names::kMaEndAt, 10), "×",
+    Cell(strip_names::kMaEndFt, 12), "×", Cell(strip_names::kMaEndJ, 10), "/100=", Cell(strip_names::kMaEnd, 12), "Nm",
+    NotInCaption(" "), Cell(strip_names::kEndMomentRelation, 10), Differ("M端→", "M端部→", "M端部→"), Cell(strip_names::kEndMomentVerdict)};
 // The two terms of the allowable shear: written out in the listing and the report
 // only; the sheet shows their results in the gaps of Qa.
 inline constexpr Piece kBeamAlphaFs[] = {
-    "αfs=", Value("StripAlpha"), "×", Cell("Edit19"), "=", Cell("Panel65")};
+    "αfs=", Value("StripAlpha"), "×", Cell(strip_names::kBeamFs), "=", Cell(strip_names::kShearCapacityAlphaFs)};
 inline constexpr Piece kBeamStirrupShare[] = {
-    "0.5ft(pw-0.002)=0.5×", Cell("Edit18"), "×(", Cell("Panel74"), "-0.002)=", Cell("Panel66")};
+    "0.5ft(pw-0.002)=0.5×", Cell(strip_names::kBeamFt), "×(", Cell(strip_names::kStirrupPw), "-0.002)=", Cell(strip_names::kShearRebarTerm)};
 inline constexpr Piece kBeamShear[] = {
-    Differ("Q=1/2×", "せん断力 Q=1/2×", "Q=1/2×"), Cell("Panel44", 10), "×", Cell("Panel43", 10), "×",
-    Cell("Panel42", 10), "=", Cell("Panel41", 12), "N", CaptionOnly(" ")};
+    Differ("Q=1/2×", "せん断力 Q=1/2×", "Q=1/2×"), Cell(strip_names::kShearSigmaE, 10), "×", Cell(strip_names::kShearB, 10), "×",
+    Cell(strip_names::kShearL, 10), "=", Cell(strip_names::kBeamShear, 12), "N", CaptionOnly(" ")};
 inline constexpr Piece kBeamAllowableShear[] = {
-    Differ("Qa=", "許容せん断力 Qa=", "許容せん断力 Qa="), Cell("Panel63", 9), "×", Cell("Panel64", 11),
-    "×(", Cell("Panel65", 11), "+", Cell("Panel66", 10), ")=", Cell("Panel67", 14), "N",
-    NotInCaption(" "), Cell("Panel68", 9), "Q→", Cell("Panel69")};
+    Differ("Qa=", "許容せん断力 Qa=", "許容せん断力 Qa="), Cell(strip_names::kShearCapacityB, 9), "×", Cell(strip_names::kShearCapacityJ, 11),
+    "×(", Cell(strip_names::kShearCapacityAlphaFs, 11), "+", Cell(strip_names::kShearRebarTerm, 10), ")=", Cell(strip_names::kBeamShearCapacity, 14), "N",
+    NotInCaption(" "), Cell(strip_names::kShearRelation, 9), "Q→", Cell(strip_names::kShearVerdict)};
 
 // The torsion check of the eccentric footing: written in the listing and on the
 // report's torsion page; the sheet's captions are the bare formulas below.
 inline constexpr Piece kTorsionHeading[] = {"ねじりモーメントに対する検討"};
-inline constexpr Piece kTorsionLeftSpans[] = {"左側スパン：", Cell("Edit43"), "cm、内法：", Cell("Edit45"), "cm"};
-inline constexpr Piece kTorsionRightSpans[] = {"右側スパン：", Cell("Edit46"), "cm、内法：", Cell("Edit47"), "cm"};
+inline constexpr Piece kTorsionLeftSpans[] = {"左側スパン：", Cell(strip_names::kLeftSpan), "cm、内法：", Cell(strip_names::kLeftClearSpan), "cm"};
+inline constexpr Piece kTorsionRightSpans[] = {"右側スパン：", Cell(strip_names::kRightSpan), "cm、内法：", Cell(strip_names::kRightClearSpan), "cm"};
 inline constexpr Piece kTorsionSpansBetween[] = {"、"};
 inline constexpr Piece kTorsionEccentricity[] = {
-    "e=(", Cell("Edit11"), "-", Cell("Edit12"), ")/2=", Value("StripEcc"), "m"};
+    "e=(", Cell(strip_names::kBeamLoadWidthB), "-", Cell(strip_names::kBeamWidthB), ")/2=", Value("StripEcc"), "m"};
 inline constexpr Piece kTorsionMomentLeft[] = {
-    "ねじりモーメントMe左=1/2×", Cell("Panel10"), "×", Value("StripBeamB"), "×", Value("StripEcc"), "×",
-    Value("StripLeftClear"), "=", Cell("Panel232"), "kNm"};
+    "ねじりモーメントMe左=1/2×", Cell(strip_names::kContactPressure), "×", Value("StripBeamB"), "×", Value("StripEcc"), "×",
+    Value("StripLeftClear"), "=", Cell(strip_names::kLeftMe), "kNm"};
 inline constexpr Piece kTorsionMomentRight[] = {
-    "ねじりモーメントMe右=1/2×", Cell("Panel10"), "×", Value("StripBeamB"), "×", Value("StripEcc"), "×",
-    Value("StripRightClear"), "=", Cell("Panel236"), "kNm"};
+    "ねじりモーメントMe右=1/2×", Cell(strip_names::kContactPressure), "×", Value("StripBeamB"), "×", Value("StripEcc"), "×",
+    Value("StripRightClear"), "=", Cell(strip_names::kRightMe), "kNm"};
 // The allowable torsion moment as the left side's cell shows it; the report of a
 // right side alone reads the right side's cell.
 inline constexpr Piece kTorsionAllowable[] = {
-    "長期許容ねじりモーメントLMea=1.15/3×", Value("StripBeamWidth"), "^2×", Cell("Edit13"), "×",
-    Value("StripFs"), "/10=", Cell("Panel233"), "kNm"};
+    "長期許容ねじりモーメントLMea=1.15/3×", Value("StripBeamWidth"), "^2×", Cell(strip_names::kBeamHeightH), "×",
+    Value("StripFs"), "/10=", Cell(strip_names::kLeftMae), "kNm"};
 inline constexpr Piece kTorsionAllowableRight[] = {
-    "長期許容ねじりモーメントLMea=1.15/3×", Value("StripBeamWidth"), "^2×", Cell("Edit13"), "×",
-    Value("StripFs"), "/10=", Cell("Panel237"), "kNm"};
+    "長期許容ねじりモーメントLMea=1.15/3×", Value("StripBeamWidth"), "^2×", Cell(strip_names::kBeamHeightH), "×",
+    Value("StripFs"), "/10=", Cell(strip_names::kRightMae), "kNm"};
 inline constexpr Piece kTorsionShearLeft[] = {
-    "長期せん断力LQ左=1/2×", Cell("Panel10"), "×", Value("StripBeamB"), "×", Value("StripLeftClear"), "=",
-    Cell("Panel234"), "kN"};
+    "長期せん断力LQ左=1/2×", Cell(strip_names::kContactPressure), "×", Value("StripBeamB"), "×", Value("StripLeftClear"), "=",
+    Cell(strip_names::kLeftQ), "kN"};
 inline constexpr Piece kTorsionShearRight[] = {
-    "長期せん断力LQ右=1/2×", Cell("Panel10"), "×", Value("StripBeamB"), "×", Value("StripRightClear"), "=",
-    Cell("Panel238"), "kN"};
+    "長期せん断力LQ右=1/2×", Cell(strip_names::kContactPressure), "×", Value("StripBeamB"), "×", Value("StripRightClear"), "=",
+    Cell(strip_names::kRightQ), "kN"};
 inline constexpr Piece kTorsionCombinedHeading[] = {"ねじりモーメントとせん断力の複合応力に対する検定"};
 // The ratios, each followed by its verdict; the caption, the same for both sides,
 // leaves the squares to small labels and shows no value. Before a check the
 // caption ends in a blank, a side without spans shows the bare formula.
 inline constexpr Piece kTorsionRatioLeft[] = {
-    "(", Cell("Panel232", 10), "/", Cell("Panel233", 10), Differ(") + (", ")^2+(", ")^2+("), Cell("Panel234", 10),
-    "/", Cell("Panel235", 10), Differ(")", ")^2=", ")^2="), Value("StripTorsionLeft")};
+    "(", Cell(strip_names::kLeftMe, 10), "/", Cell(strip_names::kLeftMae, 10), Differ(") + (", ")^2+(", ")^2+("), Cell(strip_names::kLeftQ, 10),
+    "/", Cell(strip_names::kLeftQa, 10), Differ(")", ")^2=", ")^2="), Value("StripTorsionLeft")};
 inline constexpr Piece kTorsionRatioRight[] = {
-    "(", Cell("Panel236", 10), "/", Cell("Panel237", 10), Differ(") + (", ")^2+(", ")^2+("), Cell("Panel238", 10),
-    "/", Cell("Panel239", 10), Differ(")", ")^2=", ")^2="), Value("StripTorsionRight")};
+    "(", Cell(strip_names::kRightMe, 10), "/", Cell(strip_names::kRightMae, 10), Differ(") + (", ")^2+(", ")^2+("), Cell(strip_names::kRightQ, 10),
+    "/", Cell(strip_names::kRightQa, 10), Differ(")", ")^2=", ")^2="), Value("StripTorsionRight")};
 inline constexpr const char* kTorsionHoldsText = " ≦1 → OK";
 inline constexpr const char* kTorsionFailsText = " ＞1 → NG";
 inline constexpr Piece kTorsionHolds[] = {kTorsionHoldsText};
@@ -140,12 +141,12 @@ inline constexpr Piece kTorsionCrossBeamHeading[] = {"ねじりモーメント�
 // followed by its verdict against the beam's allowable moment. The caption starts
 // after the left side's cell, which has a place of its own, and writes no units.
 inline constexpr Piece kTorsionSumOfBoth[] = {
-    WrittenCell("Panel243"), "+", Cell("Panel242", 12), "=", Cell("Panel244", 11)};
-inline constexpr Piece kTorsionSum[] = {Cell("Panel244")};
+    WrittenCell(strip_names::kTorsionSumLeftMe), "+", Cell(strip_names::kTorsionSumRightMe, 12), "=", Cell(strip_names::kTorsionSumMe, 11)};
+inline constexpr Piece kTorsionSum[] = {Cell(strip_names::kTorsionSumMe)};
 inline constexpr Piece kTorsionSumHolds[] = {
-    Differ("≦", "kNm ≦", "kNm ≦"), Cell("Panel240", 11), Differ("→ OK", "kNm → OK", "kNm → OK")};
+    Differ("≦", "kNm ≦", "kNm ≦"), Cell(strip_names::kTorsionSumMa, 11), Differ("→ OK", "kNm → OK", "kNm → OK")};
 inline constexpr Piece kTorsionSumFails[] = {
-    Differ("＞", "kNm ＞", "kNm ＞"), Cell("Panel240", 11), Differ("→ NG", "kNm → NG", "kNm → NG")};
+    Differ("＞", "kNm ＞", "kNm ＞"), Cell(strip_names::kTorsionSumMa, 11), Differ("→ NG", "kNm → NG", "kNm → NG")};
 
 // The end of a ratio line: over 1 fails.
 inline constexpr const char* TorsionVerdict(double ratio) {
