@@ -1,5 +1,6 @@
 // The mat sheet's judgements as shown. The names come from the formula-line
-// captions that show them, the values from the result cells.
+// captions that show them, the least pw is the constant its line prints, the
+// values come from the result cells.
 #include "mat/mat_results.h"
 
 #include "mat/mat_names.h"
@@ -60,8 +61,7 @@ std::vector<ShownJudgement> ShownMatResults(const Model& m) {
   Grouped(m, out.back(), kMa1yLine);
   {
     // pw against the least ratio the stirrup line prints before its arrow.
-    ShownJudgement pw =
-        Cells(m, 3, kPwLine, kPw, ArrowWord(m.text(kPwLine)), kPwRelation, kPwVerdict);
+    ShownJudgement pw = Cells(m, 3, kPwLine, kPw, kLeastStirrupRatio, kPwRelation, kPwVerdict);
     pw.applies = m.controls[kStirrupHooks].checked();
     out.push_back(std::move(pw));
   }

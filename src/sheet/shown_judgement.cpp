@@ -35,11 +35,6 @@ std::string GroupIn(const std::string& caption) {
   return at == std::string::npos ? std::string() : caption.substr(0, at + colon.size());
 }
 
-std::string ArrowWord(const std::string& caption) {
-  const auto at = caption.rfind("→");
-  return LastWord(caption.substr(0, at));
-}
-
 std::optional<CaptionVerdict> VerdictIn(const std::string& caption) {
   const std::string arrow = "→";
   const auto at = caption.rfind(arrow);

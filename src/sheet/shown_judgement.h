@@ -20,6 +20,11 @@ struct ShownJudgement {
   std::string exactLeft, exactRight;
 };
 
+// The least stirrup ratio pw of the beam check as the stirrup lines of both
+// sheets print it before their arrow ("… 0.002→"). Those captions are the
+// program's own in every state: no step, reset or data file writes them.
+inline constexpr const char* kLeastStirrupRatio = "0.002";
+
 namespace shown_text {
 
 // "接地圧σe=…" names "接地圧σe", "@  cm  pw=…" names "pw", a caption without "="
@@ -28,9 +33,6 @@ std::string NameIn(const std::string& caption);
 
 // "Lx方向：" of "Lx方向：Ma1=…"; empty without "：".
 std::string GroupIn(const std::string& caption);
-
-// The number a caption prints before its arrow ("0.002→").
-std::string ArrowWord(const std::string& caption);
 
 // What a caption with its own verdict says: "… ≦1 → OK" gives "≦", "1" and "OK";
 // "+   =   ＞   → NG" gives "＞", "" and "NG". Nothing when it has no arrow.

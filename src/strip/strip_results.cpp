@@ -1,6 +1,7 @@
 // The strip sheet's judgements as shown. The names come from the formula-line
 // captions that show them, the torsion verdicts from their captions (data files
-// carry those captions), the rest from the result cells.
+// carry those captions), the least pw is the constant its line prints, the rest
+// comes from the result cells.
 #include "strip/strip_results.h"
 
 #include "sheet/numbers.h"
@@ -61,7 +62,7 @@ std::vector<ShownJudgement> ShownStripResults(const Model& m) {
     // pw against the least ratio the stirrup line prints before its arrow.
     ShownJudgement pw =
         Cells(m, 3, kStirrupLine, kStirrupPw, kStirrupPw, kStirrupPwRelation, kStirrupPwVerdict);
-    pw.right = ArrowWord(m.text(kStirrupLine));
+    pw.right = kLeastStirrupRatio;
     pw.applies = m.controls[kShearRebar].checked();
     out.push_back(std::move(pw));
   }

@@ -122,6 +122,48 @@ void HoldShownToSteps(bool strip, unsigned seed, int sheets) {
 TEST(ShownResults, AgreeWithTheStepsOnGeneratedStripSheets) { HoldShownToSteps(true, 16, 400); }
 TEST(ShownResults, AgreeWithTheStepsOnGeneratedMatSheets) { HoldShownToSteps(false, 61, 400); }
 
+// The least pw a stirrup line prints before its arrow, as the check reads it.
+std::string PrintedLeastPw(const std::string& caption) {
+  const auto arrow = caption.rfind("→");
+  if (arrow == std::string::npos) return {};
+  std::string before = caption.substr(0, arrow);
+  while (!before.empty() && before.back() == ' ') before.pop_back();
+  return before.substr(before.find_last_of(' ') + 1);
+}
+
+// The pw limit the checks report is the constant both stirrup lines print, in
+// every state a sheet gets into: made, computed, opened from any data file kept
+// here (older ones too), and after the sheet's New.
+TEST(ShownResults, TheLeastPwIsWhatTheStirrupLinesPrint) {
+  auto hold = [](const Model& m, const std::string& state) {
+    EXPECT_EQ(PrintedLeastPw(m.text(sn::kStirrupLine)), kLeastStirrupRatio) << state;
+    EXPECT_EQ(PrintedLeastPw(m.text(mn::kPwLine)), kLeastStirrupRatio) << state;
+  };
+  for (bool strip : {true, false}) {
+    Window w;
+    hold(w.form.model, "made");
+    Show(w, strip, strip ? StripExample() : MatExample());
+    auto copy = CopyOf(w.form);
+    RunSteps(*copy);
+    hold(copy->form.model, "computed");
+  }
+  int files = 0;
+  for (const auto& e :
+       std::filesystem::recursive_directory_iterator(std::filesystem::path(FUNDOLO_TESTDATA))) {
+    const std::string ext = e.path().extension().string();
+    if (ext != ".nuk" && ext != ".bek") continue;
+    HeadlessForm w(e.path().string());
+    if (OpenFile(w)) continue;
+    ++files;
+    hold(w.form.model, e.path().string());
+    w.form.click(w.form.screen() == Screen::Strip ? sn::kBeamResetButton : mn::kBeamResetButton);
+    hold(w.form.model, "the beam's reset after " + e.path().string());
+    w.form.runAction("NewAction");
+    hold(w.form.model, "New after " + e.path().string());
+  }
+  EXPECT_GT(files, 3);
+}
+
 // A file saved before Mae was taken in kN·m shows both torsion lines "≦1 → OK"
 // with Mae 13.25: opened, that is what it reports; pressed again, today's NG.
 TEST(ShownResults, AnOlderFileReportsTheVerdictsItShows) {
