@@ -8,8 +8,10 @@
 #include <map>
 
 #include "mat/mat_bars.h"
+#include "mat/mat_names.h"
 #include "sheet/numbers.h"
 #include "strip/rebar.h"
+#include "strip/strip_names.h"
 
 namespace fundolo::assist {
 
@@ -61,12 +63,12 @@ const std::vector<int>& AreaOrder(Screen sheet, const std::string& selector) {
   static const std::vector<int> matBeam = ByArea(kMatBeamBars, matBar);
   static const std::vector<int> stirrups = ByArea(kMatStirrupAreas, plain);
   if (sheet == Screen::Strip) {
-    if (selector == "ComboBox1") return footing;
-    if (selector == "ComboBox4") return shear;
-    return beam;  // ComboBox2, ComboBox3
+    if (selector == strip_names::kFootingBar) return footing;
+    if (selector == strip_names::kStirrupBar) return shear;
+    return beam;  // the top and bottom bars of the beam
   }
-  if (selector == "ComboBox10") return stirrups;
-  if (selector == "ComboBox8" || selector == "ComboBox9") return matBeam;
+  if (selector == mat_names::kStirrup) return stirrups;
+  if (selector == mat_names::kTopMainBars || selector == mat_names::kBottomMainBars) return matBeam;
   return slab;
 }
 
@@ -74,45 +76,54 @@ std::vector<Alternative> AlternativesFor(const Model& m, Screen sheet, const std
   using A = Alternative;
   using T = AltType;
   if (sheet == Screen::Strip) {
-    const A h{T::Length, "h", "Edit13", nullptr, kMaxBeamDepth, 3};
-    const A b{T::Length, "b", "Edit15", nullptr, kMaxBeamWidth, 1};
-    const A stirrups{T::Spacing, "せん断補強筋", "Edit17", "ComboBox4", 0, 3};
-    if (cell == "Panel15")
-      return {{T::Length, "B", "Edit3", nullptr, kMaxFootingWidth, 1},
-              {T::Required, "fe", "Edit4", nullptr, 0, 1, true}};
-    if (cell == "Panel28")
-      return {{T::Spacing, "主筋", "Edit8", "ComboBox1", 0, 2},
-              {T::Length, "d", "Edit6", nullptr, kMaxThickness, 2}};
-    if (cell == "Panel214") return {stirrups};
-    if (cell == "Panel55" || cell == "Label89")
-      return {{T::Bars, "上端筋", nullptr, "ComboBox2", 0, 3}, h};
-    if (cell == "Panel57") return {{T::Bars, "下端筋", nullptr, "ComboBox3", 0, 3}, h};
-    if (cell == "Panel69") {
-      if (m.controls["CheckBox1"].checked()) return {stirrups, h, b};
+    const A h{T::Length, "h", strip_names::kBeamHeightH, nullptr, kMaxBeamDepth, 3};
+    const A b{T::Length, "b", strip_names::kRiseWidthB, nullptr, kMaxBeamWidth, 1};
+    const A stirrups{
+        T::Spacing, "せん断補強筋", strip_names::kStirrupPitch, strip_names::kStirrupBar, 0, 3};
+    if (cell == strip_names::kContactPressureVerdict)
+      return {{T::Length, "B", strip_names::kFootingWidthB, nullptr, kMaxFootingWidth, 1},
+              {T::Required, "fe", strip_names::kBearingFe, nullptr, 0, 1, true}};
+    if (cell == strip_names::kFootingMomentVerdict)
+      return {{T::Spacing, "主筋", strip_names::kFootingBarPitch, strip_names::kFootingBar, 0, 2},
+              {T::Length, "d", strip_names::kFootingThicknessD, nullptr, kMaxThickness, 2}};
+    if (cell == strip_names::kStirrupPwVerdict) return {stirrups};
+    if (cell == strip_names::kMidMomentVerdict || cell == strip_names::kTorsionSumLine)
+      return {{T::Bars, "上端筋", nullptr, strip_names::kTopBar, 0, 3}, h};
+    if (cell == strip_names::kEndMomentVerdict)
+      return {{T::Bars, "下端筋", nullptr, strip_names::kBottomBar, 0, 3}, h};
+    if (cell == strip_names::kShearVerdict) {
+      if (m.controls[strip_names::kShearRebar].checked()) return {stirrups, h, b};
       return {h, b};
     }
-    if (cell == "Label84" || cell == "Label94") return {b, h};
+    if (cell == strip_names::kLeftTorsionLine || cell == strip_names::kRightTorsionLine)
+      return {b, h};
     return {};
   }
-  const A d{T::Length, "d", "Edit25", nullptr, kMaxThickness, 1};
-  const bool single = m.controls["CheckBox3"].checked();
-  const A topX{T::Spacing, "Lx上端筋", "Edit28", "ComboBox5", 0, 2};
-  const A topY{T::Spacing, "Ly上端筋", "Edit31", "ComboBox11", 0, 2};
-  const A bottomX{T::Spacing, "Lx下端筋", "Edit30", "ComboBox7", 0, 2};
-  const A bottomY{T::Spacing, "Ly下端筋", "Edit42", "ComboBox12", 0, 2};
-  const A h{T::Length, "h", "Edit36", nullptr, kMaxBeamDepth, 3};
-  const A b{T::Length, "b", "Edit35", nullptr, kMaxBeamWidth, 3};
-  const A stirrups{T::Spacing, "せん断補強筋", "Edit39", "ComboBox10", 0, 3};
-  if (cell == "Panel83") return {{T::Required, "qa", "Edit23", nullptr, 0, 1}};
-  if (cell == "Panel98") return {single ? topX : bottomX, d};
-  if (cell == "Panel123") return {topX, d};
-  if (cell == "Panel122") return {single ? topY : bottomY, d};
-  if (cell == "Panel130") return {topY, d};
-  if (cell == "Panel216") return {stirrups};
-  if (cell == "Panel154") return {{T::Bars, "上端筋", nullptr, "ComboBox8", 0, 3}, h};
-  if (cell == "Panel156") return {{T::Bars, "下端筋", nullptr, "ComboBox9", 0, 3}, h};
-  if (cell == "Panel168") {
-    if (m.controls["CheckBox2"].checked()) return {stirrups, h, b};
+  const A d{T::Length, "d", mat_names::kSlabD, nullptr, kMaxThickness, 1};
+  const bool single = m.controls[mat_names::kSingleMesh].checked();
+  const A topX{T::Spacing, "Lx上端筋", mat_names::kTopSpacingLx, mat_names::kTopBarLx, 0, 2};
+  const A topY{T::Spacing, "Ly上端筋", mat_names::kTopSpacingLy, mat_names::kTopBarLy, 0, 2};
+  const A bottomX{T::Spacing, "Lx下端筋", mat_names::kBottomSpacingLx, mat_names::kBottomBarLx,
+                  0,          2};
+  const A bottomY{T::Spacing, "Ly下端筋", mat_names::kBottomSpacingLy, mat_names::kBottomBarLy,
+                  0,          2};
+  const A h{T::Length, "h", mat_names::kBeamH, nullptr, kMaxBeamDepth, 3};
+  const A b{T::Length, "b", mat_names::kBeamB, nullptr, kMaxBeamWidth, 3};
+  const A stirrups{T::Spacing, "せん断補強筋", mat_names::kStirrupSpacing, mat_names::kStirrup, 0,
+                   3};
+  if (cell == mat_names::kContactPressureVerdict)
+    return {{T::Required, "qa", mat_names::kQa, nullptr, 0, 1}};
+  if (cell == mat_names::kMa1xVerdict) return {single ? topX : bottomX, d};
+  if (cell == mat_names::kMa2xVerdict) return {topX, d};
+  if (cell == mat_names::kMa1yVerdict) return {single ? topY : bottomY, d};
+  if (cell == mat_names::kMa2yVerdict) return {topY, d};
+  if (cell == mat_names::kPwVerdict) return {stirrups};
+  if (cell == mat_names::kMaMidVerdict)
+    return {{T::Bars, "上端筋", nullptr, mat_names::kTopMainBars, 0, 3}, h};
+  if (cell == mat_names::kMaEndVerdict)
+    return {{T::Bars, "下端筋", nullptr, mat_names::kBottomMainBars, 0, 3}, h};
+  if (cell == mat_names::kShearQaVerdict) {
+    if (m.controls[mat_names::kStirrupHooks].checked()) return {stirrups, h, b};
     return {h, b};
   }
   return {};

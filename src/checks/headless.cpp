@@ -3,6 +3,8 @@
 #include <filesystem>
 
 #include "files/text_file.h"
+#include "mat/mat_names.h"
+#include "strip/strip_names.h"
 
 namespace fundolo {
 
@@ -39,8 +41,12 @@ std::optional<std::string> OpenFile(HeadlessForm& w) {
 }
 
 const std::vector<Step>& StepsOf(Screen sheet) {
-  static const std::vector<Step> strip = {{"Button3", 1}, {"Button1", 2}, {"Button5", 3}};
-  static const std::vector<Step> mat = {{"Button6", 1}, {"Button7", 2}, {"Button10", 3}};
+  static const std::vector<Step> strip = {{strip_names::kContactPressureStepButton, 1},
+                                          {strip_names::kFootingStepButton, 2},
+                                          {strip_names::kBeamStepButton, 3}};
+  static const std::vector<Step> mat = {{mat_names::kContactPressureStepButton, 1},
+                                        {mat_names::kSlabStepButton, 2},
+                                        {mat_names::kBeamStepButton, 3}};
   static const std::vector<Step> none;
   return sheet == Screen::Strip ? strip : sheet == Screen::Mat ? mat : none;
 }

@@ -4,8 +4,10 @@
 #include <optional>
 
 #include "mat/mat_bars.h"
+#include "mat/mat_names.h"
 #include "sheet/numbers.h"
 #include "strip/rebar.h"
+#include "strip/strip_names.h"
 
 namespace fundolo {
 
@@ -75,82 +77,84 @@ class Rules {
 };
 
 void StripRules(Rules& r) {
+  using namespace strip_names;
   const Model& m = r.model();
-  r.positive(1, "Edit2", "基礎長さL");
-  r.positive(1, "Edit3", "ﾌｰﾁﾝｸﾞ幅B");
-  r.notNegative(1, "Edit1", "鉛直荷重W");
-  r.notNegative(1, "Edit5", "根入深さDf");
-  r.positive(2, "Edit6", "ﾌｰﾁﾝｸﾞ厚d");
-  r.positive(2, "Edit15", "立上り幅b");
-  r.narrower(2, "Edit15", "立上り幅b", "Edit3", "ﾌｰﾁﾝｸﾞ幅B");
-  r.bar(2, "ComboBox1");
-  r.positive(2, "Edit8", "主筋の間隔@");
-  r.cover(2, "Edit7", CoverGiven(m.text("Edit7")),
-          strip_rebar::Chosen(strip_rebar::kFooting, m.controls["ComboBox1"]).diameter / 2, "Edit6",
-          "ﾌｰﾁﾝｸﾞ厚d");
+  r.positive(1, kLengthL, "基礎長さL");
+  r.positive(1, kFootingWidthB, "ﾌｰﾁﾝｸﾞ幅B");
+  r.notNegative(1, kLoadW, "鉛直荷重W");
+  r.notNegative(1, kDepthDf, "根入深さDf");
+  r.positive(2, kFootingThicknessD, "ﾌｰﾁﾝｸﾞ厚d");
+  r.positive(2, kRiseWidthB, "立上り幅b");
+  r.narrower(2, kRiseWidthB, "立上り幅b", kFootingWidthB, "ﾌｰﾁﾝｸﾞ幅B");
+  r.bar(2, kFootingBar);
+  r.positive(2, kFootingBarPitch, "主筋の間隔@");
+  r.cover(2, kCoverS, CoverGiven(m.text(kCoverS)),
+          strip_rebar::Chosen(strip_rebar::kFooting, m.controls[kFootingBar]).diameter / 2,
+          kFootingThicknessD, "ﾌｰﾁﾝｸﾞ厚d");
 
-  r.positive(3, "Edit10", "開口幅の最大スパンl");
-  r.positive(3, "Edit11", "負担幅B");
-  r.positive(3, "Edit12", "梁幅b");
-  r.narrower(3, "Edit12", "梁幅b", "Edit11", "負担幅B");
-  r.positive(3, "Edit13", "梁せいh");
-  r.bar(3, "ComboBox2");
-  r.bar(3, "ComboBox3");
-  if (r.enabled("Edit17")) {
-    r.bar(3, "ComboBox4");
-    r.positive(3, "Edit17", "せん断補強筋の間隔@");
+  r.positive(3, kBeamSpanL, "開口幅の最大スパンl");
+  r.positive(3, kBeamLoadWidthB, "負担幅B");
+  r.positive(3, kBeamWidthB, "梁幅b");
+  r.narrower(3, kBeamWidthB, "梁幅b", kBeamLoadWidthB, "負担幅B");
+  r.positive(3, kBeamHeightH, "梁せいh");
+  r.bar(3, kTopBar);
+  r.bar(3, kBottomBar);
+  if (r.enabled(kStirrupPitch)) {
+    r.bar(3, kStirrupBar);
+    r.positive(3, kStirrupPitch, "せん断補強筋の間隔@");
   }
-  const bool covers = CoverGiven(m.text("Edit14")) && CoverGiven(m.text("Edit16"));
-  r.cover(3, "Edit14", covers,
-          strip_rebar::Chosen(strip_rebar::kBeam, m.controls["ComboBox2"]).diameter / 2, "Edit13",
+  const bool covers = CoverGiven(m.text(kBeamCoverSu)) && CoverGiven(m.text(kBeamCoverSd));
+  r.cover(3, kBeamCoverSu, covers,
+          strip_rebar::Chosen(strip_rebar::kBeam, m.controls[kTopBar]).diameter / 2, kBeamHeightH,
           "梁せいh");
-  r.cover(3, "Edit16", covers,
-          strip_rebar::Chosen(strip_rebar::kBeam, m.controls["ComboBox3"]).diameter / 2, "Edit13",
-          "梁せいh");
+  r.cover(3, kBeamCoverSd, covers,
+          strip_rebar::Chosen(strip_rebar::kBeam, m.controls[kBottomBar]).diameter / 2,
+          kBeamHeightH, "梁せいh");
 }
 
 void MatRules(Rules& r) {
+  using namespace mat_names;
   const Model& m = r.model();
-  r.notNegative(1, "Edit20", "鉛直荷重W");
-  r.positive(1, "Edit21", "短辺Lx");
-  r.positive(1, "Edit22", "長辺Ly");
-  r.positive(1, "Edit25", "ｽﾗﾌﾞ厚d");
-  r.notNegative(1, "Edit26", "根入深さDf");
+  r.notNegative(1, kLoadW, "鉛直荷重W");
+  r.positive(1, kLx, "短辺Lx");
+  r.positive(1, kLy, "長辺Ly");
+  r.positive(1, kSlabD, "ｽﾗﾌﾞ厚d");
+  r.notNegative(1, kDf, "根入深さDf");
 
-  r.bar(2, "ComboBox5");
-  r.positive(2, "Edit28", "上端筋Lx方向の間隔@");
-  r.bar(2, "ComboBox11");
-  r.positive(2, "Edit31", "上端筋Ly方向の間隔@");
+  r.bar(2, kTopBarLx);
+  r.positive(2, kTopSpacingLx, "上端筋Lx方向の間隔@");
+  r.bar(2, kTopBarLy);
+  r.positive(2, kTopSpacingLy, "上端筋Ly方向の間隔@");
   // A single mesh has no bottom bars.
-  const bool single = m.controls["CheckBox3"].checked();
+  const bool single = m.controls[kSingleMesh].checked();
   if (!single) {
-    r.bar(2, "ComboBox7");
-    r.positive(2, "Edit30", "下端筋Lx方向の間隔@");
-    r.bar(2, "ComboBox12");
-    r.positive(2, "Edit42", "下端筋Ly方向の間隔@");
+    r.bar(2, kBottomBarLx);
+    r.positive(2, kBottomSpacingLx, "下端筋Lx方向の間隔@");
+    r.bar(2, kBottomBarLy);
+    r.positive(2, kBottomSpacingLy, "下端筋Ly方向の間隔@");
   }
-  const bool slabCovers = CoverGiven(m.text("Edit24")) && CoverGiven(m.text("Edit27"));
-  r.cover(2, "Edit24", slabCovers, MatPick(kMatSlabBars, m.controls["ComboBox5"]).diameter / 2,
-          "Edit25", "ｽﾗﾌﾞ厚d");
-  r.cover(2, "Edit27", slabCovers,
-          MatPick(kMatSlabBars, m.controls[single ? "ComboBox5" : "ComboBox7"]).diameter / 2,
-          "Edit25", "ｽﾗﾌﾞ厚d");
+  const bool slabCovers = CoverGiven(m.text(kSlabSu)) && CoverGiven(m.text(kSlabSd));
+  r.cover(2, kSlabSu, slabCovers, MatPick(kMatSlabBars, m.controls[kTopBarLx]).diameter / 2, kSlabD,
+          "ｽﾗﾌﾞ厚d");
+  r.cover(2, kSlabSd, slabCovers,
+          MatPick(kMatSlabBars, m.controls[single ? kTopBarLx : kBottomBarLx]).diameter / 2, kSlabD,
+          "ｽﾗﾌﾞ厚d");
 
-  r.positive(3, "Edit33", "開口幅の最大スパンl");
-  r.positive(3, "Edit35", "梁幅b");
-  r.positive(3, "Edit36", "梁せいh");
-  r.positive(3, "Edit44", "負担幅B'");
-  r.bar(3, "ComboBox8");
-  r.bar(3, "ComboBox9");
-  if (r.enabled("Edit39")) {
-    r.bar(3, "ComboBox10");
-    r.positive(3, "Edit39", "あばら筋の間隔@");
+  r.positive(3, kBeamL, "開口幅の最大スパンl");
+  r.positive(3, kBeamB, "梁幅b");
+  r.positive(3, kBeamH, "梁せいh");
+  r.positive(3, kBPrime, "負担幅B'");
+  r.bar(3, kTopMainBars);
+  r.bar(3, kBottomMainBars);
+  if (r.enabled(kStirrupSpacing)) {
+    r.bar(3, kStirrup);
+    r.positive(3, kStirrupSpacing, "あばら筋の間隔@");
   }
-  const bool beamCovers = CoverGiven(m.text("Edit37")) && CoverGiven(m.text("Edit38"));
-  r.cover(3, "Edit37", beamCovers, MatPick(kMatBeamBars, m.controls["ComboBox8"]).diameter / 2,
-          "Edit36", "梁せいh");
-  r.cover(3, "Edit38", beamCovers, MatPick(kMatBeamBars, m.controls["ComboBox9"]).diameter / 2,
-          "Edit36", "梁せいh");
+  const bool beamCovers = CoverGiven(m.text(kBeamSu)) && CoverGiven(m.text(kBeamSd));
+  r.cover(3, kBeamSu, beamCovers, MatPick(kMatBeamBars, m.controls[kTopMainBars]).diameter / 2,
+          kBeamH, "梁せいh");
+  r.cover(3, kBeamSd, beamCovers, MatPick(kMatBeamBars, m.controls[kBottomMainBars]).diameter / 2,
+          kBeamH, "梁せいh");
 }
 
 }  // namespace

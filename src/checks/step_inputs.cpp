@@ -1,6 +1,8 @@
 #include "checks/step_inputs.h"
 
+#include "mat/mat_names.h"
 #include "sheet/numbers.h"
+#include "strip/strip_names.h"
 
 namespace fundolo {
 
@@ -26,18 +28,21 @@ bool Readable(const Control& c, Read read) {
 }
 
 std::vector<Input> StripInputs(const Model& m, int step) {
+  using namespace strip_names;
   switch (step) {
     case 1:
-      return {{"Edit1"}, {"Edit2"}, {"Edit3"}, {"Edit4"}, {"Edit5"}, {"ComboBox13"}, {"Edit15"}};
+      return {{kLoadW},   {kLengthL},    {kFootingWidthB}, {kBearingFe},
+              {kDepthDf}, {kConcreteFc}, {kRiseWidthB}};
     case 2:
-      return {{"Edit3"}, {"Edit8"}, {"Edit15"}, {"Edit6"}, {"Edit7", Read::Cover}, {"Edit9"}};
+      return {{kFootingWidthB},     {kFootingBarPitch},     {kRiseWidthB},
+              {kFootingThicknessD}, {kCoverS, Read::Cover}, {kFootingFt}};
     case 3: {
-      std::vector<Input> in = {{"Edit18"}, {"Edit12"}};
-      if (m.controls["CheckBox1"].checked()) in.push_back({"Edit17"});
-      for (const char* f : {"Edit10", "Edit11", "Edit13"}) in.push_back({f});
-      in.push_back({"Edit14", Read::CoverOrNone});
-      in.push_back({"Edit16", Read::CoverOrNone});
-      in.push_back({"Edit19"});
+      std::vector<Input> in = {{kBeamFt}, {kBeamWidthB}};
+      if (m.controls[kShearRebar].checked()) in.push_back({kStirrupPitch});
+      for (const char* f : {kBeamSpanL, kBeamLoadWidthB, kBeamHeightH}) in.push_back({f});
+      in.push_back({kBeamCoverSu, Read::CoverOrNone});
+      in.push_back({kBeamCoverSd, Read::CoverOrNone});
+      in.push_back({kBeamFs});
       return in;
     }
   }
@@ -45,30 +50,27 @@ std::vector<Input> StripInputs(const Model& m, int step) {
 }
 
 std::vector<Input> MatInputs(const Model& m, int step) {
+  using namespace mat_names;
   switch (step) {
     case 1:
-      return {{"Edit20"}, {"Edit21"},     {"Edit22"}, {"Edit23"},
-              {"Edit26"}, {"ComboBox14"}, {"Edit25"}};
+      return {{kLoadW}, {kLx}, {kLy}, {kQa}, {kDf}, {kFc}, {kSlabD}};
     case 2: {
-      std::vector<Input> in = {{"Edit25"}, {"Edit27", Read::CoverOrNone}, {"Edit28"}, {"Edit31"}};
-      if (!m.controls["CheckBox3"].checked()) {
-        in.push_back({"Edit30"});
-        in.push_back({"Edit42"});
+      std::vector<Input> in = {
+          {kSlabD}, {kSlabSd, Read::CoverOrNone}, {kTopSpacingLx}, {kTopSpacingLy}};
+      if (!m.controls[kSingleMesh].checked()) {
+        in.push_back({kBottomSpacingLx});
+        in.push_back({kBottomSpacingLy});
       }
-      in.push_back({"Edit24", Read::CoverOrNone});
-      in.push_back({"Edit29"});
+      in.push_back({kSlabSu, Read::CoverOrNone});
+      in.push_back({kSlabFt});
       return in;
     }
     case 3: {
-      std::vector<Input> in = {{"Edit33"},
-                               {"Edit35"},
-                               {"Edit36"},
-                               {"Edit37", Read::CoverOrNone},
-                               {"Edit38", Read::CoverOrNone},
-                               {"Edit40"},
-                               {"Edit32"}};
-      if (m.controls["Edit39"].enabled()) in.push_back({"Edit39"});
-      in.push_back({"Edit44"});
+      std::vector<Input> in = {
+          {kBeamL}, {kBeamB}, {kBeamH}, {kBeamSu, Read::CoverOrNone}, {kBeamSd, Read::CoverOrNone},
+          {kFs},    {kBeamFt}};
+      if (m.controls[kStirrupSpacing].enabled()) in.push_back({kStirrupSpacing});
+      in.push_back({kBPrime});
       return in;
     }
   }
@@ -91,7 +93,7 @@ std::optional<std::string> FirstUnreadableInput(const Form& f, int step) {
 
 bool IsNumericField(const std::string& name) {
   // The titles of the two sheets are free text.
-  return name.rfind("Edit", 0) == 0 && name != "Edit34" && name != "Edit41";
+  return name.rfind("Edit", 0) == 0 && name != strip_names::kTitle && name != mat_names::kTitle;
 }
 
 }  // namespace fundolo
