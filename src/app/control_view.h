@@ -34,7 +34,8 @@ class ControlView : public QObject {
   // Called for each control's widget as it is made (a sheet's when it is first
   // shown), for what the window adds to particular widgets.
   std::function<void(const std::string& name, QWidget* w)> onWidgetMade;
-  // The first input of a screen in the order Tab goes ("Panel1", "Panel2").
+  // The first input of a screen in the order Tab goes (strip_names::kSheet,
+  // mat_names::kScreen).
   QWidget* firstInput(const std::string& screen) const;
 
   // Mirrors one change of the model.

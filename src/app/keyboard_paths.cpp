@@ -11,7 +11,9 @@
 #include "checks/headless.h"
 #include "checks/step_inputs.h"
 #include "form/form_names.h"
+#include "mat/mat_names.h"
 #include "sheet/item_text.h"
+#include "strip/strip_names.h"
 
 namespace fundolo::gui {
 
@@ -105,7 +107,7 @@ void KeyboardPaths::focusScreen(Screen s) {
   if (s == Screen::Start) {
     w = widget_(kStartButtons[0]);
   } else {
-    w = firstInput_(s == Screen::Strip ? "Panel1" : "Panel2");
+    w = firstInput_(s == Screen::Strip ? strip_names::kSheet : mat_names::kScreen);
   }
   if (!w) return;
   w->setFocus(Qt::OtherFocusReason);

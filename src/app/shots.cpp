@@ -19,6 +19,11 @@
 #include "app/report_dialogs.h"
 #include "app/trust_view.h"
 #include "form/form_names.h"
+#include "mat/mat_names.h"
+#include "strip/strip_names.h"
+
+namespace sn = fundolo::strip_names;
+namespace mn = fundolo::mat_names;
 
 namespace {
 
@@ -54,45 +59,48 @@ void Type(fundolo::Form& f, const Inputs& inputs) {
 // The worked strip footing through its three steps, with the stirrups: the
 // five-digit values that widen their formula lines.
 void StripSteps(fundolo::Form& f) {
-  Type(f, {{"Edit1", "50"},
-           {"Edit2", "1000"},
-           {"Edit3", "45"},
-           {"Edit4", "30"},
-           {"Edit5", "24"},
-           {"Edit6", "15"},
-           {"Edit15", "15"}});
-  f.click("Button3");
-  f.choose("ComboBox1", 1);
-  f.type("Edit8", "20");
-  f.click("Button1");
-  Type(f, {{"Edit10", "364"}, {"Edit13", "60"}});
-  f.choose("ComboBox2", 1);
-  f.choose("ComboBox3", 1);
-  f.check("CheckBox1", true);
-  f.type("Edit17", "20");
-  f.click("Button5");
+  Type(f, {{sn::kLoadW, "50"},
+           {sn::kLengthL, "1000"},
+           {sn::kFootingWidthB, "45"},
+           {sn::kBearingFe, "30"},
+           {sn::kDepthDf, "24"},
+           {sn::kFootingThicknessD, "15"},
+           {sn::kRiseWidthB, "15"}});
+  f.click(sn::kContactPressureStepButton);
+  f.choose(sn::kFootingBar, 1);
+  f.type(sn::kFootingBarPitch, "20");
+  f.click(sn::kFootingStepButton);
+  Type(f, {{sn::kBeamSpanL, "364"}, {sn::kBeamHeightH, "60"}});
+  f.choose(sn::kTopBar, 1);
+  f.choose(sn::kBottomBar, 1);
+  f.check(sn::kShearRebar, true);
+  f.type(sn::kStirrupPitch, "20");
+  f.click(sn::kBeamStepButton);
 }
 
 // The worked mat with "D10,D13" below in the Lx direction and stirrups.
 void MatSteps(fundolo::Form& f) {
-  Type(f, {{"Edit20", "100"},
-           {"Edit21", "300"},
-           {"Edit22", "500"},
-           {"Edit25", "15"},
-           {"Edit26", "30"},
-           {"Edit23", "20"}});
-  f.click("Button6");
-  f.choose("ComboBox5", 2);
-  f.choose("ComboBox7", 1);
-  Type(f, {{"Edit28", "20"}, {"Edit31", "15"}, {"Edit30", "20"}, {"Edit42", "20"}});
-  f.click("Button7");
-  Type(f, {{"Edit33", "364"}, {"Edit35", "30"}, {"Edit36", "60"}, {"Edit44", "150"}});
-  f.choose("ComboBox8", 1);
-  f.choose("ComboBox9", 1);
-  f.check("CheckBox2", true);
-  f.choose("ComboBox10", 2);
-  f.type("Edit39", "20");
-  f.click("Button10");
+  Type(f, {{mn::kLoadW, "100"},
+           {mn::kLx, "300"},
+           {mn::kLy, "500"},
+           {mn::kSlabD, "15"},
+           {mn::kDf, "30"},
+           {mn::kQa, "20"}});
+  f.click(mn::kContactPressureStepButton);
+  f.choose(mn::kTopBarLx, 2);
+  f.choose(mn::kBottomBarLx, 1);
+  Type(f, {{mn::kTopSpacingLx, "20"},
+           {mn::kTopSpacingLy, "15"},
+           {mn::kBottomSpacingLx, "20"},
+           {mn::kBottomSpacingLy, "20"}});
+  f.click(mn::kSlabStepButton);
+  Type(f, {{mn::kBeamL, "364"}, {mn::kBeamB, "30"}, {mn::kBeamH, "60"}, {mn::kBPrime, "150"}});
+  f.choose(mn::kTopMainBars, 1);
+  f.choose(mn::kBottomMainBars, 1);
+  f.check(mn::kStirrupHooks, true);
+  f.choose(mn::kStirrup, 2);
+  f.type(mn::kStirrupSpacing, "20");
+  f.click(mn::kBeamStepButton);
 }
 
 // Screens for checking the layout of every state that changes it, in a window
@@ -104,32 +112,35 @@ bool SaveLayoutScreens(const QDir& dir, fundolo::MessageSink& messages) {
   f.click(fundolo::form_names::kStripSheetButton);
   StripSteps(f);
   bool ok = Save(w, dir, "layout-strip-steps.png");
-  f.check("CheckBox5", true);
-  f.click("Button1");
-  Type(f, {{"Edit43", "364"}, {"Edit45", "349"}, {"Edit46", "273"}, {"Edit47", "259"}});
-  f.click("Button5");
+  f.check(sn::kEccentric, true);
+  f.click(sn::kFootingStepButton);
+  Type(f, {{sn::kLeftSpan, "364"},
+           {sn::kLeftClearSpan, "349"},
+           {sn::kRightSpan, "273"},
+           {sn::kRightClearSpan, "259"}});
+  f.click(sn::kBeamStepButton);
   ok = Save(w, dir, "layout-strip-eccentric-steps.png") && ok;
-  f.click("Button14");
+  f.click(sn::kTextViewButton);
   ok = Save(w, dir, "layout-strip-eccentric-text.png") && ok;
-  f.click("Button14");
+  f.click(sn::kTextViewButton);
 
-  f.click("Panel201");
+  f.click(sn::kSheetName);
   MatSteps(f);
   ok = Save(w, dir, "layout-mat-support0.png") && ok;
   const char* const blocks[] = {"layout-mat-support1.png", "layout-mat-support2.png",
                                 "layout-mat-support3.png"};
   for (int item = 1; item <= 3; ++item) {
-    f.choose("ComboBox6", item);
-    f.click("Button7");
+    f.choose(mn::kSupportCondition, item);
+    f.click(mn::kSlabStepButton);
     ok = Save(w, dir, blocks[item - 1]) && ok;
   }
-  f.choose("ComboBox6", 0);
-  f.check("CheckBox3", true);
-  f.click("Button7");
+  f.choose(mn::kSupportCondition, 0);
+  f.check(mn::kSingleMesh, true);
+  f.click(mn::kSlabStepButton);
   ok = Save(w, dir, "layout-mat-single-mesh.png") && ok;
-  f.check("CheckBox3", false);
-  f.click("Button7");
-  f.click("Button13");
+  f.check(mn::kSingleMesh, false);
+  f.click(mn::kSlabStepButton);
+  f.click(mn::kTextViewButton);
   ok = Save(w, dir, "layout-mat-text.png") && ok;
   return ok;
 }
@@ -156,57 +167,60 @@ int main(int argc, char** argv) {
 
   // The strip sheet's worked example: step ① …
   f.click(fundolo::form_names::kStripSheetButton);
-  Type(f, {{"Edit34", "A邸 X1通り"},
-           {"Edit1", "50"},
-           {"Edit2", "1000"},
-           {"Edit3", "45"},
-           {"Edit4", "30"},
-           {"Edit5", "24"},
-           {"Edit6", "15"},
-           {"Edit15", "15"}});
-  f.click("Button3");
+  Type(f, {{sn::kTitle, "A邸 X1通り"},
+           {sn::kLoadW, "50"},
+           {sn::kLengthL, "1000"},
+           {sn::kFootingWidthB, "45"},
+           {sn::kBearingFe, "30"},
+           {sn::kDepthDf, "24"},
+           {sn::kFootingThicknessD, "15"},
+           {sn::kRiseWidthB, "15"}});
+  f.click(sn::kContactPressureStepButton);
   ok = Save(w, dir, "strip-step1.png") && ok;
 
   // … step ② with D13 at 20 cm, which hands B and b to the beam …
-  f.choose("ComboBox1", 1);
-  f.type("Edit8", "20");
-  f.click("Button1");
+  f.choose(sn::kFootingBar, 1);
+  f.type(sn::kFootingBarPitch, "20");
+  f.click(sn::kFootingStepButton);
   // … and step ③ over an opening of 3.64 m with 1-D13 top and bottom.
-  Type(f, {{"Edit10", "364"}, {"Edit13", "60"}});
-  f.choose("ComboBox2", 1);
-  f.choose("ComboBox3", 1);
-  f.click("Button5");
+  Type(f, {{sn::kBeamSpanL, "364"}, {sn::kBeamHeightH, "60"}});
+  f.choose(sn::kTopBar, 1);
+  f.choose(sn::kBottomBar, 1);
+  f.click(sn::kBeamStepButton);
   ok = Save(w, dir, "strip-step3.png") && ok;
 
   // W changed after the steps: the results it made stale are marked, then
   // recalculated with "すべて計算".
-  f.type("Edit1", "200");
+  f.type(sn::kLoadW, "200");
   w.trust().refresh();
   ok = Save(w, dir, "strip-stale.png") && ok;
-  f.type("Edit1", "50");
+  f.type(sn::kLoadW, "50");
   f.runAction("RecalcAllAction");
   w.trust().refresh();
 
   // The text view beside the sheet, with the report figures below it.
-  if (f.model.onClick.count("Button14")) {
-    f.click("Button14");
+  if (f.model.onClick.count(sn::kTextViewButton)) {
+    f.click(sn::kTextViewButton);
     ok = Save(w, dir, "strip-text.png") && ok;
-    f.click("Button14");
+    f.click(sn::kTextViewButton);
   }
 
   // The eccentric footing with its torsion check.
-  if (f.model.onClick.count("CheckBox5")) {
-    f.check("CheckBox5", true);
+  if (f.model.onClick.count(sn::kEccentric)) {
+    f.check(sn::kEccentric, true);
   } else {
     f.model.eccentricMode = "1";
     f.strip.ApplyLayout();
   }
-  f.click("Button1");
-  Type(f, {{"Edit43", "364"}, {"Edit45", "349"}, {"Edit46", "273"}, {"Edit47", "259"}});
-  f.click("Button5");
+  f.click(sn::kFootingStepButton);
+  Type(f, {{sn::kLeftSpan, "364"},
+           {sn::kLeftClearSpan, "349"},
+           {sn::kRightSpan, "273"},
+           {sn::kRightClearSpan, "259"}});
+  f.click(sn::kBeamStepButton);
   ok = Save(w, dir, "strip-eccentric.png") && ok;
-  if (f.model.onClick.count("CheckBox5")) {
-    f.check("CheckBox5", false);
+  if (f.model.onClick.count(sn::kEccentric)) {
+    f.check(sn::kEccentric, false);
   } else {
     f.model.eccentricMode = "0";
     f.strip.ApplyLayout();
@@ -233,47 +247,50 @@ int main(int argc, char** argv) {
   }
 
   // The mat sheet, empty, then its worked example through the three steps.
-  f.click("Panel201");
+  f.click(sn::kSheetName);
   ok = Save(w, dir, "mat.png") && ok;
-  Type(f, {{"Edit41", "B邸"},
-           {"Edit20", "100"},
-           {"Edit21", "300"},
-           {"Edit22", "500"},
-           {"Edit25", "15"},
-           {"Edit26", "30"},
-           {"Edit23", "20"}});
-  f.click("Button6");
-  Type(f, {{"Edit28", "20"}, {"Edit31", "20"}, {"Edit30", "20"}, {"Edit42", "20"}});
-  f.click("Button7");
-  Type(f, {{"Edit33", "364"}, {"Edit35", "30"}, {"Edit36", "60"}, {"Edit44", "150"}});
-  f.choose("ComboBox8", 1);
-  f.choose("ComboBox9", 1);
-  f.check("CheckBox2", true);
-  f.choose("ComboBox10", 2);
-  f.type("Edit39", "20");
-  f.click("Button10");
+  Type(f, {{mn::kTitle, "B邸"},
+           {mn::kLoadW, "100"},
+           {mn::kLx, "300"},
+           {mn::kLy, "500"},
+           {mn::kSlabD, "15"},
+           {mn::kDf, "30"},
+           {mn::kQa, "20"}});
+  f.click(mn::kContactPressureStepButton);
+  Type(f, {{mn::kTopSpacingLx, "20"},
+           {mn::kTopSpacingLy, "20"},
+           {mn::kBottomSpacingLx, "20"},
+           {mn::kBottomSpacingLy, "20"}});
+  f.click(mn::kSlabStepButton);
+  Type(f, {{mn::kBeamL, "364"}, {mn::kBeamB, "30"}, {mn::kBeamH, "60"}, {mn::kBPrime, "150"}});
+  f.choose(mn::kTopMainBars, 1);
+  f.choose(mn::kBottomMainBars, 1);
+  f.check(mn::kStirrupHooks, true);
+  f.choose(mn::kStirrup, 2);
+  f.type(mn::kStirrupSpacing, "20");
+  f.click(mn::kBeamStepButton);
   ok = Save(w, dir, "mat-step3.png") && ok;
 
   // The design assist on a strip footing too narrow for its load: widening B
   // makes the footing slab fail, and the beam's shear fails on its own.
   f.click(fundolo::form_names::kStripSheetButton);
-  f.click("Button2");
-  f.click("Button4");
-  Type(f, {{"Edit34", "C邸 Y2通り"},
-           {"Edit1", "300"},
-           {"Edit2", "1000"},
-           {"Edit3", "90"},
-           {"Edit4", "30"},
-           {"Edit5", "24"},
-           {"Edit6", "15"},
-           {"Edit15", "15"},
-           {"Edit8", "35"}});
-  f.click("Button3");
-  f.click("Button1");
-  Type(f, {{"Edit10", "364"}, {"Edit13", "60"}});
-  f.choose("ComboBox2", 7);
-  f.choose("ComboBox3", 7);
-  f.click("Button5");
+  f.click(sn::kFootingResetButton);
+  f.click(sn::kBeamResetButton);
+  Type(f, {{sn::kTitle, "C邸 Y2通り"},
+           {sn::kLoadW, "300"},
+           {sn::kLengthL, "1000"},
+           {sn::kFootingWidthB, "90"},
+           {sn::kBearingFe, "30"},
+           {sn::kDepthDf, "24"},
+           {sn::kFootingThicknessD, "15"},
+           {sn::kRiseWidthB, "15"},
+           {sn::kFootingBarPitch, "35"}});
+  f.click(sn::kContactPressureStepButton);
+  f.click(sn::kFootingStepButton);
+  Type(f, {{sn::kBeamSpanL, "364"}, {sn::kBeamHeightH, "60"}});
+  f.choose(sn::kTopBar, 7);
+  f.choose(sn::kBottomBar, 7);
+  f.click(sn::kBeamStepButton);
   w.designAssist().open();
   if (auto* d = w.designAssist().dialog()) {
     ok = Save(*d, dir, "design-assist.png") && ok;

@@ -10,6 +10,8 @@
 #include "cli/batch_runner.h"
 #include "files/text_file.h"
 #include "listing/listing.h"
+#include "mat/mat_names.h"
+#include "strip/strip_names.h"
 
 namespace fundolo::batch {
 
@@ -54,7 +56,7 @@ int RunListingCommand(std::vector<std::string> args, std::ostream& out, std::ost
         return;
       }
     const Model& m = w.form.model;
-    if (!m.controls["Panel1"].visible() && !m.controls["Panel2"].visible()) {
+    if (!m.controls[strip_names::kSheet].visible() && !m.controls[mat_names::kScreen].visible()) {
       r.error = "ファイルを開けません";
       return;
     }

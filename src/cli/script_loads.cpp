@@ -13,6 +13,7 @@
 
 #include "cli/script.h"
 #include "files/text_file.h"
+#include "loads/load_names.h"
 
 namespace fundolo {
 
@@ -78,11 +79,11 @@ void ScriptRunner::addLoadCommands() {
     LoadDialog& d = f.loadDialog(k);
     const std::string name = d.spec().className;
     otherStates[name] = [&d] { return DialogState(d); };
-    otherClicks[name + ".Button1"] = [&d] { d.InsertRows(); };
-    otherClicks[name + ".Button2"] = [&d] { d.DeleteRows(); };
-    otherClicks[name + ".Button3"] = [&f, &d] { f.ComputeLoadTotal(d); };
-    otherClicks[name + ".OKBtn"] = [&f, &d] { f.AcceptLoads(d); };
-    otherClicks[name + ".CancelBtn"] = [&d] { d.Cancel(); };
+    otherClicks[name + "." + load_names::kInsertRowsButton] = [&d] { d.InsertRows(); };
+    otherClicks[name + "." + load_names::kDeleteRowsButton] = [&d] { d.DeleteRows(); };
+    otherClicks[name + "." + load_names::kComputeTotalButton] = [&f, &d] { f.ComputeLoadTotal(d); };
+    otherClicks[name + "." + load_names::kOkButton] = [&f, &d] { f.AcceptLoads(d); };
+    otherClicks[name + "." + load_names::kCancelButton] = [&d] { d.Cancel(); };
     otherClicks[name + ".Close"] = [&d] { d.Close(); };
   }
 

@@ -1,6 +1,8 @@
 #include "cli/state_json.h"
 
 #include "listing/text_view.h"
+#include "mat/mat_names.h"
+#include "strip/strip_names.h"
 
 namespace fundolo {
 
@@ -87,7 +89,7 @@ bool OnSheet(const Model& m, const Control& c) {
   const Control* p = &c;
   for (int depth = 0; p && depth < 16; ++depth) {
     std::string parent = p->spec().parent ? p->spec().parent : "";
-    if (parent == "Panel1" || parent == "Panel2") return true;
+    if (parent == strip_names::kSheet || parent == mat_names::kScreen) return true;
     if (parent.empty()) return false;
     p = m.controls.find(parent);
   }

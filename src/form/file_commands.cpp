@@ -9,7 +9,9 @@
 #include "form/form.h"
 #include "form/form_names.h"
 #include "form/load_companion.h"
+#include "mat/mat_names.h"
 #include "mat/new_mat_sheet.h"
+#include "strip/strip_names.h"
 #include "strip/strip_sheet.h"
 #include "sheet/failure.h"
 
@@ -165,9 +167,9 @@ class FileCommands {
   // The readers show their sheet; the form's screen follows, and a file opened
   // before any sheet (possible only from a script) leaves the start screen.
   void followScreen() {
-    if (m_.controls["Panel1"].visible())
+    if (m_.controls[strip_names::kSheet].visible())
       screen_ = Screen::Strip;
-    else if (m_.controls["Panel2"].visible())
+    else if (m_.controls[mat_names::kScreen].visible())
       screen_ = Screen::Mat;
     else
       return;

@@ -7,21 +7,25 @@
 #include "form/form_controls.h"
 #include "form/form_names.h"
 #include "fundolo_version.h"
+#include "mat/mat_names.h"
 #include "sheet/item_text.h"
+#include "strip/strip_names.h"
 
 namespace fundolo {
 
 namespace fs = std::filesystem;
 namespace n = form_names;
+namespace sn = strip_names;
+namespace mn = mat_names;
 
 Form::Form(MessageSink& messages, Platform& platform)
     : strip(model), mat(model), platform_(platform) {
   model.messages = &messages;
   model.controls.addProgramTable(kFormControls, kFormControlCount);
   model.onClick[n::kStripSheetButton] = [this] { OpenStripSheet(); };
-  model.onClick["Panel204"] = [this] { OpenStripSheet(); };  // the mat sheet's switch button
+  model.onClick[mn::kSheetBadge] = [this] { OpenStripSheet(); };  // the mat sheet's switch button
   model.onClick[n::kMatSheetButton] = [this] { OpenMatSheet(); };
-  model.onClick["Panel201"] = [this] { OpenMatSheet(); };  // the strip sheet's switch button
+  model.onClick[sn::kSheetName] = [this] { OpenMatSheet(); };  // the strip sheet's switch button
   model.onClick[n::kHelpButton] = [this] { ShowHelp(); };
   model.onClick[n::kFootingSection] = [this] { CopyFootingSketch(); };
   model.onClick[n::kBeamSection] = [this] { CopyFootingSketch(); };
@@ -43,12 +47,12 @@ void Form::FormCreate() {
   startDirectory_ = PathToUtf8(fs::current_path(ec));
   model[n::kVersionLabel].setText("ver." FUNDOLO_VERSION FUNDOLO_EDITION);
   model[n::kStartScreen].setVisible(true);
-  for (const char* p : {"Panel1", "Panel2", n::kStartScreen}) {
+  for (const char* p : {sn::kSheet, mn::kScreen, n::kStartScreen}) {
     model[p].setLeft(0);
     model[p].setTop(0);
   }
-  model["Panel1"].setVisible(false);
-  model["Panel2"].setVisible(false);
+  model[sn::kSheet].setVisible(false);
+  model[mn::kScreen].setVisible(false);
   model.setWindowSize(WindowScreen::Start);
   model.eccentricMode = "0";
   screen_ = Screen::Start;
@@ -72,20 +76,20 @@ void Form::FormActivate() { enterStartDirectory(); }
 
 void Form::showScreen(Screen s) {
   screen_ = s;
-  model["Panel1"].setVisible(s == Screen::Strip);
-  model["Panel2"].setVisible(s == Screen::Mat);
+  model[sn::kSheet].setVisible(s == Screen::Strip);
+  model[mn::kScreen].setVisible(s == Screen::Mat);
   model[n::kStartScreen].setVisible(s == Screen::Start);
 }
 
 void Form::OpenStripSheet() {
   strip.ApplyLayout();
   if (model.centerWindow) model.centerWindow();
-  model["Button13"].setText("txt→");
+  model[mn::kTextViewButton].setText("txt→");
   showScreen(Screen::Strip);
 }
 
 void Form::OpenMatSheet() {
-  model["Button14"].setText("txt→");
+  model[sn::kTextViewButton].setText("txt→");
   showScreen(Screen::Mat);
   model.setWindowSize(WindowScreen::Mat);
   if (model.centerWindow) model.centerWindow();
@@ -129,10 +133,10 @@ void Form::AskToExit() {
 }
 
 // Either report figure puts the footing sketch on the clipboard, as it always has.
-void Form::CopyFootingSketch() { platform_.copyPicture(model.drawings["Image1"]); }
+void Form::CopyFootingSketch() { platform_.copyPicture(model.drawings[sn::kFootingSketch]); }
 
 std::string SheetTitle(const Model& m, Screen sheet) {
-  return m.text(sheet == Screen::Strip ? "Edit34" : "Edit41");
+  return m.text(sheet == Screen::Strip ? sn::kTitle : mn::kTitle);
 }
 
 bool Form::runAction(const std::string& action) {

@@ -4,12 +4,14 @@
 #include "form/load_companion.h"
 
 #include "files/text_file.h"
+#include "mat/mat_names.h"
+#include "strip/strip_names.h"
 
 namespace fundolo {
 
 void Form::installLoadCommands() {
-  model.onClick["Panel84"] = [this] { loadDialog1.Show(); };
-  model.onClick["Panel85"] = [this] { loadDialog2.Show(); };
+  model.onClick[strip_names::kLoadButton] = [this] { loadDialog1.Show(); };
+  model.onClick[mat_names::kLoadTableButton] = [this] { loadDialog2.Show(); };
 }
 
 // Each dialog reads its load file from the start directory once, when the program

@@ -1,8 +1,13 @@
 #include "listing/text_view.h"
 
 #include "files/text_file.h"
+#include "form/form_names.h"
+#include "mat/mat_names.h"
+#include "strip/strip_names.h"
 
 namespace fundolo {
+
+namespace n = form_names;
 
 std::vector<std::string> MemoLines(const Control& memo) {
   std::vector<std::string> lines;
@@ -27,7 +32,7 @@ std::string MemoText(const std::vector<std::string>& lines) {
 }
 
 void SetMemoLines(Model& m, const std::vector<std::string>& lines) {
-  m["Memo1"].setText(MemoText(lines));
+  m[n::kTextView].setText(MemoText(lines));
 }
 
 bool TextViewWidth(PlatformVersion v, bool open, int& width) {
@@ -43,13 +48,15 @@ bool TextViewWidth(PlatformVersion v, bool open, int& width) {
   return true;
 }
 
-Control& TextViewButton(Model& m) { return m[StripShown(m) ? "Button14" : "Button13"]; }
+Control& TextViewButton(Model& m) {
+  return m[StripShown(m) ? strip_names::kTextViewButton : mat_names::kTextViewButton];
+}
 
 namespace {
 
 void SetViewWidth(Model& m, bool open) {
   int width;
-  if (TextViewWidth(m.version, open, width)) m["TForm1"].setWidth(width);
+  if (TextViewWidth(m.version, open, width)) m[n::kWindow].setWidth(width);
 }
 
 }  // namespace
@@ -57,7 +64,7 @@ void SetViewWidth(Model& m, bool open) {
 void ToggleTextView(Model& m, ViewPictures pictures, const std::function<void()>& redraw) {
   const bool strip = StripShown(m);
   Control& button = TextViewButton(m);
-  Control& memo = m["Memo1"];
+  Control& memo = m[n::kTextView];
   if (button.text() != kViewClosed) {
     memo.setVisible(false);
     button.setText(kViewClosed);
@@ -68,14 +75,14 @@ void ToggleTextView(Model& m, ViewPictures pictures, const std::function<void()>
   memo.setVisible(true);
   button.setText(kViewOpen);
   memo.setHeight(strip ? 396 : 500);
-  Control& holder = m["Panel241"];
+  Control& holder = m[n::kReportFigures];
   const bool show = pictures == ViewPictures::Redraw;
-  for (const char* name : {"Image3", "Image4"}) m[name].setVisible(show);
+  for (const char* name : {n::kFootingSection, n::kBeamSection}) m[name].setVisible(show);
   holder.setVisible(show);
   holder.setTop(strip ? 430 : 534);
   holder.setHeight(strip ? 148 : 135);
   if (!show) return;
-  for (const char* name : {"Image3", "Image4"}) {
+  for (const char* name : {n::kFootingSection, n::kBeamSection}) {
     m[name].setTop(strip ? 12 : 5);
     m[name].setHeight(125);
   }
@@ -84,12 +91,12 @@ void ToggleTextView(Model& m, ViewPictures pictures, const std::function<void()>
 
 void FillTextView(Model& m, ListingForm form) { SetMemoLines(m, BuildListing(m, form)); }
 
-void Button13Click(Model& m, const std::function<void()>& redraw) {
+void ToggleListingView(Model& m, const std::function<void()>& redraw) {
   FillTextView(m, ListingForm::View);
   ToggleTextView(m, ViewPictures::Redraw, redraw);
 }
 
-void TxActionExecute(Model& m, const AskPath& ask) {
+void SaveListing(Model& m, const AskPath& ask) {
   // What is saved is always the rebuilt listing, never what the view was showing.
   FillTextView(m, ListingForm::Saving);
   const std::string path = ask();
@@ -98,8 +105,8 @@ void TxActionExecute(Model& m, const AskPath& ask) {
   if (!error.empty()) m.show(error + ".", MessageIcon::Error);
 }
 
-void THActionExecute(Model& m, const AskPath& ask) {
-  m["Memo1"].setVisible(true);
+void OpenTextIntoView(Model& m, const AskPath& ask) {
+  m[n::kTextView].setVisible(true);
   const std::string path = ask();
   if (!path.empty()) {
     const std::string error = LoadTextView(m, path);
@@ -114,7 +121,7 @@ void THActionExecute(Model& m, const AskPath& ask) {
 
 std::string SaveTextView(const Model& m, const std::string& path) {
   const std::filesystem::path file = PathFromUtf8(path);
-  if (std::error_code ec = WriteTextFile(file, MemoLines(m.controls["Memo1"])))
+  if (std::error_code ec = WriteTextFile(file, MemoLines(m.controls[n::kTextView])))
     return CreateErrorText(file, ec);
   return {};
 }

@@ -1,5 +1,5 @@
 #pragma once
-// The text view Memo1 beside the sheets: its content, its open and closed states
+// The text view beside the sheets: its content, its open and closed states
 // with the window widths that go with them, and the text files it is saved to and
 // read from.
 #include <functional>
@@ -11,7 +11,7 @@
 
 namespace fundolo {
 
-// The view's content is the text of Memo1, each line followed by "\n" (an empty
+// The view's content is the text of the view control, each line followed by "\n" (an empty
 // text is no line at all), so that a view follows it like any other control.
 std::vector<std::string> MemoLines(const Control& memo);
 std::string MemoText(const std::vector<std::string>& lines);
@@ -21,8 +21,7 @@ void SetMemoLines(Model& m, const std::vector<std::string>& lines);
 // platform version; false for a version the sizes do not cover (the width stays).
 bool TextViewWidth(PlatformVersion v, bool open, int& width);
 
-// The toggle button of the sheet that is shown: Button14 on the strip sheet,
-// Button13 on the mat sheet. Its caption is the state of the view.
+// The "txt→" toggle button of the sheet that is shown. Its caption is the state of the view.
 Control& TextViewButton(Model& m);
 inline constexpr const char* kViewClosed = "txt→";
 inline constexpr const char* kViewOpen = "←txt";
@@ -49,12 +48,12 @@ inline constexpr const char* kTextSaveFilter = "テキスト(*.txt)|*.txt";
 // path, or an empty text when the user cancels; errors end a command with the
 // error box.
 using AskPath = std::function<std::string()>;
-// Button13Click (Button13 or Button14): the view form of the listing, then the toggle.
-void Button13Click(Model& m, const std::function<void()>& redraw);
-// TxActionExecute: the saving form of the listing, then the file.
-void TxActionExecute(Model& m, const AskPath& ask);
-// THActionExecute: a text file into the view, then the toggle.
-void THActionExecute(Model& m, const AskPath& ask);
+// Either sheet's "txt→" button: the view form of the listing, then the toggle.
+void ToggleListingView(Model& m, const std::function<void()>& redraw);
+// Save text: the saving form of the listing, then the file.
+void SaveListing(Model& m, const AskPath& ask);
+// Open text: a text file into the view, then the toggle.
+void OpenTextIntoView(Model& m, const AskPath& ask);
 
 // Writes the view's lines to a file in code page 932 with CR LF and no byte-order
 // mark, replacing it atomically; a character the code page lacks is written as

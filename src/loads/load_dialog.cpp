@@ -2,6 +2,8 @@
 
 #include "loads/load_file.h"
 #include "loads/load_names.h"
+#include "mat/mat_names.h"
+#include "strip/strip_names.h"
 #include "sheet/failure.h"
 
 namespace fundolo {
@@ -10,9 +12,9 @@ namespace {
 
 // The sheet's "鉛直荷重" panel opens the dialog; OK writes the sheet's load W.
 const LoadDialogSpec kStripSpec{LoadKind::Strip, load_names::kStripLoadDialog, "布基礎荷重入力",
-                                "kaj1", "Panel84", "Edit1"};
+                                "kaj1", strip_names::kLoadButton, strip_names::kLoadW};
 const LoadDialogSpec kMatSpec{LoadKind::Mat, load_names::kMatLoadDialog, "べた基礎荷重入力",
-                              "kaj2", "Panel85", "Edit20"};
+                              "kaj2", mat_names::kLoadTableButton, mat_names::kLoadW};
 
 }  // namespace
 

@@ -22,8 +22,8 @@ struct LoadDialogSpec {
   const char* className;   // "TOKBottomDlg1"
   const char* caption;     // "布基礎荷重入力"
   const char* baseName;    // "kaj1": the load file is baseName + ".txt"
-  const char* openedBy;    // the sheet's "鉛直荷重" panel, "Panel84"
-  const char* totalField;  // the sheet's W field OK writes, "Edit1"
+  const char* openedBy;    // the sheet's "鉛直荷重" panel (strip_names::kLoadButton)
+  const char* totalField;  // the sheet's W field OK writes (strip_names::kLoadW)
 };
 
 const LoadDialogSpec& LoadSpec(LoadKind kind);
@@ -48,9 +48,9 @@ class LoadDialog {
   explicit LoadDialog(LoadKind kind);
 
   const LoadDialogSpec& spec() const { return spec_; }
-  // StringGrid1 and the total Panel1.
+  // The grid and its total.
   LoadTable table;
-  // ListBox1: the lines of the load file as last read or saved; Cancel restores them.
+  // The lines of the load file as last read or saved; Cancel restores them.
   const std::vector<std::string>& savedLines() const { return saved_; }
   // kaj1file / kaj2file, in the start directory given to FormCreate.
   const std::filesystem::path& loadFile() const { return file_; }

@@ -1,5 +1,5 @@
 #pragma once
-// The load table of a load dialog (StringGrid1 with the total Panel1) without its
+// The load table of a load dialog (the grid with its total) without its
 // widgets: a fixed header row 0 and the data rows of position, unit weight (kN/㎡)
 // and tributary area (㎡), all texts until "計算" reads them.
 #include <array>
@@ -37,7 +37,7 @@ class LoadTable {
   // Selects rows top to bottom (either order), kept within the data rows.
   void selectRows(int top, int bottom);
 
-  // The total as shown (Panel1): empty until the first "計算".
+  // The total as shown: empty until the first "計算".
   const std::string& total() const { return total_; }
 
   // "行挿入": n empty rows (n the number of selected rows) directly after the first
