@@ -35,7 +35,7 @@ class ControlView : public QObject {
   // shown), for what the window adds to particular widgets.
   std::function<void(const std::string& name, QWidget* w)> onWidgetMade;
   // The first input of a screen in the order Tab goes (strip_names::kSheet,
-  // mat_names::kScreen).
+  // mat_names::kSheet).
   QWidget* firstInput(const std::string& screen) const;
 
   // Mirrors one change of the model.

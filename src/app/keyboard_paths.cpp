@@ -107,7 +107,7 @@ void KeyboardPaths::focusScreen(Screen s) {
   if (s == Screen::Start) {
     w = widget_(kStartButtons[0]);
   } else {
-    w = firstInput_(s == Screen::Strip ? strip_names::kSheet : mat_names::kScreen);
+    w = firstInput_(s == Screen::Strip ? strip_names::kSheet : mat_names::kSheet);
   }
   if (!w) return;
   w->setFocus(Qt::OtherFocusReason);

@@ -56,7 +56,7 @@ int RunListingCommand(std::vector<std::string> args, std::ostream& out, std::ost
         return;
       }
     const Model& m = w.form.model;
-    if (!m.controls[strip_names::kSheet].visible() && !m.controls[mat_names::kScreen].visible()) {
+    if (!m.controls[strip_names::kSheet].visible() && !m.controls[mat_names::kSheet].visible()) {
       r.error = "ファイルを開けません";
       return;
     }

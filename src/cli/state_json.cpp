@@ -89,7 +89,7 @@ bool OnSheet(const Model& m, const Control& c) {
   const Control* p = &c;
   for (int depth = 0; p && depth < 16; ++depth) {
     std::string parent = p->spec().parent ? p->spec().parent : "";
-    if (parent == strip_names::kSheet || parent == mat_names::kScreen) return true;
+    if (parent == strip_names::kSheet || parent == mat_names::kSheet) return true;
     if (parent.empty()) return false;
     p = m.controls.find(parent);
   }

@@ -208,7 +208,7 @@ namespace {
 void ShowMatSheet(Model& m) {
   m[strip_names::kTextViewButton].setText("txt→");
   m[strip_names::kSheet].setVisible(false);
-  m[mat_names::kScreen].setVisible(true);
+  m[mat_names::kSheet].setVisible(true);
   WindowSize size;
   if (WindowSizeFor(WindowScreen::Mat, m.version, size)) {
     // On version 5.1 opening a file has always made the window 8 pixels lower than

@@ -301,7 +301,7 @@ void ShowStripSheet(Model& m) {
   if (m.centerWindow) m.centerWindow();
   m[mat_names::kTextViewButton].setText("txt→");
   m[strip_names::kSheet].setVisible(true);
-  m[mat_names::kScreen].setVisible(false);
+  m[mat_names::kSheet].setVisible(false);
 }
 
 }  // namespace

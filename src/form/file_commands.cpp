@@ -169,7 +169,7 @@ class FileCommands {
   void followScreen() {
     if (m_.controls[strip_names::kSheet].visible())
       screen_ = Screen::Strip;
-    else if (m_.controls[mat_names::kScreen].visible())
+    else if (m_.controls[mat_names::kSheet].visible())
       screen_ = Screen::Mat;
     else
       return;

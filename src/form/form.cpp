@@ -47,12 +47,12 @@ void Form::FormCreate() {
   startDirectory_ = PathToUtf8(fs::current_path(ec));
   model[n::kVersionLabel].setText("ver." FUNDOLO_VERSION FUNDOLO_EDITION);
   model[n::kStartScreen].setVisible(true);
-  for (const char* p : {sn::kSheet, mn::kScreen, n::kStartScreen}) {
+  for (const char* p : {sn::kSheet, mn::kSheet, n::kStartScreen}) {
     model[p].setLeft(0);
     model[p].setTop(0);
   }
   model[sn::kSheet].setVisible(false);
-  model[mn::kScreen].setVisible(false);
+  model[mn::kSheet].setVisible(false);
   model.setWindowSize(WindowScreen::Start);
   model.eccentricMode = "0";
   screen_ = Screen::Start;
@@ -77,7 +77,7 @@ void Form::FormActivate() { enterStartDirectory(); }
 void Form::showScreen(Screen s) {
   screen_ = s;
   model[sn::kSheet].setVisible(s == Screen::Strip);
-  model[mn::kScreen].setVisible(s == Screen::Mat);
+  model[mn::kSheet].setVisible(s == Screen::Mat);
   model[n::kStartScreen].setVisible(s == Screen::Start);
 }
 

@@ -7,7 +7,7 @@
 namespace fundolo::mat_names {
 
 // The sheet itself.
-inline constexpr const char* kScreen = "Panel2";
+inline constexpr const char* kSheet = "Panel2";
 inline constexpr const char* kSheetBadge = "Panel204";  // "べた基礎": back to the start screen
 inline constexpr const char* kToolBar = "ToolBar2";
 inline constexpr const char* kTitleCaption = "Label76";  // "タイトル"

@@ -52,13 +52,13 @@ MatSheet::MatSheet(Model& m) : m_(m) {
   m_.onClick[n::kContactPressureStepButton] = [this] { ContactPressureStep(); };
   m_.onClick[n::kSlabNoCoversButton] = [this] { OmitSlabCovers(); };
   m_.onClick[n::kSlabStepButton] = [this] { SlabStep(); };
-  m_.onClick[n::kSingleMesh] = [this] { SingleMeshToggled(); };
+  m_.onClick[n::kSingleMesh] = [this] { SwitchSingleMesh(); };
   m_.onChange[n::kSupportCondition] = [this] { ShowSupportConditionBlock(); };
   m_.onClick[n::kBeamStepButton] = [this] { BeamStep(); };
-  m_.onClick[n::kSlabsBothSides] = [this] { SlabsBothSidesToggled(); };
-  m_.onClick[n::kStirrupHooks] = [this] { StirrupHooksToggled(); };
-  m_.onChange[n::kTopMainBars] = [this] { TopMainBarsChosen(); };
-  m_.onChange[n::kBottomMainBars] = [this] { BottomMainBarsChosen(); };
+  m_.onClick[n::kSlabsBothSides] = [this] { SwitchSlabsBothSides(); };
+  m_.onClick[n::kStirrupHooks] = [this] { SwitchStirrupHooks(); };
+  m_.onChange[n::kTopMainBars] = [this] { ShowTopBarArea(); };
+  m_.onChange[n::kBottomMainBars] = [this] { ShowBottomBarArea(); };
   m_.onClick[n::kBeamNoCoversButton] = [this] { OmitBeamCovers(); };
   m_.onClick[n::kSlabResetButton] = [this] { ResetSlab(); };
   m_.onClick[n::kBeamResetButton] = [this] { ResetBeam(); };
@@ -109,15 +109,15 @@ void MatSheet::ShowSupportConditionBlock() {
   for (int i = 0; i < 4; ++i) m_[kMatMomentBlocks[i].band].setVisible(i == shown);
 }
 
-void MatSheet::SingleMeshToggled() {
+void MatSheet::SwitchSingleMesh() {
   SetUsable(m_, kSingleMeshFields, std::size(kSingleMeshFields), !m_[n::kSingleMesh].checked());
 }
 
-void MatSheet::StirrupHooksToggled() {
+void MatSheet::SwitchStirrupHooks() {
   SetUsable(m_, kStirrupFields, std::size(kStirrupFields), m_[n::kStirrupHooks].checked());
 }
 
-void MatSheet::SlabsBothSidesToggled() {
+void MatSheet::SwitchSlabsBothSides() {
   if (m_[n::kSlabsBothSides].checked()) {
     // Slabs on both sides: B' has to be typed.
     m_[n::kBPrime].setText("");
@@ -127,12 +127,12 @@ void MatSheet::SlabsBothSidesToggled() {
   }
 }
 
-void MatSheet::TopMainBarsChosen() {
+void MatSheet::ShowTopBarArea() {
   const Control& c = m_[n::kTopMainBars];
   if (c.index() >= 0) m_[n::kAtTop].setText(FormatNumber(MatPick(kMatBeamBars, c).area));
 }
 
-void MatSheet::BottomMainBarsChosen() {
+void MatSheet::ShowBottomBarArea() {
   const Control& c = m_[n::kBottomMainBars];
   if (c.index() >= 0) m_[n::kAtBottom].setText(FormatNumber(MatPick(kMatBeamBars, c).area));
 }

@@ -20,17 +20,17 @@ class MatSheet {
   // The support condition chosen: shows its moment block.
   void ShowSupportConditionBlock();
   // Single mesh switched: greys out the bottom bars and the top cover, or back.
-  void SingleMeshToggled();
+  void SwitchSingleMesh();
 
   // Step ③ "③ 計算": the foundation beam, then the two section sketches.
   void BeamStep();
   // Slabs on both sides switched: B' to be typed, or half the short span.
-  void SlabsBothSidesToggled();
+  void SwitchSlabsBothSides();
   // Stirrups with hooks switched: the stirrup fields take part in the shear check.
-  void StirrupHooksToggled();
+  void SwitchStirrupHooks();
   // A main bar chosen: its area at beside it.
-  void TopMainBarsChosen();
-  void BottomMainBarsChosen();
+  void ShowTopBarArea();
+  void ShowBottomBarArea();
   // The "-" beside the beam covers: both covers omitted.
   void OmitBeamCovers();
 
