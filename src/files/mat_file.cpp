@@ -214,8 +214,8 @@ void ShowMatSheet(Model& m) {
     // On version 5.1 opening a file has always made the window 8 pixels lower than
     // switching to the sheet does.
     if (m.version.major == 5 && m.version.minor == 1) size.height = 700;
-    m["TForm1"].setWidth(size.width);
-    m["TForm1"].setHeight(size.height);
+    m[kMainWindow].setWidth(size.width);
+    m[kMainWindow].setHeight(size.height);
   }
   if (m.centerWindow) m.centerWindow();
 }

@@ -2,10 +2,12 @@
 // The names of the main window's own controls, outside the two sheets (the table
 // in form/form_controls.cpp). The table, the data files, scripts and `dump` use the
 // control names themselves; the code says what the control is.
+#include "sheet/window.h"
+
 namespace fundolo::form_names {
 
 // The main window; its width and height are the window's size.
-inline constexpr const char* kWindow = "TForm1";
+inline constexpr const char* kWindow = kMainWindow;
 
 // The start screen.
 inline constexpr const char* kStartScreen = "Panel205";

@@ -36,7 +36,7 @@ void Model::runChange(const std::string& name) {
 void Model::setWindowSize(WindowScreen screen) {
   WindowSize size;
   if (!WindowSizeFor(screen, version, size)) return;
-  Control& form = controls["TForm1"];
+  Control& form = controls[kMainWindow];
   form.setWidth(size.width);
   form.setHeight(size.height);
 }

@@ -4,6 +4,10 @@
 // platform reports itself as version 6.1, which gives the common sizes.
 namespace fundolo {
 
+// The control that stands for the main window: its width and height are the
+// window's size.
+inline constexpr const char* kMainWindow = "TForm1";
+
 struct PlatformVersion {
   int major = 6;
   int minor = 1;
