@@ -10,7 +10,7 @@
 
 #include "checks/headless.h"
 #include "checks/step_inputs.h"
-#include "form/form_names.h"
+#include "sheet/form_names.h"
 #include "mat/mat_names.h"
 #include "sheet/item_text.h"
 #include "strip/strip_names.h"

@@ -24,7 +24,7 @@
 #include "app/ratio_tips.h"
 #include "app/report_dialogs.h"
 #include "form/file_state.h"
-#include "form/form_names.h"
+#include "sheet/form_names.h"
 #include "app/trust_view.h"
 #include "checks/staleness.h"
 #include "paint/drawing_painter.h"

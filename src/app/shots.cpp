@@ -18,7 +18,7 @@
 #include "app/main_window.h"
 #include "app/report_dialogs.h"
 #include "app/trust_view.h"
-#include "form/form_names.h"
+#include "sheet/form_names.h"
 #include "mat/mat_names.h"
 #include "strip/strip_names.h"
 

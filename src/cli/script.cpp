@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "cli/state_json.h"
-#include "form/form_names.h"
+#include "sheet/form_names.h"
 
 namespace fundolo {
 

@@ -7,7 +7,7 @@
 #include "form/changes.h"
 #include "form/file_state.h"
 #include "form/form.h"
-#include "form/form_names.h"
+#include "sheet/form_names.h"
 #include "form/load_companion.h"
 #include "mat/mat_names.h"
 #include "mat/new_mat_sheet.h"

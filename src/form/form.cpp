@@ -5,7 +5,7 @@
 
 #include "files/text_file.h"
 #include "form/form_controls.h"
-#include "form/form_names.h"
+#include "sheet/form_names.h"
 #include "fundolo_version.h"
 #include "mat/mat_names.h"
 #include "sheet/item_text.h"

@@ -1,7 +1,7 @@
 #include "listing/text_view.h"
 
 #include "files/text_file.h"
-#include "form/form_names.h"
+#include "sheet/form_names.h"
 #include "mat/mat_names.h"
 #include "strip/strip_names.h"
 

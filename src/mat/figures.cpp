@@ -2,6 +2,7 @@
 // figures: the mat slab at the edge beam (Image3) and the beam itself (Image4).
 #include "mat/mat_names.h"
 #include "mat/mat_sheet.h"
+#include "sheet/form_names.h"
 
 namespace fundolo {
 
@@ -68,13 +69,13 @@ void DrawMatBeamSketch(Drawing& d, const std::string& b, const std::string& h) {
 }
 
 void MatSheet::DrawSectionSketches() {
-  DrawMatSectionSketch(m_.drawings[n::kSlabSketch], m_.text(n::kBeamB), m_.text(n::kDf),
+  DrawMatSectionSketch(m_.drawings[form_names::kFootingSection], m_.text(n::kBeamB), m_.text(n::kDf),
                        m_.text(n::kSlabD));
-  DrawMatBeamSketch(m_.drawings[n::kBeamSketch], m_.text(n::kBeamB), m_.text(n::kBeamH));
+  DrawMatBeamSketch(m_.drawings[form_names::kBeamSection], m_.text(n::kBeamB), m_.text(n::kBeamH));
   // Tells a view to repaint the pictures.
   if (m_.controls.onChanged) {
-    m_.controls.onChanged(m_[n::kSlabSketch]);
-    m_.controls.onChanged(m_[n::kBeamSketch]);
+    m_.controls.onChanged(m_[form_names::kFootingSection]);
+    m_.controls.onChanged(m_[form_names::kBeamSection]);
   }
 }
 

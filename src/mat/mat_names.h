@@ -8,13 +8,10 @@ namespace fundolo::mat_names {
 
 // The sheet itself.
 inline constexpr const char* kSheet = "Panel2";
-inline constexpr const char* kSheetBadge = "Panel204";  // "べた基礎": back to the start screen
+inline constexpr const char* kSheetBadge = "Panel204";  // "べた基礎": switches to the strip sheet
 inline constexpr const char* kToolBar = "ToolBar2";
 inline constexpr const char* kTitleCaption = "Label76";  // "タイトル"
 inline constexpr const char* kTitle = "Edit41";
-// The two section sketches (the window's images, drawn by this sheet too).
-inline constexpr const char* kSlabSketch = "Image3";
-inline constexpr const char* kBeamSketch = "Image4";
 
 // Basic data of step ① "基本入力".
 inline constexpr const char* kBasicDataBand = "GroupBox3";

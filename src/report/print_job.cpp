@@ -2,9 +2,9 @@
 
 #include <cstdio>
 #include <filesystem>
-#include <string_view>
 
 #include "files/text_file.h"
+#include "sheet/form_names.h"
 #include "mat/mat_names.h"
 #include "report/mat_report.h"
 #include "report/strip_report.h"
@@ -27,10 +27,6 @@ std::string FooterText(const std::tm& now) {
 
 namespace {
 
-// Both sheets draw their two figures into the same two images.
-static_assert(std::string_view(strip_names::kFootingFigure) == mat_names::kSlabSketch);
-static_assert(std::string_view(strip_names::kBeamFigure) == mat_names::kBeamSketch);
-
 ReportFigure TakeFigure(const Model& m, const char* image, const char* field, const char* fileName,
                         const std::string& startDirectory) {
   ReportFigure f;
@@ -51,9 +47,9 @@ ReportJob PreparePrint(const Model& m, const std::string& startDirectory) {
   ReportJob job;
   // 1, 2: the figures as the images hold them now.
   job.figures[0] =
-      TakeFigure(m, strip_names::kFootingFigure, kPictureFields[0], "zu1.bmp", startDirectory);
+      TakeFigure(m, form_names::kFootingSection, kPictureFields[0], "zu1.bmp", startDirectory);
   job.figures[1] =
-      TakeFigure(m, strip_names::kBeamFigure, kPictureFields[1], "zu2.bmp", startDirectory);
+      TakeFigure(m, form_names::kBeamSection, kPictureFields[1], "zu2.bmp", startDirectory);
   // 3: the project starts from the template's own, empty, parameter set.
   ReportProject project;
   project.Open();

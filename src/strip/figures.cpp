@@ -4,6 +4,7 @@
 // the wall inside the footing (dotted) and the ground line over it.
 #include <vector>
 
+#include "sheet/form_names.h"
 #include "strip/strip_names.h"
 #include "strip/strip_sheet.h"
 
@@ -107,8 +108,8 @@ void DrawFigure(Drawing& d, const Figure& f, const Model& m) {
 
 void StripSheet::DrawFigures() {
   const bool eccentricFooting = m_[kEccentric].checked();
-  Drawing& footing = m_.drawings[kFootingFigure];
-  Drawing& beam = m_.drawings[kBeamFigure];
+  Drawing& footing = m_.drawings[form_names::kFootingSection];
+  Drawing& beam = m_.drawings[form_names::kBeamSection];
   DrawFigure(footing, eccentricFooting ? kFootingEccentric : kFootingOrdinary, m_);
   DrawFigure(beam, eccentricFooting ? kBeamEccentric : kBeamOrdinary, m_);
 
@@ -117,8 +118,8 @@ void StripSheet::DrawFigures() {
   for (const auto& line : add.wallLines) beam.polyline(line, kPen, PenStyle::Dot);
   beam.polyline(kGroundLine, kPen);
 
-  Repaint(m_, kFootingFigure);
-  Repaint(m_, kBeamFigure);
+  Repaint(m_, form_names::kFootingSection);
+  Repaint(m_, form_names::kBeamSection);
 }
 
 }  // namespace fundolo

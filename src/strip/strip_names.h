@@ -181,9 +181,4 @@ inline constexpr const char* kTorsionSumRightMe = "Panel242";
 inline constexpr const char* kTorsionSumMe = "Panel244";
 inline constexpr const char* kTorsionSumMa = "Panel240";
 
-// Controls of the window the strip sheet draws into or follows.
-inline constexpr const char* kTextView = "Memo1";
-inline constexpr const char* kFootingFigure = "Image3";
-inline constexpr const char* kBeamFigure = "Image4";
-
 }  // namespace fundolo::strip_names

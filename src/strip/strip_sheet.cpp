@@ -1,5 +1,6 @@
 #include "strip/strip_sheet.h"
 
+#include "sheet/form_names.h"
 #include "sheet/numbers.h"
 #include "strip/strip_controls.h"
 #include "strip/strip_names.h"
@@ -87,7 +88,7 @@ void StripSheet::SwitchEccentric() {
   ApplyLayout();
   // The resized window leaves the text view out of sight, so its button says closed.
   Control& toggle = m_[kTextViewButton];
-  if (const Control* memo = m_.controls.find(kTextView);
+  if (const Control* memo = m_.controls.find(form_names::kTextView);
       memo && memo->visible() && toggle.text() == "←txt")
     toggle.setText("txt→");
 }
