@@ -12,19 +12,6 @@ namespace {
 using namespace mat_names;
 using namespace shown_text;
 
-ShownJudgement Cells(const Model& m, int step, const char* nameLine, const char* left,
-                     std::string right, const char* relation, const char* verdict) {
-  ShownJudgement j;
-  j.step = step;
-  j.verdictControl = verdict;
-  j.name = NameIn(m.text(nameLine));
-  j.left = m.text(left);
-  j.relation = m.text(relation);
-  j.right = std::move(right);
-  j.verdict = m.text(verdict);
-  return j;
-}
-
 // The moment cells of the four support conditions: M1 and M2 of the Lx
 // direction, then of the Ly direction. Pinned on all four sides has no end
 // moments: its lines read "端部M1=0 Nm".
@@ -51,24 +38,31 @@ void Grouped(const Model& m, ShownJudgement& j, const char* groupLine) {
 
 std::vector<ShownJudgement> ShownMatResults(const Model& m) {
   std::vector<ShownJudgement> out;
-  out.push_back(Cells(m, 1, kSigmaELine, kFeEff, m.text(kSigmaE), kContactPressureRelation,
-                      kContactPressureVerdict));
-  out.push_back(Cells(m, 2, kMa1xLine, kMa1x, SlabMoment(m, 0), kMa1xRelation, kMa1xVerdict));
-  out.push_back(Cells(m, 2, kMa2xLine, kMa2x, SlabMoment(m, 1), kMa2xRelation, kMa2xVerdict));
+  out.push_back(CellJudgement(m, 1, kSigmaELine, kFeEff, m.text(kSigmaE), kContactPressureRelation,
+                              kContactPressureVerdict));
+  out.push_back(
+      CellJudgement(m, 2, kMa1xLine, kMa1x, SlabMoment(m, 0), kMa1xRelation, kMa1xVerdict));
+  out.push_back(
+      CellJudgement(m, 2, kMa2xLine, kMa2x, SlabMoment(m, 1), kMa2xRelation, kMa2xVerdict));
   Grouped(m, out.back(), kMa1xLine);
-  out.push_back(Cells(m, 2, kMa1yLine, kMa1y, SlabMoment(m, 2), kMa1yRelation, kMa1yVerdict));
-  out.push_back(Cells(m, 2, kMa2yLine, kMa2y, SlabMoment(m, 3), kMa2yRelation, kMa2yVerdict));
+  out.push_back(
+      CellJudgement(m, 2, kMa1yLine, kMa1y, SlabMoment(m, 2), kMa1yRelation, kMa1yVerdict));
+  out.push_back(
+      CellJudgement(m, 2, kMa2yLine, kMa2y, SlabMoment(m, 3), kMa2yRelation, kMa2yVerdict));
   Grouped(m, out.back(), kMa1yLine);
   {
     // pw against the least ratio the stirrup line prints before its arrow.
-    ShownJudgement pw = Cells(m, 3, kPwLine, kPw, kLeastStirrupRatio, kPwRelation, kPwVerdict);
+    ShownJudgement pw =
+        CellJudgement(m, 3, kPwLine, kPw, kLeastStirrupRatio, kPwRelation, kPwVerdict);
     pw.applies = m.controls[kStirrupHooks].checked();
     out.push_back(std::move(pw));
   }
-  out.push_back(Cells(m, 3, kMaMidLine, kMaMid, m.text(kMMid), kMaMidRelation, kMaMidVerdict));
-  out.push_back(Cells(m, 3, kMaEndLine, kMaEnd, m.text(kMEnd), kMaEndRelation, kMaEndVerdict));
   out.push_back(
-      Cells(m, 3, kShearQaLine, kShearQa, m.text(kShearQ), kShearQaRelation, kShearQaVerdict));
+      CellJudgement(m, 3, kMaMidLine, kMaMid, m.text(kMMid), kMaMidRelation, kMaMidVerdict));
+  out.push_back(
+      CellJudgement(m, 3, kMaEndLine, kMaEnd, m.text(kMEnd), kMaEndRelation, kMaEndVerdict));
+  out.push_back(CellJudgement(m, 3, kShearQaLine, kShearQa, m.text(kShearQ), kShearQaRelation,
+                              kShearQaVerdict));
   return out;
 }
 

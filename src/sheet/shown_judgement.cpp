@@ -2,8 +2,26 @@
 #include "sheet/shown_judgement.h"
 
 #include <cstdio>
+#include <utility>
 
-namespace fundolo::shown_text {
+#include "sheet/model.h"
+
+namespace fundolo {
+
+ShownJudgement CellJudgement(const Model& m, int step, const char* nameLine, const char* left,
+                             std::string right, const char* relation, const char* verdict) {
+  ShownJudgement j;
+  j.step = step;
+  j.verdictControl = verdict;
+  j.name = shown_text::NameIn(m.text(nameLine));
+  j.left = m.text(left);
+  j.relation = m.text(relation);
+  j.right = std::move(right);
+  j.verdict = m.text(verdict);
+  return j;
+}
+
+namespace shown_text {
 
 namespace {
 
@@ -60,4 +78,5 @@ std::string Exact17(double v) {
   return buf;
 }
 
-}  // namespace fundolo::shown_text
+}  // namespace shown_text
+}  // namespace fundolo

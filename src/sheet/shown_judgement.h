@@ -25,6 +25,13 @@ struct ShownJudgement {
 // program's own in every state: no step, reset or data file writes them.
 inline constexpr const char* kLeastStirrupRatio = "0.002";
 
+struct Model;
+
+// A judgement shown in cells: the value cell left against the text right, the
+// relation and verdict cells, named by the caption of its formula line.
+ShownJudgement CellJudgement(const Model& m, int step, const char* nameLine, const char* left,
+                             std::string right, const char* relation, const char* verdict);
+
 namespace shown_text {
 
 // "接地圧σe=…" names "接地圧σe", "@  cm  pw=…" names "pw", a caption without "="

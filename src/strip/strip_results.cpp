@@ -17,20 +17,6 @@ using namespace shown_text;
 // The caption of the torsion sum row, a constant of the sheet ("~e1").
 constexpr const char* kTorsionSumName = "直交基礎梁主筋";
 
-// A judgement shown in a value cell, a capacity cell, a relation and a verdict cell.
-ShownJudgement Cells(const Model& m, int step, const char* nameLine, const char* left,
-                     const char* right, const char* relation, const char* verdict) {
-  ShownJudgement j;
-  j.step = step;
-  j.verdictControl = verdict;
-  j.name = NameIn(m.text(nameLine));
-  j.left = m.text(left);
-  j.relation = m.text(relation);
-  j.right = m.text(right);
-  j.verdict = m.text(verdict);
-  return j;
-}
-
 // A judgement whose caption says its relation, its limit and its verdict.
 ShownJudgement Torsion(const Model& m, std::string name, std::string left, const char* verdictLine,
                        const char* rightCell) {
@@ -54,24 +40,24 @@ ShownJudgement Torsion(const Model& m, std::string name, std::string left, const
 
 std::vector<ShownJudgement> ShownStripResults(const Model& m) {
   std::vector<ShownJudgement> out;
-  out.push_back(Cells(m, 1, kContactPressureLine, kEffectiveBearing, kContactPressure,
-                      kContactPressureRelation, kContactPressureVerdict));
-  out.push_back(Cells(m, 2, kFootingAllowableLine, kFootingMa, kFootingMoment,
-                      kFootingMomentRelation, kFootingMomentVerdict));
+  out.push_back(CellJudgement(m, 1, kContactPressureLine, kEffectiveBearing,
+                              m.text(kContactPressure), kContactPressureRelation,
+                              kContactPressureVerdict));
+  out.push_back(CellJudgement(m, 2, kFootingAllowableLine, kFootingMa, m.text(kFootingMoment),
+                              kFootingMomentRelation, kFootingMomentVerdict));
   {
     // pw against the least ratio the stirrup line prints before its arrow.
-    ShownJudgement pw =
-        Cells(m, 3, kStirrupLine, kStirrupPw, kStirrupPw, kStirrupPwRelation, kStirrupPwVerdict);
-    pw.right = kLeastStirrupRatio;
+    ShownJudgement pw = CellJudgement(m, 3, kStirrupLine, kStirrupPw, kLeastStirrupRatio,
+                                      kStirrupPwRelation, kStirrupPwVerdict);
     pw.applies = m.controls[kShearRebar].checked();
     out.push_back(std::move(pw));
   }
-  out.push_back(
-      Cells(m, 3, kMidAllowableLine, kMaMid, kMidMoment, kMidMomentRelation, kMidMomentVerdict));
-  out.push_back(
-      Cells(m, 3, kEndAllowableLine, kMaEnd, kEndMoment, kEndMomentRelation, kEndMomentVerdict));
-  out.push_back(Cells(m, 3, kShearCapacityLine, kBeamShearCapacity, kBeamShear, kShearRelation,
-                      kShearVerdict));
+  out.push_back(CellJudgement(m, 3, kMidAllowableLine, kMaMid, m.text(kMidMoment),
+                              kMidMomentRelation, kMidMomentVerdict));
+  out.push_back(CellJudgement(m, 3, kEndAllowableLine, kMaEnd, m.text(kEndMoment),
+                              kEndMomentRelation, kEndMomentVerdict));
+  out.push_back(CellJudgement(m, 3, kShearCapacityLine, kBeamShearCapacity, m.text(kBeamShear),
+                              kShearRelation, kShearVerdict));
   out.push_back(Torsion(m, NameIn(m.text(kLeftSpanLine)),
                         FormatNumber(m.memory["StripTorsionLeft"]), kLeftTorsionLine, nullptr));
   out.push_back(Torsion(m, NameIn(m.text(kRightSpanLine)),
