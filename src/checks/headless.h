@@ -70,7 +70,7 @@ struct Step {
   const char* button;
   int number;  // 1, 2, 3
 };
-// Strip: Button3, Button1, Button5; mat: Button6, Button7, Button10.
+// The step buttons ① ② ③ of a sheet, in order.
 const std::vector<Step>& StepsOf(Screen sheet);
 
 // What happened when the steps were pressed in order.

@@ -47,7 +47,7 @@ std::vector<std::string> MatListingBody(const Model& m);
 std::vector<Piece> StripListingReferences();
 std::vector<Piece> MatListingReferences();
 
-// The whole listing of the sheet that is shown (the strip sheet when Panel1 is
+// The whole listing of the sheet that is shown (the strip sheet when its frame is
 // visible, otherwise the mat sheet): title line, hyphen line, body and footer, the
 // footer dated by the model's clock.
 std::vector<std::string> BuildListing(const Model& m, ListingForm form);

@@ -126,7 +126,7 @@ void MatSheet::BeamChecks() {
   m[n::kShearSigmaE].setText(sigmaE1000);
   m[n::kShearL].setText(FormatNumber(l));
 
-  // The width in cm from the stored width in m, as Panel162 shows it.
+  // The width in cm from the stored width in m, as kShearQaB shows it.
   const Ext widthCm = static_cast<Ext>(b) * 100;
   const BeamShear shear =
       ComputeBeamShear(sigmaE, bPrime, l, mem["MatMEnd"], fs, widthCm, mem["MatBeamJu"], w);

@@ -82,7 +82,7 @@ const Figure kBeamEccentric{
     {{65, 13, 70, 18}, {77, 13, 82, 18}, {30, 33, 35, 38}, {30, 98, 35, 103}},
 };
 
-// What Image4 gets after its dots.
+// What the beam figure gets after its dots.
 struct BeamAdditions {
   Box zone;
   std::vector<std::vector<Point>> wallLines;  // dotted

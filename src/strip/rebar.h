@@ -14,14 +14,14 @@ struct Bar {
   const char* areaText;
 };
 
-// ComboBox1, the footing bar.
+// The footing bar of step ②.
 inline constexpr Bar kFooting[] = {
     {"D10", 0.71, 1.0, "0.71"},
     {"D13", 1.27, 1.3, "1.27"},
     {"D16", 1.99, 1.6, "1.99"},
 };
 
-// ComboBox2 and ComboBox3, the top and bottom beam bars. Two D10 are 1.43, not
+// The top and bottom main bars of the beam. Two D10 are 1.43, not
 // twice 0.71: the value of the bar table the designers work with.
 inline constexpr Bar kBeam[] = {
     {"1-D10", 0.71, 1.0, "0.71"}, {"1-D13", 1.27, 1.3, "1.27"}, {"1-D16", 1.99, 1.6, "1.99"},
@@ -29,7 +29,7 @@ inline constexpr Bar kBeam[] = {
     {"1-D19", 2.87, 1.9, "2.87"}, {"2-D19", 5.74, 1.9, "5.74"},
 };
 
-// ComboBox4, the shear reinforcement: the area of one bar.
+// The shear reinforcement: the area of one bar.
 inline constexpr Bar kShear[] = {
     {"D10", 0.71, 1.0, "0.71"},
     {"D13", 1.27, 1.3, "1.27"},

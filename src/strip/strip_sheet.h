@@ -39,11 +39,11 @@ class StripSheet {
   void ResetBeam();
 
   // The ordinary or the eccentric layout of the lower bands with its sketch in
-  // Image1, chosen by EccentricMode; the window size goes with it.
+  // the footing sketch, chosen by EccentricMode; the window size goes with it.
   void ApplyLayout();
   bool eccentric() const { return m_.eccentricMode != "0"; }
 
-  // Draws the report figures of the footing and the beam (Image3, Image4) from the
+  // Draws the report figures of the footing and the beam (the window's two images) from the
   // fields as they stand, in the layout the eccentric switch chooses. Opening a
   // data file redraws them this way too.
   void DrawFigures();
