@@ -38,14 +38,14 @@ class StripSheet {
   void ResetFooting();
   void ResetBeam();
 
-  // The ordinary or the eccentric layout of the lower bands with its sketch in
-  // the footing sketch, chosen by EccentricMode; the window size goes with it.
+  // The ordinary or the eccentric layout of the lower bands with its footing
+  // sketch, chosen by EccentricMode; the window size goes with it.
   void ApplyLayout();
   bool eccentric() const { return m_.eccentricMode != "0"; }
 
-  // Draws the report figures of the footing and the beam (the window's two images) from the
-  // fields as they stand, in the layout the eccentric switch chooses. Opening a
-  // data file redraws them this way too.
+  // Draws the report figures of the footing and the beam (the window's two
+  // images) from the fields as they stand, in the layout the eccentric switch
+  // chooses. Opening a data file redraws them this way too.
   void DrawFigures();
 
  private:
