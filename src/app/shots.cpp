@@ -78,6 +78,18 @@ void StripSteps(fundolo::Form& f) {
   f.click(sn::kBeamStepButton);
 }
 
+// Step ③ of the worked mat: a 3.64 m opening under a 30 × 60 beam with B' 1.5 m,
+// the second main bar top and bottom and hooked stirrups at 20 cm.
+void MatBeamStep(fundolo::Form& f) {
+  Type(f, {{mn::kBeamL, "364"}, {mn::kBeamB, "30"}, {mn::kBeamH, "60"}, {mn::kBPrime, "150"}});
+  f.choose(mn::kTopMainBars, 1);
+  f.choose(mn::kBottomMainBars, 1);
+  f.check(mn::kStirrupHooks, true);
+  f.choose(mn::kStirrup, 2);
+  f.type(mn::kStirrupSpacing, "20");
+  f.click(mn::kBeamStepButton);
+}
+
 // The worked mat with "D10,D13" below in the Lx direction and stirrups.
 void MatSteps(fundolo::Form& f) {
   Type(f, {{mn::kLoadW, "100"},
@@ -94,13 +106,7 @@ void MatSteps(fundolo::Form& f) {
            {mn::kBottomSpacingLx, "20"},
            {mn::kBottomSpacingLy, "20"}});
   f.click(mn::kSlabStepButton);
-  Type(f, {{mn::kBeamL, "364"}, {mn::kBeamB, "30"}, {mn::kBeamH, "60"}, {mn::kBPrime, "150"}});
-  f.choose(mn::kTopMainBars, 1);
-  f.choose(mn::kBottomMainBars, 1);
-  f.check(mn::kStirrupHooks, true);
-  f.choose(mn::kStirrup, 2);
-  f.type(mn::kStirrupSpacing, "20");
-  f.click(mn::kBeamStepButton);
+  MatBeamStep(f);
 }
 
 // Screens for checking the layout of every state that changes it, in a window
@@ -262,13 +268,7 @@ int main(int argc, char** argv) {
            {mn::kBottomSpacingLx, "20"},
            {mn::kBottomSpacingLy, "20"}});
   f.click(mn::kSlabStepButton);
-  Type(f, {{mn::kBeamL, "364"}, {mn::kBeamB, "30"}, {mn::kBeamH, "60"}, {mn::kBPrime, "150"}});
-  f.choose(mn::kTopMainBars, 1);
-  f.choose(mn::kBottomMainBars, 1);
-  f.check(mn::kStirrupHooks, true);
-  f.choose(mn::kStirrup, 2);
-  f.type(mn::kStirrupSpacing, "20");
-  f.click(mn::kBeamStepButton);
+  MatBeamStep(f);
   ok = Save(w, dir, "mat-step3.png") && ok;
 
   // The design assist on a strip footing too narrow for its load: widening B
