@@ -18,6 +18,7 @@
 
 #include "book/book_pages.h"
 #include "files/text_file.h"
+#include "sheet/clock.h"
 
 namespace fundolo::gui {
 
@@ -168,8 +169,7 @@ void BookDialog::move(int by) {
 book::Book BookDialog::prepare() const {
   book::Book b;
   b.title = title_->text().trimmed().toStdString();
-  const std::time_t now = std::time(nullptr);
-  localtime_r(&now, &b.date);
+  b.date = Clock::SystemNow();
   std::vector<std::string> paths;
   for (const QString& f : files()) paths.push_back(f.toStdString());
   b.files = book::PrepareBookFiles(paths);

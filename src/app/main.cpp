@@ -15,6 +15,7 @@
 #include "app/main_window.h"
 #include "app/test_hook.h"
 #include "form/recovery.h"
+#include "sheet/clock.h"
 
 namespace {
 
@@ -55,6 +56,8 @@ int main(int argc, char** argv) {
                       .arg(request.error));
     return 2;
   }
+  if (const auto problem = fundolo::Clock::SourceDateEpochProblem())
+    Print(stderr, QStringLiteral("fundolo: %1\n").arg(QString::fromStdString(*problem)));
   // Before the window exists: it takes the current directory as its start directory.
   fundolo::gui::EnterLaunchDirectory(request.desktop);
 

@@ -408,7 +408,7 @@ bool PaintBook(QPagedPaintDevice& device, const Book& book,
 }
 
 bool WriteBookPdf(const Book& book, const QString& path, QString* error) {
-  return paint::WritePdf(path, U(book.shownTitle()),
+  return paint::WritePdf(path, U(book.shownTitle()), book.date,
                          [&](QPdfWriter& writer) { return PaintBook(writer, book); }, error);
 }
 

@@ -11,6 +11,7 @@
 #include "checks/headless.h"
 #include "cli/batch_runner.h"
 #include "cli/script_report.h"
+#include "sheet/clock.h"
 
 namespace fundolo::batch {
 
@@ -79,8 +80,7 @@ int RunBookCommand(std::vector<std::string> args, std::ostream& out, std::ostrea
   }
   book::Book document;
   document.title = title;
-  const std::time_t now = std::time(nullptr);
-  localtime_r(&now, &document.date);
+  document.date = Clock::SystemNow();
   document.files.resize(files.size());
   auto work = [&](std::size_t i) { document.files[i] = book::PrepareBookFile(files[i]); };
   auto deliver = [&](std::size_t i, const std::string& failure) {

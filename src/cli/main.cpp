@@ -14,6 +14,7 @@
 #include "fundolo_version.h"
 #include "files/text_file.h"
 #include "platform/platform.h"
+#include "sheet/clock.h"
 
 namespace {
 
@@ -47,6 +48,8 @@ int main(int argc, char** argv) {
   std::ios::sync_with_stdio(false);
   fundolo::platform::SetUpStandardStreams();
   const std::vector<std::string> all = fundolo::platform::Arguments(argc, argv);
+  if (const auto problem = fundolo::Clock::SourceDateEpochProblem())
+    std::cerr << "fundolo-cli: " << *problem << "\n";
   if (all.empty() || IsHelp(all[0])) {
     std::cout << fundolo::batch::UsageText();
     return all.empty() ? 2 : 0;

@@ -1,5 +1,6 @@
 #include "paint/report_page.h"
 
+#include <QBuffer>
 #include <QDir>
 #include <QFileInfo>
 #include <QFontMetricsF>
@@ -12,6 +13,8 @@
 
 #include "paint/drawing_painter.h"
 #include "paint/fonts.h"
+#include "report/pdf_date.h"
+#include "sheet/clock.h"
 
 namespace fundolo::paint {
 
@@ -163,16 +166,20 @@ QString WriteFailureReason(const QString& path) {
 
 }  // namespace
 
-bool WritePdf(const QString& path, const QString& title,
+bool WritePdf(const QString& path, const QString& title, const std::tm& created,
               const std::function<bool(QPdfWriter&)>& paint, QString* error) {
   QSaveFile file(path);
   if (!file.open(QIODevice::WriteOnly)) {
     if (error) *error = WriteFailureReason(path);
     return false;
   }
+  // Painted in memory first: the writer stamps the moment it writes, the file
+  // carries the program's clock instead.
+  QBuffer buffer;
+  buffer.open(QIODevice::WriteOnly);
   bool painted;
   {
-    QPdfWriter writer(&file);
+    QPdfWriter writer(&buffer);
     writer.setTitle(title);
     writer.setCreator(QString::fromUtf8(kPdfCreator));
     painted = paint(writer);
@@ -182,7 +189,11 @@ bool WritePdf(const QString& path, const QString& title,
     if (error) *error = QStringLiteral("印刷するページがありません");
     return false;
   }
-  if (!file.commit()) {
+  std::string bytes = buffer.data().toStdString();
+  report::SetPdfCreationDate(bytes, PdfDate(created));
+  if (file.write(bytes.data(), static_cast<qint64>(bytes.size())) !=
+          static_cast<qint64>(bytes.size()) ||
+      !file.commit()) {
     if (error) *error = WriteFailureReason(path);
     return false;
   }
@@ -192,6 +203,7 @@ bool WritePdf(const QString& path, const QString& title,
 bool WriteReportPdf(const std::vector<const ReportJob*>& jobs, const QString& path, QString* error,
                     const QString& title) {
   return WritePdf(path, title.isEmpty() ? QString::fromUtf8(report::kPrinterJobTitle) : title,
+                  jobs.empty() ? Clock::SystemNow() : jobs.front()->printedAt,
                   [&](QPdfWriter& writer) { return PaintReport(writer, jobs); }, error);
 }
 

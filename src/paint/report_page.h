@@ -58,16 +58,16 @@ QImage BlankPage(double widthMm, double heightMm, int dpi);
 inline constexpr const char* kPdfCreator = "Fundolo ver0.7l";
 
 // Writes a PDF file whose pages `paint` draws, replaced only when the whole file is
-// written; its title is `title`, its creator the program and its date today. False,
-// with the reason in Japanese in `error`, when the file cannot be written or
-// nothing was painted.
-bool WritePdf(const QString& path, const QString& title,
+// written; its title is `title`, its creator the program and its creation date
+// `created` (local time). False, with the reason in Japanese in `error`, when the
+// file cannot be written or nothing was painted.
+bool WritePdf(const QString& path, const QString& title, const std::tm& created,
               const std::function<bool(QPdfWriter&)>& paint, QString* error);
 
 // The jobs as one PDF file, replaced only when the whole file is written; the
 // file's title is `title` (the printer job's title when empty), its creator the
-// program and its date today. False, with the reason in `error`, when it cannot
-// be written.
+// program and its date that of the first job's footer. False, with the reason in
+// `error`, when it cannot be written.
 bool WriteReportPdf(const std::vector<const ReportJob*>& jobs, const QString& path,
                     QString* error = nullptr, const QString& title = {});
 

@@ -40,8 +40,9 @@ std::error_code WriteAndReplace(const std::filesystem::path& target, std::string
 bool Cp932DecodeChar(const char* bytes, std::size_t n, char32_t& codePoint);
 bool Cp932EncodeChar(char32_t codePoint, std::string& bytes);
 
-// The local date and time of t.
+// The local date and time of t, and its date and time in UTC.
 std::tm LocalTime(std::time_t t);
+std::tm UtcTime(std::time_t t);
 
 // strtold in the C locale ("." is the decimal point, whatever the user's locale).
 long double StrToLongDoubleC(const char* text, char** end);

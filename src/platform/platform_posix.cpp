@@ -147,6 +147,12 @@ std::tm LocalTime(std::time_t t) {
   return out;
 }
 
+std::tm UtcTime(std::time_t t) {
+  std::tm out{};
+  gmtime_r(&t, &out);
+  return out;
+}
+
 long double StrToLongDoubleC(const char* text, char** end) {
   static const locale_t c = newlocale(LC_ALL_MASK, "C", nullptr);
   return strtold_l(text, end, c);

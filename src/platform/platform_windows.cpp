@@ -200,6 +200,12 @@ std::tm LocalTime(std::time_t t) {
   return out;
 }
 
+std::tm UtcTime(std::time_t t) {
+  std::tm out{};
+  gmtime_s(&out, &t);
+  return out;
+}
+
 long double StrToLongDoubleC(const char* text, char** end) {
   // MinGW's strtold reads the 80-bit format exactly but follows LC_NUMERIC; the
   // program never changes that from "C", and a caller that did gets its decimal

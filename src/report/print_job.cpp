@@ -59,7 +59,8 @@ ReportJob PreparePrint(const Model& m, const std::string& startDirectory) {
   else
     MatBranch(m, project);
   // 5: the footer.
-  project.SetParam(kFooterParameter, FooterText(m.clock.now()));
+  job.printedAt = m.clock.now();
+  project.SetParam(kFooterParameter, FooterText(job.printedAt));
   job.report = project.selectedName();
   job.layout = project.selected();
   job.params = project.params();

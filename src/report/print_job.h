@@ -28,6 +28,7 @@ struct ReportJob {
   const report::TemplateReport* layout = nullptr;
   report::Parameters params;  // in the order set; k1 last
   std::array<ReportFigure, 2> figures;
+  std::tm printedAt{};  // the footer's date and time, and the PDF file's
 
   // The value of a parameter, or nullptr when this run did not set it.
   const std::string* param(std::string_view name) const { return report::FindParam(params, name); }
