@@ -83,7 +83,11 @@ QString LaunchHelpText() {
   }
   text += QStringLiteral(
       "\n"
-      "終了コード: 0 正常に終了した、2 使い方の誤り\n");
+      "終了コード: 0 正常に終了した、2 使い方の誤り\n"
+      "\n"
+      "環境変数:\n"
+      "  SOURCE_DATE_EPOCH  印刷、PDF、テキスト保存の日時に、現在の時刻の代わりにこの時刻\n"
+      "                   (1970-01-01 00:00:00 UTC からの秒数、地方時で表示) を使います\n");
   return text;
 }
 

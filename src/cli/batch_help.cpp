@@ -27,7 +27,12 @@ constexpr const char* kUsage =
     "\n"
     "fundolo-cli COMMAND --help で、そのコマンドの説明を表示します。\n"
     "listing、report、recalc、check、suggest は複数のファイルを CPU のコア数だけ並行して処理し、\n"
-    "結果はファイルを指定した順に出力します。\n";
+    "結果はファイルを指定した順に出力します。\n"
+    "\n"
+    "環境変数:\n"
+    "  SOURCE_DATE_EPOCH  計算テキストの日時、計算書の日付と PDF の作成日に、現在の時刻の\n"
+    "                   代わりにこの時刻 (1970-01-01 00:00:00 UTC からの秒数、地方時で表示)\n"
+    "                   を使います。秒数でない値はそう表示して、現在の時刻を使います\n";
 
 constexpr const char* kCommonOptions =
     "  -j N, --jobs N   同時に処理するファイルの数 (既定: CPU のコア数)\n"
