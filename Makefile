@@ -3,8 +3,9 @@
 # `make test` runs the tests twice: in the normal build, and in a sanitizer build
 # (clang, AddressSanitizer and UndefinedBehaviorSanitizer) that stops at the first
 # memory error or undefined behaviour; the tests of the layers below the window
-# run once more, cross-built for Windows and run under Wine (test-windows). It
-# fails if any fails.
+# run once more, cross-built for Windows and run under Wine (test-windows); and
+# the scenario and batch tests of the normal build run again at other hours, dates
+# and time zones under faketime (test-clock). It fails if any fails.
 BUILD ?= build
 SANITIZE_BUILD ?= $(BUILD)-asan
 FUZZ_BUILD ?= $(BUILD)-fuzz
@@ -27,7 +28,7 @@ FUZZ_CMAKE = -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   "-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=-O2 -gline-tables-only" -DFUNDOLO_FUZZ=ON
 
 .PHONY: all deps build run test test-normal test-sanitize sanitize-build fuzz bench \
-  screenshots clean windows-build test-windows
+  screenshots clean windows-build test-windows test-clock
 
 all: build
 
@@ -53,10 +54,19 @@ test: build sanitize-build windows-build
 	($(RUN_SANITIZE_TESTS)) || status=1; \
 	echo "== the tests of the Windows build under Wine ($(WINDOWS_BUILD))"; \
 	($(RUN_WINDOWS_TESTS)) || status=1; \
+	echo "== the scenario and batch tests at other hours, dates and time zones"; \
+	($(RUN_CLOCK_TESTS)) || status=1; \
 	exit $$status
 
 test-normal: build
 	$(RUN_NORMAL_TESTS)
+
+# The scenario and batch tests of the normal build under faketime: 09:05:07, the
+# last second of a year, Asia/Tokyo and UTC (scripts/test-clock.sh).
+RUN_CLOCK_TESTS = bash scripts/test-clock.sh $(BUILD) $(JOBS)
+
+test-clock: build
+	$(RUN_CLOCK_TESTS)
 
 sanitize-build: deps
 	cmake -S . -B $(SANITIZE_BUILD) $(SANITIZE_CMAKE)

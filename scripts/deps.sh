@@ -3,7 +3,8 @@
 # The one list of packages lives here; the Makefile calls this before it builds.
 # clang with its sanitizer and libFuzzer runtimes builds the sanitizer and fuzz
 # builds (llvm gives their reports file names and lines); Google Benchmark and
-# time the benchmarks; lintian, appstream, bash-completion and man-db check the
+# time the benchmarks; faketime runs the tests at other hours and dates (make
+# test-clock); lintian, appstream, bash-completion and man-db check the
 # package, its metainfo, the completion and the manual pages. MinGW-w64 (posix
 # threads), Wine and GoogleTest's sources make and run the Windows build
 # (make test-windows).
@@ -13,7 +14,7 @@ packages=(
   qt6-base-dev qt6-translations-l10n libgl1-mesa-dev
   fonts-ipafont-gothic
   libgtest-dev nlohmann-json3-dev
-  poppler-utils
+  poppler-utils faketime
   locales
   desktop-file-utils libxml2-utils
   clang libclang-rt-14-dev llvm

@@ -8,6 +8,9 @@ set -eu
 cli="$1"
 data="$2"
 export LC_ALL=C.UTF-8
+# One moment for every footer and date, so that the report printed alone and the
+# same report in the document carry the same footer (2026-04-05 09:05:07 UTC).
+export SOURCE_DATE_EPOCH=1775379907 TZ=UTC
 dir=$(mktemp -d)
 trap 'rm -rf "$dir"' EXIT
 fail() { echo "FAIL: $*" >&2; exit 1; }
@@ -43,10 +46,10 @@ pdftotext -f 1 -l 1 "$dir/ok.pdf" - | grep -q "ファイル数" || fail "cover c
 # Each report as the print command makes it: the same texts as fundolo-cli report.
 "$cli" report --no-progress "$f/strip-eccentric.nuk" -o "$dir/single.pdf" > /dev/null
 pdfinfo "$dir/single.pdf" | grep -q "^Title: *偏心の家$" || fail "a report's PDF is titled as its sheet"
-# (the footer's time and the page numbers aside)
-footer='^Fundolo07l\|^20[0-9][0-9]/[0-9][0-9]/[0-9][0-9] [0-9:]*$'
-pdftotext -f 5 -l 6 "$dir/ok.pdf" - | grep -v " / \|$footer" > "$dir/in-book.txt"
-pdftotext "$dir/single.pdf" - | grep -v "$footer" > "$dir/alone.txt"
+# (the page numbers and the breaks between pages aside)
+pdftotext -f 5 -l 6 "$dir/ok.pdf" - | grep -v " / " | tr -d '\f' | sed '/^$/d' > "$dir/in-book.txt"
+pdftotext "$dir/single.pdf" - | tr -d '\f' | sed '/^$/d' > "$dir/alone.txt"
+grep -q "^2026/04/05 9:05:07$" "$dir/alone.txt" || fail "the report's footer"
 grep -q "布基礎計算 ： 偏心の家" "$dir/in-book.txt" || fail "the eccentric report in the book"
 diff "$dir/alone.txt" "$dir/in-book.txt" > /dev/null || fail "the report pages differ from the report's"
 for p in 1 2 3 4 5 6; do

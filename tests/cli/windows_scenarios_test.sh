@@ -17,6 +17,9 @@ if [ -z "$linux_cli" ] || [ ! -x "$linux_cli" ]; then
   exit 77
 fi
 export LC_ALL=C.UTF-8
+# Both sides print the same moment in their footers and PDF dates, so that those are
+# compared too: one fixed clock, an hour of one digit, in one time zone.
+export SOURCE_DATE_EPOCH=1775379907 TZ=UTC
 dir=$(mktemp -d)
 trap 'rm -rf "$dir"' EXIT
 
@@ -72,15 +75,8 @@ for side in linux windows; do
   sed "s/^/$side /" "$dir/runs" | xargs -P 6 -L 1 sh "$dir/run.sh"
 done
 
-# The footers of listings carry the time of the run, which the two runs cannot
-# share to the second: that one field is blanked on both sides, in the output and
-# in the files (its digits are ASCII in code page 932 too). Paths that recalc
-# makes are printed with the system's separator, "\" on Windows.
+# Paths that recalc makes are printed with the system's separator, "\" on Windows.
 export LC_ALL=C
-stamp='20[0-9][0-9]/[01][0-9]/[0-3][0-9] [0-2][0-9]:[0-5][0-9]:[0-6][0-9]'
-for side in linux windows; do
-  find "$dir/$side" -type f -exec sed -i "s#$stamp#YYYY/MM/DD hh:mm:ss#g" {} +
-done
 for f in "$dir"/windows/recalc*.out; do sed -i 's#\\#/#g' "$f"; done
 
 status=0

@@ -86,9 +86,10 @@ TEST_F(RecoveryTest, TheNewestSetComesFirstAndTheOthersWaitForALaterStart) {
     auto older = store();
     older->write(DataKind::Strip, {"older"}, "");
   }
-  const auto past = std::filesystem::file_time_type::clock::now() - std::chrono::hours(1);
+  // An hour before the file system stamped them, whatever the process's clock says.
   for (const auto& e : std::filesystem::directory_iterator(folder()))
-    std::filesystem::last_write_time(e.path(), past);
+    std::filesystem::last_write_time(e.path(), std::filesystem::last_write_time(e.path()) -
+                                                   std::chrono::hours(1));
   {
     auto newer = store();
     newer->write(DataKind::Mat, {"newer"}, "");

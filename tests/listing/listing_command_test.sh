@@ -3,6 +3,8 @@
 # writes after the Open command has read that file into a fresh window.
 set -eu
 cli="$1"
+# The moment the script's clock is fixed at, so that the footers agree too.
+export SOURCE_DATE_EPOCH=1459847107 TZ=UTC
 dir=$(mktemp -d)
 trap 'rm -rf "$dir"' EXIT
 
@@ -54,22 +56,18 @@ EOF
 
 fail() { echo "FAIL: $*" >&2; exit 1; }
 
-# Everything but the footer's date and time (the last two lines) is what the text
-# save wrote, byte for byte; the remembered values the listing prints come from
-# the file.
+# What the text save wrote, byte for byte, footer included; the remembered values
+# the listing prints come from the file.
 for f in strip.nuk mat.bek; do
   "$cli" listing --cp932 "$dir/$f" > "$dir/$f.out" || fail "listing $f"
-  txt="$dir/${f%.*}.txt"
-  head -n -2 "$dir/$f.out" > "$dir/a" && head -n -2 "$txt" > "$dir/b"
-  cmp -s "$dir/a" "$dir/b" || fail "$f differs from its text save"
-  [ "$(wc -l < "$dir/$f.out")" = "$(wc -l < "$txt")" ] || fail "$f: line count"
+  cmp -s "$dir/$f.out" "$dir/${f%.*}.txt" || fail "$f differs from its text save"
 done
 
 # In UTF-8, one listing after the other, each with its footer.
 "$cli" listing "$dir/strip.nuk" "$dir/mat.bek" > "$dir/both.out" || fail "listing both"
 [ "$(head -n 1 "$dir/both.out")" = "布基礎計算 ： 山田邸" ] || fail "first title"
 grep -qx "べた基礎計算 ： べた邸" "$dir/both.out" || fail "second title"
-[ "$(grep -c "$(printf '^\t\tFundolo07l\343\200\200\343\200\200 [0-9]\{4\}/[0-9][0-9]/[0-9][0-9] [0-9]\{1,2\}:[0-9][0-9]:[0-9][0-9]$')" "$dir/both.out")" = 2 ] ||
+[ "$(grep -c "$(printf '^\t\tFundolo07l\343\200\200\343\200\200 2016/04/05 9:05:07$')" "$dir/both.out")" = 2 ] ||
   fail "footers"
 if grep -q "$(printf '\r')" "$dir/both.out"; then fail "CR in UTF-8 output"; fi
 
