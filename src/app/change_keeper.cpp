@@ -42,7 +42,7 @@ ChangeKeeper::ChangeKeeper(MainWindow& window, Form& form, QMenu* fileMenu, QAct
   connect(&recoveryTimer_, &QTimer::timeout, this, [this] {
     if (!finished_) form_.updateRecoveryCopies();
   });
-  recent_ = new QMenu(QStringLiteral("最近使ったファイル"), fileMenu);
+  recent_ = new QMenu(QStringLiteral("最近使ったファイル(&R)"), fileMenu);
   recent_->setObjectName(QStringLiteral("RecentMenu"));
   recent_->menuAction()->setObjectName(QStringLiteral("RecentFiles"));
   fileMenu->insertMenu(before, recent_);

@@ -2,20 +2,24 @@
 
 #include <algorithm>
 #include <exception>
+#include <string_view>
+#include <utility>
 
 #include "app/control_view_item.h"
 #include "app/control_widgets.h"
 
 namespace fundolo::gui {
 
-ControlView::ControlView(Form& form, QWidget* client, QMenu* fileMenu, QMenu* helpMenu,
-                         QMenu* calcMenu)
-    : QObject(client),
-      form_(form),
-      client_(client),
-      fileMenu_(fileMenu),
-      helpMenu_(helpMenu),
-      calcMenu_(calcMenu) {
+namespace {
+
+bool SameText(const char* a, const char* b) {
+  return std::string_view(a ? a : "") == std::string_view(b ? b : "");
+}
+
+}  // namespace
+
+ControlView::ControlView(Form& form, QWidget* client, std::vector<ToolMenu> menus)
+    : QObject(client), form_(form), client_(client), menus_(std::move(menus)) {
   build();
 }
 
@@ -160,10 +164,22 @@ void ControlView::place(Item& it) {
       if (r.width() <= 0) r.setWidth(kCellWidth);
       if (r.height() <= 0) r.setHeight(kFieldHeight);
       break;
-    case ControlKind::ToolBar:
-      // Its menu buttons whole.
-      r.setWidth(std::max(r.width(), w->sizeHint().width()));
+    case ControlKind::ToolBar: {
+      // Its menu buttons whole, in a smaller font where they would reach the
+      // control beside them (the title).
+      int room = 0;
+      for (auto& other : items_) {
+        const Control& o = *other->control;
+        if (other.get() == &it || !SameText(o.spec().parent, s.parent) || o.left() <= c.left() ||
+            o.top() >= c.top() + c.height() || o.top() + o.height() <= c.top())
+          continue;
+        const int gap = o.left() - c.left() - kLeftoverSpacing;
+        room = room ? std::min(room, gap) : gap;
+      }
+      r.setWidth(std::max(
+          r.width(), static_cast<ToolBarWidget*>(w)->fitInto(std::max(r.width(), room), w->font())));
       break;
+    }
     default:
       if (r.width() <= 0) r.setWidth(w->sizeHint().width());
       if (r.height() <= 0) r.setHeight(w->sizeHint().height());

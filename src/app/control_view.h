@@ -10,10 +10,10 @@
 #include <string>
 #include <vector>
 
+#include "app/control_widgets.h"
 #include "app/formula_layout.h"
 #include "form/form.h"
 
-class QMenu;
 class QWidget;
 
 namespace fundolo::gui {
@@ -25,9 +25,8 @@ struct LineExponents;
 class ControlView : public QObject {
   Q_OBJECT
  public:
-  // `client` is the window's client area; the tool bars open the two menus.
-  ControlView(Form& form, QWidget* client, QMenu* fileMenu, QMenu* helpMenu,
-              QMenu* calcMenu = nullptr);
+  // `client` is the window's client area; the tool bars open `menus`.
+  ControlView(Form& form, QWidget* client, std::vector<ToolMenu> menus);
   ~ControlView() override;
 
   QWidget* widget(const std::string& name) const;
@@ -37,6 +36,11 @@ class ControlView : public QObject {
   // The first input of a screen in the order Tab goes (strip_names::kSheet,
   // mat_names::kSheet).
   QWidget* firstInput(const std::string& screen) const;
+
+  // The formula line that places a control (or the line itself) as the sheet
+  // shows it, its gaps filled with the texts of their cells: "σe=50/(1×0.6)=…".
+  // A control outside the lines gives its own text.
+  QString shownLine(const std::string& name);
 
   // Mirrors one change of the model.
   void controlChanged(const Control& c);
@@ -94,9 +98,7 @@ class ControlView : public QObject {
 
   Form& form_;
   QWidget* client_;
-  QMenu* fileMenu_;
-  QMenu* helpMenu_;
-  QMenu* calcMenu_;
+  std::vector<ToolMenu> menus_;
   QSize clientSize_;  // what the screens fill; the window may hold more below
   std::map<std::string, QWidget*> firstInputs_;
   std::vector<std::unique_ptr<Item>> items_;

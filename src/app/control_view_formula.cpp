@@ -2,6 +2,7 @@
 // gaps of its caption, the room it opens where they need more, the controls after
 // it on its row that it pushes on, and the small exponents anchored to it.
 #include <QComboBox>
+#include <QStringList>
 #include <QStyle>
 #include <QStyleOption>
 #include <algorithm>
@@ -260,6 +261,34 @@ void ControlView::layoutFormula(Item& label) {
   for (Item* m : line.items)
     if (m) afterLayout(*m);
   pushRow(label);
+}
+
+QString ControlView::shownLine(const std::string& name) {
+  Item* it = item(name);
+  if (!it) return {};
+  Item* line = it->formula ? it : (it->holder.empty() ? nullptr : item(it->holder));
+  if (!line || !line->widget) return QString::fromStdString(it->control->text()).trimmed();
+  const QString caption = static_cast<CaptionLabel*>(line->widget)->text();
+  const std::vector<GapRange> gaps = FindGapRanges(caption);
+  const LineMembers members = lineMembers(*line, gaps.size());
+  auto textsIn = [&](int gap) {
+    QStringList texts;
+    for (size_t i = 0; i < members.items.size(); ++i)
+      if (members.items[i] && members.gap[i] == gap)
+        texts << QString::fromStdString(members.items[i]->control->text()).trimmed();
+    texts.removeAll(QString());
+    return texts.join(QLatin1Char(' '));
+  };
+  QString out;
+  qsizetype from = 0;
+  for (size_t g = 0; g < gaps.size(); ++g) {
+    out += caption.mid(from, gaps[g].from - from).trimmed() + textsIn(static_cast<int>(g));
+    from = gaps[g].to;
+  }
+  out += caption.mid(from).trimmed();
+  const QString after = textsIn(kAfterCaption);
+  out += after;
+  return out.trimmed();
 }
 
 void ControlView::placeAnchored(Item& small) {

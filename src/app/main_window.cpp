@@ -23,6 +23,7 @@
 #include "app/load_dialogs.h"
 #include "app/ratio_tips.h"
 #include "app/report_dialogs.h"
+#include "app/sheet_copy.h"
 #include "form/file_state.h"
 #include "sheet/form_names.h"
 #include "app/trust_view.h"
@@ -45,39 +46,52 @@ struct MenuItem {
   const char* action;  // the action it runs
   const char* caption;
   const char* hint;
-  QKeySequence::StandardKey key;
-  int plainKey = 0;  // a key of its own (Qt::Key_F9) where no standard key fits
+  // Its shortcut in portable text ("Ctrl+Shift+S"): the same keys on every
+  // platform, where Qt's standard keys would leave some out on one of them.
+  const char* keys = "";
 };
 
 // The status line below the sheets.
 constexpr int kStatusHeight = 20;
 
-constexpr QKeySequence::StandardKey kNoKey = QKeySequence::UnknownKey;
-
 const MenuItem kFileMenu[] = {
-    {"N5", "NewAction", "新規(&N)", "新規", QKeySequence::New},
-    {"N4", nullptr, nullptr, nullptr, kNoKey},
-    {"Open1", "OpenAction", "開く(&O)", "開く", QKeySequence::Open},
-    {"N2", nullptr, nullptr, nullptr, kNoKey},
-    {"Save1", "SaveAction", "上書き保存(&S)", "上書き保存", QKeySequence::Save},
-    {"SaveAs1", "SaveAsAction", "名前を付けて保存(&A)", "名前を付けて保存", kNoKey},
-    {"N1", nullptr, nullptr, nullptr, kNoKey},
-    {"H1", "THAction", "テキストで開く(&H)", "", kNoKey},
-    {"T1", "TxAction", "テキスト保存(&T)", "テキスト保存", kNoKey},
-    {"N3", nullptr, nullptr, nullptr, kNoKey},
-    {"Print1", "PrintAction", "印刷(&P)", "印刷", QKeySequence::Print},
-    {"Book1", "BookAction", "計算書の作成(&B)…", "計算書の作成", kNoKey},
-    {"N6", nullptr, nullptr, nullptr, kNoKey},
-    {"Exit1", "ExAction", "終了(&X)", "", kNoKey},
+    {"N5", "NewAction", "新規(&N)", "新規", "Ctrl+N"},
+    {"N4", nullptr, nullptr, nullptr},
+    {"Open1", "OpenAction", "開く(&O)", "開く", "Ctrl+O"},
+    {"N2", nullptr, nullptr, nullptr},
+    {"Save1", "SaveAction", "上書き保存(&S)", "上書き保存", "Ctrl+S"},
+    {"SaveAs1", "SaveAsAction", "名前を付けて保存(&A)", "名前を付けて保存", "Ctrl+Shift+S"},
+    {"N1", nullptr, nullptr, nullptr},
+    {"H1", "THAction", "テキストで開く(&H)", ""},
+    {"T1", "TxAction", "テキスト保存(&T)", "テキスト保存"},
+    {"N3", nullptr, nullptr, nullptr},
+    {"Print1", "PrintAction", "印刷(&P)", "印刷", "Ctrl+P"},
+    {"Book1", "BookAction", "計算書の作成(&B)…", "計算書の作成"},
+    {"N6", nullptr, nullptr, nullptr},
+    {"Exit1", "ExAction", "終了(&X)", "", "Ctrl+Q"},
+};
+
+// 編集(E): the window's own commands on the sheet shown.
+const MenuItem kEditMenu[] = {
+    {"Copy1", "CopyAction", "コピー(&C)", "選んでいるセル・欄の文字をコピー", "Ctrl+C"},
+    {"CopyResults1", "CopyResultsAction", "結果をコピー(&T)",
+     "計算テキストと表（タブ区切り）をクリップボードにコピー"},
+};
+
+// 表示(V): the zoom of the sheets.
+const MenuItem kViewMenu[] = {
+    {"ZoomIn1", "ZoomInAction", "拡大(&I)", "シートを拡大", "Ctrl++"},
+    {"ZoomOut1", "ZoomOutAction", "縮小(&O)", "シートを縮小", "Ctrl+-"},
+    {"ZoomReset1", "ZoomResetAction", "100%(&Z)", "シートを元の大きさに", "Ctrl+0"},
 };
 
 const MenuItem kCalcMenu[] = {
-    {"AllCalc1", "RecalcAllAction", "すべて計算", "①②③ を順に計算", kNoKey, Qt::Key_F9},
+    {"AllCalc1", "RecalcAllAction", "すべて計算(&A)", "①②③ を順に計算", "F9"},
 };
 
 const MenuItem kHelpMenu[] = {
-    {"HelpH1", "HpAction", "Help(&H)", "Help", kNoKey},
-    {"About1", "AboutAction", "バージョン情報(&V)", "バージョン情報", kNoKey},
+    {"HelpH1", "HpAction", "Help(&H)", "Help", "F1"},
+    {"About1", "AboutAction", "バージョン情報(&V)", "バージョン情報"},
 };
 
 // The toolkit's filter ("説明|*.a;*.b|...") as Qt writes it ("説明 (*.a *.b);;...").
@@ -186,12 +200,19 @@ MainWindow::MainWindow(MessageSink* messages, QWidget* parent)
   buildMenus();
   form_ = std::make_unique<Form>(*desktop_, *desktop_);
   InstallRecalcAllAction(*form_);
-  view_ = new ControlView(*form_, this, fileMenu_, helpMenu_, calcMenu_);
+  view_ = new ControlView(*form_, this,
+                          {{"FileButton", "ファイル(&F)", fileMenu_},
+                           {"EditButton", "編集(&E)", editMenu_},
+                           {"ViewButton", "表示(&V)", viewMenu_},
+                           {"CalcButton", "計算(&C)", calcMenu_},
+                           {"HelpButton", "ヘルプ(&H)", helpMenu_}});
   assist_ = std::make_unique<DesignAssist>(*form_, this, calcMenu_);
   actions_["AssistAction"] = assist_->openAction();
   actions_["AssistUndoAction"] = assist_->undoAction();
   view_->onWidgetMade = [this](const std::string& name, QWidget* w) {
     InstallRatioTip(*form_, this, name, w);
+    if (form_->model[name].kind() == ControlKind::Cell)
+      InstallCellCopy(w, action("CopyResultsAction"));
     if (keyboard_) keyboard_->widgetMade(name, w);
   };
   status_ = new QLabel(this);
@@ -274,9 +295,11 @@ void MainWindow::buildMenus() {
         a->setStatusTip(QString::fromUtf8(m.hint));
         a->setToolTip(QString::fromUtf8(m.hint));
       }
-      if (m.key != kNoKey || m.plainKey) {
-        a->setShortcut(m.plainKey ? QKeySequence(m.plainKey) : QKeySequence(m.key));
+      if (*m.keys) {
+        a->setShortcut(QKeySequence(QString::fromLatin1(m.keys), QKeySequence::PortableText));
         a->setShortcutContext(Qt::WindowShortcut);
+        // Shown beside the item wherever the item is, a context menu too.
+        a->setShortcutVisibleInContextMenu(true);
       }
       const std::string name = m.action;
       connect(a, &QAction::triggered, this, [this, name] { runAction(name); });
@@ -289,6 +312,12 @@ void MainWindow::buildMenus() {
   fileMenu_ = new QMenu(this);
   fileMenu_->setObjectName(QStringLiteral("FileMenu"));
   fill(fileMenu_, kFileMenu, std::size(kFileMenu));
+  editMenu_ = new QMenu(this);
+  editMenu_->setObjectName(QStringLiteral("EditMenu"));
+  fill(editMenu_, kEditMenu, std::size(kEditMenu));
+  viewMenu_ = new QMenu(this);
+  viewMenu_->setObjectName(QStringLiteral("ViewMenu"));
+  fill(viewMenu_, kViewMenu, std::size(kViewMenu));
   calcMenu_ = new QMenu(this);
   calcMenu_->setObjectName(QStringLiteral("CalcMenu"));
   fill(calcMenu_, kCalcMenu, std::size(kCalcMenu));
@@ -299,12 +328,21 @@ void MainWindow::buildMenus() {
 }
 
 void MainWindow::runAction(const std::string& name) {
+  // Copying takes what is shown, the field being typed into as it stands.
+  if (name == "CopyAction") {
+    CopyFocused();
+    return;
+  }
   // A command reads the field being typed into as it will read once left.
   keyboard_->settleFocusedField();
   // A stale sheet or one in doubt is printed only when the user says how.
   if (name == "PrintAction" && !trust_->askBeforePrint()) return;
   if (name == "BookAction") {
     showBookDialog();
+    return;
+  }
+  if (name == "CopyResultsAction") {
+    CopyResults(*form_, [this](const std::string& c) { return view_->shownLine(c); });
     return;
   }
   try {

@@ -40,6 +40,10 @@ class MainWindow : public QWidget {
   QAction* action(const std::string& name) const;
   QMenu* fileMenu() const { return fileMenu_; }
   QMenu* helpMenu() const { return helpMenu_; }
+  // "編集(&E)": commands on the sheet shown (結果をコピー).
+  QMenu* editMenu() const { return editMenu_; }
+  // "表示(&V)": the zoom of the sheets.
+  QMenu* viewMenu() const { return viewMenu_; }
   // "計算(&C)": the design assist.
   QMenu* calcMenu() const { return calcMenu_; }
   DesignAssist& designAssist() { return *assist_; }
@@ -79,6 +83,8 @@ class MainWindow : public QWidget {
   MessageSink* messages_;
   QMenu* fileMenu_ = nullptr;
   QMenu* helpMenu_ = nullptr;
+  QMenu* editMenu_ = nullptr;
+  QMenu* viewMenu_ = nullptr;
   QMenu* calcMenu_ = nullptr;
   QLabel* status_ = nullptr;
   std::map<std::string, QAction*> actions_;

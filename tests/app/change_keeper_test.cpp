@@ -249,7 +249,7 @@ TEST_F(ChangeWindowTest, RecentFilesKeepTheLastEightAndDropOneThatIsGone) {
   window->keeper().useSettings(std::make_unique<QSettings>(ini, QSettings::IniFormat));
   QMenu* recent = window->keeper().recentMenu();
   EXPECT_FALSE(recent->isEnabled());
-  EXPECT_EQ(recent->title(), QStringLiteral("最近使ったファイル"));
+  EXPECT_EQ(recent->title(), QStringLiteral("最近使ったファイル(&R)"));
   // In the file menu, right after 開く.
   const QList<QAction*> items = window->fileMenu()->actions();
   const qsizetype open = items.indexOf(window->action("OpenAction"));
