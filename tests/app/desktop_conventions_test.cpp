@@ -6,11 +6,16 @@
 #include <QClipboard>
 #include <QMenu>
 #include <QMimeData>
+#include <QPainter>
+#include <QPrintPreviewWidget>
+#include <QPrinter>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QTimer>
 #include <QToolButton>
 #include <set>
 
+#include "app/report_dialogs.h"
 #include "app/sheet_copy.h"
 #include "listing/listing.h"
 #include "sheet_gui_fixture.h"
@@ -193,6 +198,54 @@ TEST_F(DesktopTest, NothingToCopyOnTheStartScreen) {
   QApplication::clipboard()->setText(QStringLiteral("kept"));
   editItem("CopyResultsAction")->trigger();
   EXPECT_EQ(QApplication::clipboard()->text(), QStringLiteral("kept"));
+}
+
+// Three pages with their number on each.
+void ThreePages(QPrinter* printer) {
+  QPainter p(printer);
+  for (int page = 1; page <= 3; ++page) {
+    if (page > 1) printer->newPage();
+    p.drawText(100, 100, QString::number(page));
+  }
+}
+
+TEST(PreviewTest, TheLabelCountsThePageShownWhicheverWayItIsReached) {
+  int printed = 0;
+  PagePreviewDialog preview(ThreePages, [&](QWidget*) { ++printed; });
+  preview.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&preview));
+  preview.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&preview));
+  QApplication::processEvents();
+  EXPECT_EQ(preview.pageText(), QStringLiteral("1 / 3"));
+  // The keys of the buttons, wherever the focus is in the preview.
+  QWidget* at = preview.view();
+  at->setFocus();
+  QTest::keyClick(at, Qt::Key_PageDown);
+  EXPECT_EQ(preview.pageText(), QStringLiteral("2 / 3"));
+  QTest::keyClick(at, Qt::Key_PageDown);
+  QTest::keyClick(at, Qt::Key_PageDown);  // no page after the last
+  EXPECT_EQ(preview.pageText(), QStringLiteral("3 / 3"));
+  QTest::keyClick(at, Qt::Key_PageUp);
+  EXPECT_EQ(preview.pageText(), QStringLiteral("2 / 3"));
+  QTest::keyClick(at, Qt::Key_Home, Qt::ControlModifier);
+  EXPECT_EQ(preview.pageText(), QStringLiteral("1 / 3"));
+  QTest::keyClick(at, Qt::Key_End, Qt::ControlModifier);
+  EXPECT_EQ(preview.pageText(), QStringLiteral("3 / 3"));
+  // Scrolled back to the top by hand.
+  for (QScrollBar* s : preview.view()->findChildren<QScrollBar*>())
+    if (s->orientation() == Qt::Vertical) s->setValue(s->minimum());
+  EXPECT_EQ(preview.pageText(), QStringLiteral("1 / 3"));
+
+  const qreal zoom = preview.view()->zoomFactor();
+  QTest::keyClick(at, Qt::Key_Plus, Qt::ControlModifier);
+  EXPECT_GT(preview.view()->zoomFactor(), zoom);
+  QTest::keyClick(at, Qt::Key_Minus, Qt::ControlModifier);
+  EXPECT_DOUBLE_EQ(preview.view()->zoomFactor(), zoom);
+  QTest::keyClick(at, Qt::Key_P, Qt::ControlModifier);
+  EXPECT_EQ(printed, 1);
+  QTest::keyClick(at, Qt::Key_Escape);
+  EXPECT_FALSE(preview.isVisible());
 }
 
 }  // namespace
