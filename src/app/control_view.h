@@ -3,7 +3,9 @@
 // control, named after it, following the model's changes at once and forwarding
 // the user's input to the form. Nothing here knows a particular sheet.
 #include <QObject>
+#include <QRect>
 #include <QSize>
+#include <cmath>
 #include <functional>
 #include <map>
 #include <memory>
@@ -21,6 +23,18 @@ namespace fundolo::gui {
 struct ControlItem;
 struct LineMembers;
 struct LineExponents;
+
+// The zoom of the sheets: lengths of the tables (and the layout's own sizes) in
+// pixels on the screen. A rectangle is scaled by its edges, so that controls that
+// touch at 100 % touch at every zoom.
+struct Zoom {
+  double factor = 1.0;
+  int operator()(int v) const { return static_cast<int>(std::lround(v * factor)); }
+  QRect operator()(const QRect& r) const {
+    const int x = (*this)(r.left()), y = (*this)(r.top());
+    return QRect(x, y, (*this)(r.left() + r.width()) - x, (*this)(r.top() + r.height()) - y);
+  }
+};
 
 class ControlView : public QObject {
   Q_OBJECT
@@ -48,6 +62,9 @@ class ControlView : public QObject {
   void clientResized(QSize size);
   // Tab goes through the inputs of each screen in reading order.
   void updateTabOrder();
+  // The whole form at `factor` (1: as laid out): fonts, controls, figures.
+  void setZoom(double factor);
+  double zoom() const { return zoom_.factor; }
 
  private:
   using Item = ControlItem;
@@ -99,6 +116,7 @@ class ControlView : public QObject {
   Form& form_;
   QWidget* client_;
   std::vector<ToolMenu> menus_;
+  Zoom zoom_;
   QSize clientSize_;  // what the screens fill; the window may hold more below
   std::map<std::string, QWidget*> firstInputs_;
   std::vector<std::unique_ptr<Item>> items_;

@@ -21,12 +21,6 @@ namespace {
 
 const QColor kGrayText(128, 128, 128);
 
-QFont FontFor(const ControlSpec& s) {
-  if (s.flags & kBigTitle) return paint::SheetFont(24, (s.flags & kBold) != 0);
-  if (s.flags & kVersion) return paint::SheetFont(16, true);
-  if (s.flags & kSmall) return paint::SheetFont(10, (s.flags & kBold) != 0);
-  return paint::SheetFont(12, (s.flags & kBold) != 0);
-}
 
 // Inputs show the model's colours; kNoColor keeps the style's own.
 void ApplyFieldColors(QWidget* w, Color font, Color background) {
@@ -55,8 +49,15 @@ QCompleter* SpareCompleter() {
 
 }  // namespace
 
+QFont FontFor(const ControlSpec& s, const Zoom& z) {
+  if (s.flags & kBigTitle) return paint::SheetFont(z(24), (s.flags & kBold) != 0);
+  if (s.flags & kVersion) return paint::SheetFont(z(16), true);
+  if (s.flags & kSmall) return paint::SheetFont(z(10), (s.flags & kBold) != 0);
+  return paint::SheetFont(z(12), (s.flags & kBold) != 0);
+}
+
 void ControlView::fitSelectorFont(Item& it) {
-  const QFont font = FontFor(it.control->spec());
+  const QFont font = FontFor(it.control->spec(), zoom_);
   auto* cb = static_cast<QComboBox*>(it.widget);
   // Where the desktop gives boxes or line edits fonts of their own, the box's
   // font is set, so that its line edit takes it too when it is polished.
@@ -174,7 +175,8 @@ void ControlView::create(Item& it) {
       break;
   }
   w->setObjectName(QString::fromStdString(name));
-  if (s.kind != ControlKind::Selector) w->setFont(FontFor(s));
+  if (s.kind != ControlKind::Selector) w->setFont(FontFor(s, zoom_));
+  if (auto* img = qobject_cast<ImageWidget*>(w)) img->setScale(zoom_.factor);
   it.widget = w;
   if (onWidgetMade) onWidgetMade(name, w);
 }

@@ -160,7 +160,14 @@ void ImageWidget::paintEvent(QPaintEvent*) {
   if (!d || d->empty()) return;
   QPainter p(this);
   p.setClipRect(rect());
+  if (scale_ != 1.0) p.scale(scale_, scale_);
   paint::PaintDrawing(p, *d, paint::FigureFont());
+}
+
+void ImageWidget::setScale(double scale) {
+  if (scale == scale_) return;
+  scale_ = scale;
+  update();
 }
 
 void ImageWidget::mouseReleaseEvent(QMouseEvent* e) {

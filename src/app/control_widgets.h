@@ -91,6 +91,8 @@ class ImageWidget : public QWidget {
   Q_OBJECT
  public:
   ImageWidget(QWidget* parent, std::function<const Drawing*()> picture);
+  // The picture drawn this much larger (the zoom of the sheets).
+  void setScale(double scale);
 
  signals:
   void clicked();
@@ -101,6 +103,7 @@ class ImageWidget : public QWidget {
 
  private:
   std::function<const Drawing*()> picture_;
+  double scale_ = 1.0;
 };
 
 // A band or screen: a plain area in its colour (or the parent's).

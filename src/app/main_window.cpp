@@ -1,6 +1,7 @@
 #include "app/main_window.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QClipboard>
 #include <QDesktopServices>
 #include <QEvent>
@@ -10,9 +11,17 @@
 #include <QKeySequence>
 #include <QLabel>
 #include <QMenu>
+#include <QPainter>
+#include <QResizeEvent>
 #include <QScreen>
+#include <QSettings>
+#include <QStyle>
 #include <QUrl>
+#include <QWheelEvent>
+#include <algorithm>
+#include <cstdlib>
 #include <exception>
+#include <iterator>
 #include <utility>
 
 #include "app/book_dialog.h"
@@ -53,6 +62,9 @@ struct MenuItem {
 
 // The status line below the sheets.
 constexpr int kStatusHeight = 20;
+
+// The setting that keeps the zoom, in percent.
+const QString kZoomKey = QStringLiteral("view/zoom");
 
 const MenuItem kFileMenu[] = {
     {"N5", "NewAction", "新規(&N)", "新規", "Ctrl+N"},
@@ -145,6 +157,25 @@ std::string AskFile(QWidget* parent, const FileDialogRequest& r, bool save) {
   return dialog.selectedFiles().front().toStdString();
 }
 
+// The status line: a text longer than the line ends in "…", the whole of it in
+// the tip (which the marks set).
+class StatusLine : public QLabel {
+ public:
+  using QLabel::QLabel;
+
+ protected:
+  void paintEvent(QPaintEvent* e) override {
+    QFrame::paintEvent(e);
+    QPainter p(this);
+    // Where a framed label starts its text: half an "x" in.
+    const int indent = frameWidth() > 0 ? fontMetrics().horizontalAdvance(QLatin1Char('x')) / 2 : 0;
+    const QRect r = contentsRect().adjusted(indent, 0, 0, 0);
+    style()->drawItemText(&p, r, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, palette(),
+                          isEnabled(), fontMetrics().elidedText(text(), Qt::ElideRight, r.width()),
+                          foregroundRole());
+  }
+};
+
 }  // namespace
 
 // What the form asks of the desktop, and its message boxes, by way of the window.
@@ -215,7 +246,7 @@ MainWindow::MainWindow(MessageSink* messages, QWidget* parent)
       InstallCellCopy(w, action("CopyResultsAction"));
     if (keyboard_) keyboard_->widgetMade(name, w);
   };
-  status_ = new QLabel(this);
+  status_ = new StatusLine(this);
   status_->setObjectName(QStringLiteral("StatusLine"));
   status_->setFrameShape(QFrame::StyledPanel);
   status_->setFrameShadow(QFrame::Sunken);
@@ -236,6 +267,7 @@ MainWindow::MainWindow(MessageSink* messages, QWidget* parent)
     if (keeper_) keeper_->changed();
   };
   form_->model.centerWindow = [this] { centre(); };
+  qApp->installEventFilter(this);
   windowChanged();
   form_->FormCreate();
   loadDialog1_ = std::make_unique<LoadDialogWindow>(*form_, LoadKind::Strip, this);
@@ -325,6 +357,9 @@ void MainWindow::buildMenus() {
   helpMenu_ = new QMenu(this);
   helpMenu_->setObjectName(QStringLiteral("HelpMenu"));
   fill(helpMenu_, kHelpMenu, std::size(kHelpMenu));
+  // Ctrl+= is Ctrl++ without Shift on most keyboards; the keypad has its own.
+  actions_["ZoomInAction"]->setShortcuts(
+      {QKeySequence(QStringLiteral("Ctrl++")), QKeySequence(QStringLiteral("Ctrl+="))});
 }
 
 void MainWindow::runAction(const std::string& name) {
@@ -339,6 +374,13 @@ void MainWindow::runAction(const std::string& name) {
   if (name == "PrintAction" && !trust_->askBeforePrint()) return;
   if (name == "BookAction") {
     showBookDialog();
+    return;
+  }
+  if (name == "ZoomInAction" || name == "ZoomOutAction" || name == "ZoomResetAction") {
+    if (name == "ZoomResetAction")
+      setZoomPercent(100);
+    else
+      zoomBy(name == "ZoomInAction" ? 1 : -1);
     return;
   }
   if (name == "CopyResultsAction") {
@@ -365,23 +407,133 @@ void MainWindow::showBookDialog() {
   dialog.exec();
 }
 
-void MainWindow::windowChanged() {
+QSize MainWindow::formClient(int percent) const {
   const Control& f = form_->model[form_names::kWindow];
+  const Zoom z{percent / 100.0};
+  return QSize(z(std::max(1, f.width() - kFrameWidth)), z(std::max(1, f.height() - kFrameHeight)));
+}
+
+QSize MainWindow::formWhole(int percent) const {
+  return formClient(percent) + QSize(0, Zoom{percent / 100.0}(kStatusHeight));
+}
+
+void MainWindow::windowChanged() {
   setWindowTitle(QString::fromStdString(form_->windowTitle()));
-  const QSize client(std::max(1, f.width() - kFrameWidth), std::max(1, f.height() - kFrameHeight));
-  const QSize whole(client.width(), client.height() + kStatusHeight);
-  if (size() != whole || minimumSize() != whole || maximumSize() != whole) setFixedSize(whole);
-  view_->clientResized(client);
-  status_->setGeometry(0, client.height(), client.width(), kStatusHeight);
+  // The window takes the form's size at the zoom chosen, and can be made larger
+  // (or maximized) but not smaller.
+  const QSize whole = formWhole(zoomPercent_);
+  if (minimumSize() != whole) setMinimumSize(whole);
+  if (!isMaximized() && !isFullScreen() && size() != whole) resize(whole);
+  layOut();
+}
+
+void MainWindow::layOut() {
+  // A window larger than the form shows it at the largest step that fits.
+  int percent = zoomPercent_;
+  for (int step : kZoomSteps) {
+    const QSize need = formWhole(step);
+    if (step > percent && need.width() <= width() && need.height() <= height()) percent = step;
+  }
+  shownZoom_ = percent;
+  const Zoom z{percent / 100.0};
+  view_->setZoom(z.factor);
+  QFont statusFont = QApplication::font(status_);
+  if (statusFont.pixelSize() > 0)
+    statusFont.setPixelSize(z(statusFont.pixelSize()));
+  else
+    statusFont.setPointSizeF(statusFont.pointSizeF() * z.factor);
+  if (status_->font() != statusFont) status_->setFont(statusFont);
+  const int statusHeight = z(kStatusHeight);
+  const QSize client = formClient(percent);
+  const QSize area(std::max(width(), client.width()),
+                   std::max(height() - statusHeight, client.height()));
+  view_->clientResized(area);
+  status_->setGeometry(0, area.height(), area.width(), statusHeight);
   status_->raise();
+}
+
+void MainWindow::setZoomPercent(int percent) {
+  int nearest = kZoomSteps[0];
+  for (int step : kZoomSteps)
+    if (std::abs(step - percent) < std::abs(nearest - percent)) nearest = step;
+  if (QSettings* s = keeper_ ? keeper_->settings() : nullptr) s->setValue(kZoomKey, nearest);
+  if (nearest == zoomPercent_) return;
+  zoomPercent_ = nearest;
+  if (isMaximized() || isFullScreen()) showNormal();
+  windowChanged();
+  // A window that has grown to take a larger zoom stays on the desktop.
+  if (!isMaximized() && !isFullScreen()) {
+    if (QScreen* s = screen()) {
+      const QRect desk = s->availableGeometry();
+      QRect frame = frameGeometry();
+      if (!desk.contains(frame)) {
+        frame.moveRight(std::min(frame.right(), desk.right()));
+        frame.moveBottom(std::min(frame.bottom(), desk.bottom()));
+        frame.moveLeft(std::max(frame.left(), desk.left()));
+        frame.moveTop(std::max(frame.top(), desk.top()));
+        move(frame.topLeft());
+      }
+    }
+  }
+}
+
+void MainWindow::zoomBy(int steps) {
+  const int* at = std::find(std::begin(kZoomSteps), std::end(kZoomSteps), zoomPercent_);
+  const auto index = std::clamp<std::ptrdiff_t>(at - std::begin(kZoomSteps) + steps, 0,
+                                                std::ssize(kZoomSteps) - 1);
+  setZoomPercent(kZoomSteps[index]);
+}
+
+void MainWindow::restoreZoom() {
+  QSettings* s = keeper_ ? keeper_->settings() : nullptr;
+  if (!s || !s->contains(kZoomKey)) return;
+  bool ok = false;
+  const int percent = s->value(kZoomKey).toInt(&ok);
+  if (ok && percent >= kZoomSteps[0] && percent <= std::end(kZoomSteps)[-1])
+    setZoomPercent(percent);
+}
+
+void MainWindow::changeEvent(QEvent* e) {
+  QWidget::changeEvent(e);
+  if (e->type() == QEvent::WindowStateChange && view_) layOut();
+}
+
+void MainWindow::resizeEvent(QResizeEvent* e) {
+  QWidget::resizeEvent(e);
+  // A maximized or enlarged window learns its size here.
+  if (view_) layOut();
+}
+
+bool MainWindow::eventFilter(QObject* watched, QEvent* e) {
+  if (e->type() == QEvent::Wheel) {
+    auto* wheel = static_cast<QWheelEvent*>(e);
+    auto* w = qobject_cast<QWidget*>(watched);
+    if ((wheel->modifiers() & Qt::ControlModifier) && w && w->window() == this) {
+      zoomAccumulated_ += wheel->angleDelta().y();
+      // One step a notch (120), the finer wheels of touch pads added up.
+      while (zoomAccumulated_ >= 120) {
+        zoomAccumulated_ -= 120;
+        zoomBy(1);
+      }
+      while (zoomAccumulated_ <= -120) {
+        zoomAccumulated_ += 120;
+        zoomBy(-1);
+      }
+      return true;
+    }
+  }
+  return QWidget::eventFilter(watched, e);
 }
 
 void MainWindow::centre() {
   QScreen* s = screen();
   if (!s) return;
   const QRect desk = s->availableGeometry();
-  const Control& f = form_->model[form_names::kWindow];
-  move(desk.x() + (desk.width() - f.width()) / 2, desk.y() + (desk.height() - f.height()) / 2);
+  if (isMaximized() || isFullScreen()) return;
+  // The outer size the model keeps, at the zoom shown.
+  const QSize outer = formClient(shownZoom_) + QSize(kFrameWidth, kFrameHeight);
+  move(desk.x() + (desk.width() - outer.width()) / 2,
+       desk.y() + (desk.height() - outer.height()) / 2);
 }
 
 bool MainWindow::event(QEvent* e) {

@@ -63,12 +63,27 @@ class MainWindow : public QWidget {
   // "計算書の作成(&B)…": the dialog of the calculation document, with the shown
   // sheet's file already in its list when it has one.
   void showBookDialog();
+
+  // The zoom of the sheets in percent, as chosen (表示(V)) and as shown: a
+  // maximized window shows the largest step that fits it.
+  static constexpr int kZoomSteps[] = {75, 90, 100, 110, 125, 150, 175, 200};
+  int zoomPercent() const { return zoomPercent_; }
+  int shownZoomPercent() const { return shownZoom_; }
+  // Chooses a zoom (one of the steps; others are taken to the nearest) and keeps
+  // it in the settings.
+  void setZoomPercent(int percent);
+  // The zoom kept in the settings of the recent files, once they are there.
+  void restoreZoom();
   // Told the dialog before it runs (tests drive it from here).
   std::function<void(BookDialog&)> bookDialogShown;
 
  protected:
   bool event(QEvent* e) override;
   void showEvent(QShowEvent* e) override;
+  void changeEvent(QEvent* e) override;
+  void resizeEvent(QResizeEvent* e) override;
+  // Ctrl with the wheel zooms, wherever the mouse is over the sheet.
+  bool eventFilter(QObject* watched, QEvent* e) override;
 
  private:
   class Desktop;
@@ -76,6 +91,12 @@ class MainWindow : public QWidget {
   void buildMenus();
   void runAction(const std::string& name);
   void windowChanged();
+  // The form at the zoom that the window's size shows, and the status line below.
+  void layOut();
+  void zoomBy(int steps);
+  // The client area of the form at the model's size and `percent`.
+  QSize formClient(int percent) const;
+  QSize formWhole(int percent) const;
   void centre();
 
   std::unique_ptr<Desktop> desktop_;
@@ -97,6 +118,9 @@ class MainWindow : public QWidget {
   TrustView* trust_ = nullptr;
   KeyboardPaths* keyboard_ = nullptr;
   bool shownOnce_ = false;
+  int zoomPercent_ = 100;
+  int shownZoom_ = 100;
+  int zoomAccumulated_ = 0;  // wheel turns below one notch
 };
 
 }  // namespace fundolo::gui

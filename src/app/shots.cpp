@@ -118,6 +118,10 @@ bool SaveLayoutScreens(const QDir& dir, fundolo::MessageSink& messages) {
   f.click(fundolo::form_names::kStripSheetButton);
   StripSteps(f);
   bool ok = Save(w, dir, "layout-strip-steps.png");
+  // The same at 150 %: the layout as at 100 %, every length half as long again.
+  w.setZoomPercent(150);
+  ok = Save(w, dir, "layout-strip-steps-150.png") && ok;
+  w.setZoomPercent(100);
   f.check(sn::kEccentric, true);
   f.click(sn::kFootingStepButton);
   Type(f, {{sn::kLeftSpan, "364"},
