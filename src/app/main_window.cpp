@@ -421,7 +421,7 @@ void MainWindow::windowChanged() {
   setWindowTitle(QString::fromStdString(form_->windowTitle()));
   // The window takes the form's size at the zoom chosen, and can be made larger
   // (or maximized) but not smaller.
-  const QSize whole = formWhole(zoomPercent_);
+  const QSize whole = formWhole(naturalZoom());
   if (minimumSize() != whole) setMinimumSize(whole);
   if (!isMaximized() && !isFullScreen() && size() != whole) resize(whole);
   layOut();
@@ -429,7 +429,7 @@ void MainWindow::windowChanged() {
 
 void MainWindow::layOut() {
   // A window larger than the form shows it at the largest step that fits.
-  int percent = zoomPercent_;
+  int percent = naturalZoom();
   for (int step : kZoomSteps) {
     const QSize need = formWhole(step);
     if (step > percent && need.width() <= width() && need.height() <= height()) percent = step;
@@ -462,23 +462,49 @@ void MainWindow::setZoomPercent(int percent) {
   if (isMaximized() || isFullScreen()) showNormal();
   windowChanged();
   // A window that has grown to take a larger zoom stays on the desktop.
-  if (!isMaximized() && !isFullScreen()) {
-    if (QScreen* s = screen()) {
-      const QRect desk = s->availableGeometry();
-      QRect frame = frameGeometry();
-      if (!desk.contains(frame)) {
-        frame.moveRight(std::min(frame.right(), desk.right()));
-        frame.moveBottom(std::min(frame.bottom(), desk.bottom()));
-        frame.moveLeft(std::max(frame.left(), desk.left()));
-        frame.moveTop(std::max(frame.top(), desk.top()));
-        move(frame.topLeft());
-      }
-    }
+  const QRect desk = desktopArea();
+  QRect frame = frameGeometry();
+  if (desk.isValid() && !isMaximized() && !isFullScreen() && !desk.contains(frame)) {
+    frame.moveRight(std::min(frame.right(), desk.right()));
+    frame.moveBottom(std::min(frame.bottom(), desk.bottom()));
+    frame.moveLeft(std::max(frame.left(), desk.left()));
+    frame.moveTop(std::max(frame.top(), desk.top()));
+    move(frame.topLeft());
   }
 }
 
+QRect MainWindow::desktopArea() const {
+  if (desktopArea_.isValid()) return desktopArea_;
+  QScreen* s = screen();
+  return s ? s->availableGeometry() : QRect();
+}
+
+void MainWindow::setDesktopArea(const QRect& area) {
+  desktopArea_ = area;
+  windowChanged();
+}
+
+int MainWindow::screenLimit() const {
+  const QRect desk = desktopArea();
+  if (!desk.isValid()) return std::end(kZoomSteps)[-1];
+  // The window's frame as the desktop draws it (none before it is shown).
+  const QSize frame = frameGeometry().size() - size();
+  // The form as it was made is never made smaller than that on its own.
+  int limit = 100;
+  for (int step : kZoomSteps) {
+    const QSize outer = formWhole(step) + frame;
+    if (outer.width() <= desk.width() && outer.height() <= desk.height())
+      limit = std::max(limit, step);
+  }
+  return limit;
+}
+
+int MainWindow::naturalZoom() const { return std::min(zoomPercent_, screenLimit()); }
+
 void MainWindow::zoomBy(int steps) {
-  const int* at = std::find(std::begin(kZoomSteps), std::end(kZoomSteps), zoomPercent_);
+  // From the zoom shown, never past what the desktop holds.
+  const int* at = std::find(std::begin(kZoomSteps), std::end(kZoomSteps), naturalZoom());
+  if (steps > 0 && *at >= screenLimit()) return;
   const auto index = std::clamp<std::ptrdiff_t>(at - std::begin(kZoomSteps) + steps, 0,
                                                 std::ssize(kZoomSteps) - 1);
   setZoomPercent(kZoomSteps[index]);

@@ -1,6 +1,7 @@
 #pragma once
 // The main window TForm1: the form's model shown by a ControlView, the two menus
 // of the sheets' tool bars, the message boxes and the desktop services.
+#include <QRect>
 #include <QWidget>
 #include <functional>
 #include <map>
@@ -74,6 +75,9 @@ class MainWindow : public QWidget {
   void setZoomPercent(int percent);
   // The zoom kept in the settings of the recent files, once they are there.
   void restoreZoom();
+  // The desktop the window must fit into at its zoom: the screen's, unless set
+  // (tests set one of a given size).
+  void setDesktopArea(const QRect& area);
   // Told the dialog before it runs (tests drive it from here).
   std::function<void(BookDialog&)> bookDialogShown;
 
@@ -94,6 +98,12 @@ class MainWindow : public QWidget {
   // The form at the zoom that the window's size shows, and the status line below.
   void layOut();
   void zoomBy(int steps);
+  QRect desktopArea() const;
+  // The largest step whose window fits the desktop, for the sheet shown; 100 %
+  // where none above it does.
+  int screenLimit() const;
+  // The zoom a window of its own size shows: the one chosen, as far as it fits.
+  int naturalZoom() const;
   // The client area of the form at the model's size and `percent`.
   QSize formClient(int percent) const;
   QSize formWhole(int percent) const;
@@ -120,7 +130,8 @@ class MainWindow : public QWidget {
   bool shownOnce_ = false;
   int zoomPercent_ = 100;
   int shownZoom_ = 100;
-  int zoomAccumulated_ = 0;  // wheel turns below one notch
+  int zoomAccumulated_ = 0;
+  QRect desktopArea_;  // wheel turns below one notch
 };
 
 }  // namespace fundolo::gui

@@ -19,6 +19,7 @@ class ZoomTest : public SheetGuiTest {
  protected:
   void SetUp() override {
     SheetGuiTest::SetUp();
+    window->setDesktopArea(QRect(0, 0, 3840, 2160));
     window->keeper().useSettings(std::make_unique<QSettings>(
         dir.filePath(QStringLiteral("settings.ini")), QSettings::IniFormat));
   }
@@ -132,6 +133,25 @@ TEST_F(ZoomTest, TheKeysTheMenuAndTheWheelStepFrom75To200) {
   EXPECT_EQ(window->zoomPercent(), 110);
   wheel(-240, Qt::ControlModifier);
   EXPECT_EQ(window->zoomPercent(), 90);
+}
+
+TEST_F(ZoomTest, TheZoomGoesNoLargerThanTheDesktopHolds) {
+  window->setDesktopArea(QRect(0, 0, 1920, 1080));
+  clickWidget("Panel3");  // 560 × 603 with its status line: 175 % is 980 × 1055
+  for (int i = 0; i < 8; ++i) window->action("ZoomInAction")->trigger();
+  EXPECT_EQ(window->zoomPercent(), 175);
+  EXPECT_EQ(window->size(), QSize(980, 1020 + 35));
+  // The taller mat sheet shows what fits of it, and the strip its own again.
+  clickWidget("Panel201");
+  EXPECT_EQ(window->shownZoomPercent(), 150);
+  EXPECT_EQ(window->size(), QSize(840, 1013 + 30));
+  window->action("ZoomOutAction")->trigger();
+  EXPECT_EQ(window->zoomPercent(), 125);
+  // A small desktop does not make the form smaller than it was made.
+  window->setDesktopArea(QRect(0, 0, 800, 600));
+  window->action("ZoomResetAction")->trigger();
+  EXPECT_EQ(window->shownZoomPercent(), 100);
+  EXPECT_EQ(window->size(), WithStatusLine(QSize(560, 675)));
 }
 
 TEST_F(ZoomTest, TheZoomIsRememberedInTheSettings) {
