@@ -175,7 +175,7 @@ int main(int argc, char** argv) {
   fundolo::Form& f = w.form();
   bool ok = Save(w, dir, "start.png");
 
-  // The strip sheet's worked example: step ① …
+  // The strip sheet's worked example: typed, then step ① …
   f.click(fundolo::form_names::kStripSheetButton);
   Type(f, {{sn::kTitle, "A邸 X1通り"},
            {sn::kLoadW, "50"},
@@ -185,6 +185,7 @@ int main(int argc, char** argv) {
            {sn::kDepthDf, "24"},
            {sn::kFootingThicknessD, "15"},
            {sn::kRiseWidthB, "15"}});
+  ok = Save(w, dir, "strip-typed.png") && ok;
   f.click(sn::kContactPressureStepButton);
   ok = Save(w, dir, "strip-step1.png") && ok;
 
