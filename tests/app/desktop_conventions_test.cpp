@@ -25,21 +25,6 @@ namespace {
 
 class DesktopTest : public SheetGuiTest {
  protected:
-  // Step ① and ② of the worked strip footing, typed and clicked.
-  void stripSteps() {
-    clickWidget("Panel3");
-    typeAll({{"Edit1", "50"},
-             {"Edit2", "1000"},
-             {"Edit3", "45"},
-             {"Edit4", "30"},
-             {"Edit5", "24"},
-             {"Edit6", "15"},
-             {"Edit15", "15"}});
-    press("Button3", "① 計算");
-    chooseItem("ComboBox1", 1);
-    typeInto("Edit8", QStringLiteral("20"));
-    press("Button1", "② 計算");
-  }
   QAction* editItem(const char* name) {
     for (QAction* a : window->editMenu()->actions())
       if (a->objectName() == QLatin1String(name)) return a;
@@ -136,7 +121,7 @@ TEST_F(DesktopTest, EveryMenuItemHasAnAccessKeyOfItsOwn) {
 }
 
 TEST_F(DesktopTest, CtrlCOnACellCopiesItsText) {
-  stripSteps();
+  workedStripSteps(2);
   QApplication::clipboard()->clear();
   clickWidget("Panel10");  // σe
   EXPECT_TRUE(widget("Panel10")->hasFocus());
@@ -151,7 +136,7 @@ TEST_F(DesktopTest, CtrlCOnACellCopiesItsText) {
 }
 
 TEST_F(DesktopTest, TheContextMenuOfACellCopiesItOrTheWholeSheet) {
-  stripSteps();
+  workedStripSteps(2);
   QApplication::clipboard()->clear();
   QWidget* cell = widget("Panel13");  // fe'
   QStringList items;
@@ -168,7 +153,7 @@ TEST_F(DesktopTest, TheContextMenuOfACellCopiesItOrTheWholeSheet) {
 }
 
 TEST_F(DesktopTest, CopyResultsPutsTheListingAndATableOnTheClipboard) {
-  stripSteps();
+  workedStripSteps(2);
   QApplication::clipboard()->clear();
   QAction* copy = editItem("CopyResultsAction");
   ASSERT_NE(copy, nullptr);

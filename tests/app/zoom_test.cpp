@@ -23,23 +23,6 @@ class ZoomTest : public SheetGuiTest {
     window->keeper().useSettings(std::make_unique<QSettings>(
         dir.filePath(QStringLiteral("settings.ini")), QSettings::IniFormat));
   }
-  // The worked strip footing through ① and ②, and its beam data.
-  void strip() {
-    clickWidget("Panel3");
-    typeAll({{"Edit1", "50"},
-             {"Edit2", "1000"},
-             {"Edit3", "45"},
-             {"Edit4", "30"},
-             {"Edit5", "24"},
-             {"Edit6", "15"},
-             {"Edit15", "15"}});
-    press("Button3", "① 計算");
-    chooseItem("ComboBox1", 1);
-    typeInto("Edit8", QStringLiteral("20"));
-    press("Button1", "② 計算");
-    typeAll({{"Edit10", "364"}, {"Edit13", "60"}});
-    press("Button5", "③ 計算");
-  }
   // Every shown control of the strip sheet: its place in the sheet.
   std::map<std::string, QRect> places() {
     std::map<std::string, QRect> out;
@@ -55,7 +38,7 @@ class ZoomTest : public SheetGuiTest {
 };
 
 TEST_F(ZoomTest, At150PercentEveryControlKeepsItsPlaceInTheSheet) {
-  strip();
+  workedStripSteps(3);
   const std::map<std::string, QRect> at100 = places();
   ASSERT_GT(at100.size(), 150u);
   window->setZoomPercent(150);
