@@ -6,6 +6,7 @@
 // layout, every state that changes it (layout-*.png).
 #include <QApplication>
 #include <QDir>
+#include <QMenu>
 #include <QPixmap>
 #include <cstdio>
 #include <memory>
@@ -118,6 +119,13 @@ bool SaveLayoutScreens(const QDir& dir, fundolo::MessageSink& messages) {
   f.click(fundolo::form_names::kStripSheetButton);
   StripSteps(f);
   bool ok = Save(w, dir, "layout-strip-steps.png");
+  // The menus of the tool bar, with their keys.
+  for (auto [menu, name] : {std::pair{w.fileMenu(), "layout-menu-file.png"},
+                            std::pair{w.editMenu(), "layout-menu-edit.png"},
+                            std::pair{w.viewMenu(), "layout-menu-view.png"}}) {
+    menu->adjustSize();
+    ok = Save(*menu, dir, name) && ok;
+  }
   // The same at 150 %: the layout as at 100 %, every length half as long again.
   w.setZoomPercent(150);
   ok = Save(w, dir, "layout-strip-steps-150.png") && ok;
