@@ -179,6 +179,30 @@ TEST_F(DesktopTest, CopyResultsPutsTheListingAndATableOnTheClipboard) {
             "Ma\tMa=6.35×20000×7.306/100=9279Nm≧M→OK\t125\t≦\t9279\tOK\t0.02");
 }
 
+TEST_F(DesktopTest, EveryCheckOfTheEccentricFootingHasItsFormulaLineInTheTable) {
+  clickWidget("Panel3");
+  clickCheckBox("CheckBox5", true);
+  workedStripSteps(3);
+  typeAll({{"Edit43", "364"}, {"Edit45", "349"}, {"Edit46", "273"}, {"Edit47", "259"}});
+  press("Button5", "③ 計算");
+  editItem("CopyResultsAction")->trigger();
+  QStringList rows =
+      QString::fromUtf8(QApplication::clipboard()->mimeData()->data(QLatin1String(kTableMimeType)))
+          .split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+  rows.removeFirst();
+  ASSERT_GE(rows.size(), 8);
+  bool torsion = false;
+  for (const QString& row : rows) {
+    const QStringList f = row.split(QLatin1Char('\t'));
+    ASSERT_EQ(f.size(), 7) << row.toStdString();
+    // The line the verdict is read on, with the capacity it was judged by.
+    EXPECT_TRUE(f[1].contains(f[4])) << row.toStdString();
+    EXPECT_FALSE(f[5].isEmpty()) << row.toStdString();
+    torsion = torsion || f[0] == QStringLiteral("左側ｽﾊﾟﾝ");
+  }
+  EXPECT_TRUE(torsion);
+}
+
 TEST_F(DesktopTest, NothingToCopyOnTheStartScreen) {
   QApplication::clipboard()->setText(QStringLiteral("kept"));
   editItem("CopyResultsAction")->trigger();
