@@ -16,6 +16,21 @@ bool SameText(const char* a, const char* b) {
   return std::string_view(a ? a : "") == std::string_view(b ? b : "");
 }
 
+// The size the layout gives a cell or a field whose table leaves it open; other
+// controls take their own (0 here).
+QSize OpenSize(ControlKind k) {
+  switch (k) {
+    case ControlKind::Cell:
+    case ControlKind::Panel:
+      return {kCellWidth, kCellHeight};
+    case ControlKind::Edit:
+    case ControlKind::Selector:
+      return {kCellWidth, kFieldHeight};
+    default:
+      return {0, 0};
+  }
+}
+
 }  // namespace
 
 ControlView::ControlView(Form& form, QWidget* client, std::vector<ToolMenu> menus)
@@ -139,16 +154,9 @@ void ControlView::place(Item& it) {
   QWidget* w = it.widget;
   const Zoom& z = zoom_;
   // A size the tables leave open takes the layout's own, zoomed as well.
-  const int width = c.width() > 0 ? c.width()
-                    : (s.kind == ControlKind::Cell || s.kind == ControlKind::Panel ||
-                       s.kind == ControlKind::Edit || s.kind == ControlKind::Selector)
-                        ? kCellWidth
-                        : 0;
-  const int height = c.height() > 0 ? c.height()
-                     : (s.kind == ControlKind::Cell || s.kind == ControlKind::Panel) ? kCellHeight
-                     : (s.kind == ControlKind::Edit || s.kind == ControlKind::Selector)
-                         ? kFieldHeight
-                         : 0;
+  const QSize open = OpenSize(s.kind);
+  const int width = c.width() > 0 ? c.width() : open.width();
+  const int height = c.height() > 0 ? c.height() : open.height();
   QRect r = z(QRect(c.left(), c.top(), width, height));
   switch (s.kind) {
     case ControlKind::Screen:
@@ -183,8 +191,8 @@ void ControlView::place(Item& it) {
         const int gap = z(o.left() - c.left() - kLeftoverSpacing);
         room = room ? std::min(room, gap) : gap;
       }
-      r.setWidth(std::max(
-          r.width(), static_cast<ToolBarWidget*>(w)->fitInto(std::max(r.width(), room), w->font())));
+      r.setWidth(std::max(r.width(), static_cast<ToolBarWidget*>(w)->fitInto(
+                                         std::max(r.width(), room), w->font())));
       break;
     }
     default:

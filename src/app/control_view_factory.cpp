@@ -21,7 +21,6 @@ namespace {
 
 const QColor kGrayText(128, 128, 128);
 
-
 // Inputs show the model's colours; kNoColor keeps the style's own.
 void ApplyFieldColors(QWidget* w, Color font, Color background) {
   QPalette pal = QApplication::palette(w);

@@ -195,9 +195,10 @@ ToolBarWidget::ToolBarWidget(QWidget* parent, const std::vector<ToolMenu>& menus
   row->setContentsMargins(0, 0, 0, 0);
   row->setSpacing(0);
   // Menu captions as a menu bar shows them: no arrow, little room around.
-  setStyleSheet(QStringLiteral("QToolButton { padding: 1px 0px; border: 1px solid transparent; }"
-                               "QToolButton:hover { border-color: palette(mid); }"
-                               "QToolButton::menu-indicator { image: none; width: 0px; }"));
+  setStyleSheet(
+      QStringLiteral("QToolButton { padding: 1px 0px; border: 1px solid transparent; }"
+                     "QToolButton:hover { border-color: palette(mid); }"
+                     "QToolButton::menu-indicator { image: none; width: 0px; }"));
   for (const ToolMenu& m : menus) {
     auto* b = new QToolButton(this);
     b->setObjectName(QLatin1String(m.button));

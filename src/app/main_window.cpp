@@ -33,12 +33,12 @@
 #include "app/ratio_tips.h"
 #include "app/report_dialogs.h"
 #include "app/sheet_copy.h"
-#include "form/file_state.h"
-#include "sheet/form_names.h"
 #include "app/trust_view.h"
 #include "checks/staleness.h"
+#include "form/file_state.h"
 #include "paint/drawing_painter.h"
 #include "paint/fonts.h"
+#include "sheet/form_names.h"
 
 namespace fundolo::gui {
 

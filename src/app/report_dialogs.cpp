@@ -149,7 +149,8 @@ PagePreviewDialog::PagePreviewDialog(std::function<void(QPrinter*)> paint,
     pageShown();
   };
   connect(printAction, &QAction::triggered, this, [this, print = std::move(print)] { print(this); });
-  connect(previous, &QAction::triggered, this, [this, turnTo] { turnTo(view_->currentPage() - 1); });
+  connect(previous, &QAction::triggered, this,
+          [this, turnTo] { turnTo(view_->currentPage() - 1); });
   connect(next, &QAction::triggered, this, [this, turnTo] { turnTo(view_->currentPage() + 1); });
   connect(first, &QAction::triggered, this, [turnTo] { turnTo(1); });
   connect(last, &QAction::triggered, this, [this, turnTo] { turnTo(view_->pageCount()); });

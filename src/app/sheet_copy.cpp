@@ -105,15 +105,16 @@ bool CopyFocused() { return CopyOf(QApplication::focusWidget()); }
 void InstallCellCopy(QWidget* cell, QAction* copyResults) {
   if (cell->focusPolicy() == Qt::NoFocus) cell->setFocusPolicy(Qt::ClickFocus);
   cell->setContextMenuPolicy(Qt::CustomContextMenu);
-  QObject::connect(cell, &QWidget::customContextMenuRequested, cell, [cell, copyResults](QPoint at) {
-    QMenu menu(cell);
-    QAction* copy = menu.addAction(QStringLiteral("コピー(&C)"));
-    copy->setShortcut(QKeySequence(QStringLiteral("Ctrl+C"), QKeySequence::PortableText));
-    copy->setShortcutVisibleInContextMenu(true);
-    QObject::connect(copy, &QAction::triggered, cell, [cell] { CopyOf(cell); });
-    if (copyResults) menu.addAction(copyResults);
-    menu.exec(cell->mapToGlobal(at));
-  });
+  QObject::connect(
+      cell, &QWidget::customContextMenuRequested, cell, [cell, copyResults](QPoint at) {
+        QMenu menu(cell);
+        QAction* copy = menu.addAction(QStringLiteral("コピー(&C)"));
+        copy->setShortcut(QKeySequence(QStringLiteral("Ctrl+C"), QKeySequence::PortableText));
+        copy->setShortcutVisibleInContextMenu(true);
+        QObject::connect(copy, &QAction::triggered, cell, [cell] { CopyOf(cell); });
+        if (copyResults) menu.addAction(copyResults);
+        menu.exec(cell->mapToGlobal(at));
+      });
 }
 
 }  // namespace fundolo::gui

@@ -19,8 +19,8 @@
 #include "app/main_window.h"
 #include "app/report_dialogs.h"
 #include "app/trust_view.h"
-#include "sheet/form_names.h"
 #include "mat/mat_names.h"
+#include "sheet/form_names.h"
 #include "strip/strip_names.h"
 
 namespace sn = fundolo::strip_names;

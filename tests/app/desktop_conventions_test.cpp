@@ -173,8 +173,10 @@ TEST_F(DesktopTest, CopyResultsPutsTheListingAndATableOnTheClipboard) {
   EXPECT_EQ(rows[0], QStringLiteral("検定項目\t計算式\t計算値\t関係\t許容値\t判定\t検定比"));
   for (const QString& row : rows) EXPECT_EQ(row.count(QLatin1Char('\t')), 6) << row.toStdString();
   // The sheet shows "25.2 ≧ σe"; the table puts the result first.
-  EXPECT_EQ(rows[1].toStdString(), QStringLiteral("接地圧σe\t有効地耐力fe'=30-20×0.24=25.2kN/㎡≧σe→OK\t11.11\t≦"
-                                    "\t25.2\tOK\t0.45").toStdString());
+  EXPECT_EQ(rows[1].toStdString(),
+            QStringLiteral("接地圧σe\t有効地耐力fe'=30-20×0.24=25.2kN/㎡≧σe→OK\t11.11\t≦"
+                           "\t25.2\tOK\t0.45")
+                .toStdString());
   EXPECT_EQ(rows[2].toStdString(),
             "Ma\tMa=6.35×20000×7.306/100=9279Nm≧M→OK\t125\t≦\t9279\tOK\t0.02");
 }

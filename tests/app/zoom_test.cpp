@@ -72,7 +72,9 @@ TEST_F(ZoomTest, TheKeysTheMenuAndTheWheelStepFrom75To200) {
   ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
   QWidget* field = widget("Edit1");
   field->setFocus();
-  auto key = [&](Qt::Key k) { QTest::keyClick(QApplication::focusWidget(), k, Qt::ControlModifier); };
+  auto key = [&](Qt::Key k) {
+    QTest::keyClick(QApplication::focusWidget(), k, Qt::ControlModifier);
+  };
   key(Qt::Key_Plus);
   EXPECT_EQ(window->zoomPercent(), 110);
   key(Qt::Key_Equal);
@@ -188,8 +190,8 @@ TEST_F(ZoomTest, AStatusLineLongerThanTheWindowEndsInAnEllipsis) {
   line->setText(full);
   // Drawn as a line that shows the text cut short with "…" would be.
   const int indent = line->fontMetrics().horizontalAdvance(QLatin1Char('x')) / 2;
-  QLabel shortened(line->fontMetrics().elidedText(full, Qt::ElideRight,
-                                                  line->contentsRect().width() - indent));
+  QLabel shortened(
+      line->fontMetrics().elidedText(full, Qt::ElideRight, line->contentsRect().width() - indent));
   shortened.setFont(line->font());
   shortened.setFrameShape(line->frameShape());
   shortened.setFrameShadow(line->frameShadow());
