@@ -267,7 +267,7 @@ void ControlView::setZoom(double factor) {
       fitSelectorFont(*it);
     } else {
       it->widget->setFont(FontFor(s, zoom_));
-      if (auto* img = qobject_cast<ImageWidget*>(it->widget)) img->setScale(factor);
+      ZoomWidget(it->widget, zoom_);
     }
     it->minLeft = 0;
   }

@@ -9,6 +9,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSignalBlocker>
+#include <QStyle>
 
 #include "app/control_view.h"
 #include "app/control_view_item.h"
@@ -47,6 +48,20 @@ QCompleter* SpareCompleter() {
 }
 
 }  // namespace
+
+void ZoomWidget(QWidget* w, const Zoom& z) {
+  if (auto* img = qobject_cast<ImageWidget*>(w)) img->setScale(z.factor);
+  if (auto* box = qobject_cast<QCheckBox*>(w)) {
+    // The box itself is the style's; it grows with the text beside it.
+    if (z.factor == 1.0) {
+      if (!box->styleSheet().isEmpty()) box->setStyleSheet(QString());
+      return;
+    }
+    const int side = z(box->style()->pixelMetric(QStyle::PM_IndicatorWidth, nullptr, box));
+    box->setStyleSheet(
+        QStringLiteral("QCheckBox::indicator { width: %1px; height: %1px; }").arg(side));
+  }
+}
 
 QFont FontFor(const ControlSpec& s, const Zoom& z) {
   if (s.flags & kBigTitle) return paint::SheetFont(z(24), (s.flags & kBold) != 0);
@@ -175,7 +190,7 @@ void ControlView::create(Item& it) {
   }
   w->setObjectName(QString::fromStdString(name));
   if (s.kind != ControlKind::Selector) w->setFont(FontFor(s, zoom_));
-  if (auto* img = qobject_cast<ImageWidget*>(w)) img->setScale(zoom_.factor);
+  ZoomWidget(w, zoom_);
   it.widget = w;
   if (onWidgetMade) onWidgetMade(name, w);
 }

@@ -66,6 +66,8 @@ inline QColor Ink(Color c) { return paint::ToQColor(c, QColor()); }
 
 // The font of a control at the zoom of the sheets.
 QFont FontFor(const ControlSpec& s, const Zoom& z);
+// What else of a widget grows with the zoom: a figure, a check box's box.
+void ZoomWidget(QWidget* w, const Zoom& z);
 
 // Moves the widget only where it is not there already, and says so.
 inline void SetGeometry(QWidget* w, const QRect& r, bool& moved) {

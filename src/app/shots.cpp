@@ -126,10 +126,15 @@ bool SaveLayoutScreens(const QDir& dir, fundolo::MessageSink& messages) {
     menu->adjustSize();
     ok = Save(*menu, dir, name) && ok;
   }
-  // The same at 150 %: the layout as at 100 %, every length half as long again.
+  // The same at 150 % and 200 %, on a desktop that holds them: the layout as at
+  // 100 %, every length half as long again or twice as long.
+  w.setDesktopArea(QRect(0, 0, 3840, 2160));
   w.setZoomPercent(150);
   ok = Save(w, dir, "layout-strip-steps-150.png") && ok;
+  w.setZoomPercent(200);
+  ok = Save(w, dir, "layout-strip-steps-200.png") && ok;
   w.setZoomPercent(100);
+  w.setDesktopArea(QRect());
   f.check(sn::kEccentric, true);
   f.click(sn::kFootingStepButton);
   Type(f, {{sn::kLeftSpan, "364"},
