@@ -113,8 +113,10 @@ void ChangeKeeper::rebuildRecentMenu() {
   const QStringList list = recentFiles();
   for (qsizetype i = 0; i < list.size(); ++i) {
     const QString path = list[i];
-    QAction* a =
-        recent_->addAction(QStringLiteral("&%1 %2").arg(i + 1).arg(QDir::toNativeSeparators(path)));
+    // An "&" of the path is shown as it is, not taken for the item's access key.
+    QString shown = QDir::toNativeSeparators(path);
+    shown.replace(QLatin1Char('&'), QStringLiteral("&&"));
+    QAction* a = recent_->addAction(QStringLiteral("&%1 %2").arg(i + 1).arg(shown));
     a->setData(path);
     connect(a, &QAction::triggered, this, [this, path] { openRecent(path); });
   }

@@ -244,6 +244,17 @@ TEST_F(ChangeWindowTest, ARecoveryCopyIsWrittenAfterTheLastChangeAndGoesWithSave
   EXPECT_TRUE(fs::is_empty(dir / "state"));
 }
 
+TEST_F(ChangeWindowTest, AnAmpersandInARecentFileIsShownAndKeepsTheNumberAsAccessKey) {
+  const QString ini = QString::fromStdString((dir / "settings.ini").string());
+  window->keeper().useSettings(std::make_unique<QSettings>(ini, QSettings::IniFormat));
+  clickWidget("Panel3");
+  saveAs(dir / "A&B.nuk");
+  QMenu* recent = window->keeper().recentMenu();
+  ASSERT_EQ(recent->actions().size(), 1);
+  EXPECT_EQ(recent->actions()[0]->text(),
+            QStringLiteral("&1 ") + QString::fromStdString((dir / "A&&B.nuk").string()));
+}
+
 TEST_F(ChangeWindowTest, RecentFilesKeepTheLastEightAndDropOneThatIsGone) {
   const QString ini = QString::fromStdString((dir / "settings.ini").string());
   window->keeper().useSettings(std::make_unique<QSettings>(ini, QSettings::IniFormat));
