@@ -30,7 +30,7 @@ mkdir -p "$images"
   cat "$work/shots.log" >&2
   exit 1
 }
-for name in start strip-step3 strip-stale strip-eccentric strip-text load-strip mat-step3 output-options \
+for name in start strip-typed strip-step1 strip-step3 strip-stale strip-eccentric strip-text load-strip mat-step3 output-options \
   design-assist; do
   cp "$work/shots/$name.png" "$images/$name.png"
 done

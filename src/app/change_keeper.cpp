@@ -42,7 +42,7 @@ ChangeKeeper::ChangeKeeper(MainWindow& window, Form& form, QMenu* fileMenu, QAct
   connect(&recoveryTimer_, &QTimer::timeout, this, [this] {
     if (!finished_) form_.updateRecoveryCopies();
   });
-  recent_ = new QMenu(QStringLiteral("最近使ったファイル"), fileMenu);
+  recent_ = new QMenu(QStringLiteral("最近使ったファイル(&R)"), fileMenu);
   recent_->setObjectName(QStringLiteral("RecentMenu"));
   recent_->menuAction()->setObjectName(QStringLiteral("RecentFiles"));
   fileMenu->insertMenu(before, recent_);
@@ -113,8 +113,10 @@ void ChangeKeeper::rebuildRecentMenu() {
   const QStringList list = recentFiles();
   for (qsizetype i = 0; i < list.size(); ++i) {
     const QString path = list[i];
-    QAction* a =
-        recent_->addAction(QStringLiteral("&%1 %2").arg(i + 1).arg(QDir::toNativeSeparators(path)));
+    // An "&" of the path is shown as it is, not taken for the item's access key.
+    QString shown = QDir::toNativeSeparators(path);
+    shown.replace(QLatin1Char('&'), QStringLiteral("&&"));
+    QAction* a = recent_->addAction(QStringLiteral("&%1 %2").arg(i + 1).arg(shown));
     a->setData(path);
     connect(a, &QAction::triggered, this, [this, path] { openRecent(path); });
   }

@@ -42,6 +42,8 @@ class ChangeKeeper : public QObject {
   void offerRecovery();
   // The recent files are kept in these settings (the user's by default).
   void useSettings(std::unique_ptr<QSettings> settings);
+  // Those settings (the window keeps its zoom there too); null without them.
+  QSettings* settings() const { return settings_.get(); }
   QStringList recentFiles() const;
   QMenu* recentMenu() const { return recent_; }
   // The timer that writes the recovery copies (tests fire it).

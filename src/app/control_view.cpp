@@ -2,20 +2,39 @@
 
 #include <algorithm>
 #include <exception>
+#include <string_view>
+#include <utility>
 
 #include "app/control_view_item.h"
 #include "app/control_widgets.h"
 
 namespace fundolo::gui {
 
-ControlView::ControlView(Form& form, QWidget* client, QMenu* fileMenu, QMenu* helpMenu,
-                         QMenu* calcMenu)
-    : QObject(client),
-      form_(form),
-      client_(client),
-      fileMenu_(fileMenu),
-      helpMenu_(helpMenu),
-      calcMenu_(calcMenu) {
+namespace {
+
+bool SameText(const char* a, const char* b) {
+  return std::string_view(a ? a : "") == std::string_view(b ? b : "");
+}
+
+// The size the layout gives a cell or a field whose table leaves it open; other
+// controls take their own (0 here).
+QSize OpenSize(ControlKind k) {
+  switch (k) {
+    case ControlKind::Cell:
+    case ControlKind::Panel:
+      return {kCellWidth, kCellHeight};
+    case ControlKind::Edit:
+    case ControlKind::Selector:
+      return {kCellWidth, kFieldHeight};
+    default:
+      return {0, 0};
+  }
+}
+
+}  // namespace
+
+ControlView::ControlView(Form& form, QWidget* client, std::vector<ToolMenu> menus)
+    : QObject(client), form_(form), client_(client), menus_(std::move(menus)) {
   build();
 }
 
@@ -133,37 +152,49 @@ void ControlView::place(Item& it) {
     return;
   }
   QWidget* w = it.widget;
-  QRect r(c.left(), c.top(), c.width(), c.height());
+  const Zoom& z = zoom_;
+  // A size the tables leave open takes the layout's own, zoomed as well.
+  const QSize open = OpenSize(s.kind);
+  const int width = c.width() > 0 ? c.width() : open.width();
+  const int height = c.height() > 0 ? c.height() : open.height();
+  QRect r = z(QRect(c.left(), c.top(), width, height));
   switch (s.kind) {
     case ControlKind::Screen:
       // The shown screen fills the window's client area.
       if (w->parentWidget() == client_)
-        r = QRect(QPoint(c.left(), c.top()), clientSize_.isValid() ? clientSize_ : client_->size());
+        r = QRect(r.topLeft(), clientSize_.isValid() ? clientSize_ : client_->size());
       break;
     case ControlKind::Label: {
       const QFontMetrics fm(w->font());
       // The caption's own flow has it measured already, or measures it in one go.
       const QString text = QString::fromStdString(c.text());
       const CaptionFlow& flow = static_cast<CaptionLabel*>(w)->flow();
-      const int width = flow.caption() == text ? flow.plainWidth() : CaptionWidth(text, fm);
-      r.setWidth(std::max(r.width(), width + 1));
+      const int need = flow.caption() == text ? flow.plainWidth() : CaptionWidth(text, fm);
+      r.setWidth(std::max(r.width(), need + 1));
       r.setHeight(std::max(r.height(), fm.height()));
       break;
     }
     case ControlKind::Cell:
     case ControlKind::Panel:
-      if (r.width() <= 0) r.setWidth(kCellWidth);
-      if (r.height() <= 0) r.setHeight(kCellHeight);
-      break;
     case ControlKind::Edit:
     case ControlKind::Selector:
-      if (r.width() <= 0) r.setWidth(kCellWidth);
-      if (r.height() <= 0) r.setHeight(kFieldHeight);
       break;
-    case ControlKind::ToolBar:
-      // Its menu buttons whole.
-      r.setWidth(std::max(r.width(), w->sizeHint().width()));
+    case ControlKind::ToolBar: {
+      // Its menu buttons whole, in a smaller font where they would reach the
+      // control beside them (the title).
+      int room = 0;
+      for (auto& other : items_) {
+        const Control& o = *other->control;
+        if (other.get() == &it || !SameText(o.spec().parent, s.parent) || o.left() <= c.left() ||
+            o.top() >= c.top() + c.height() || o.top() + o.height() <= c.top())
+          continue;
+        const int gap = z(o.left() - c.left() - kLeftoverSpacing);
+        room = room ? std::min(room, gap) : gap;
+      }
+      r.setWidth(std::max(r.width(), static_cast<ToolBarWidget*>(w)->fitInto(
+                                         std::max(r.width(), room), w->font())));
       break;
+    }
     default:
       if (r.width() <= 0) r.setWidth(w->sizeHint().width());
       if (r.height() <= 0) r.setHeight(w->sizeHint().height());
@@ -219,6 +250,31 @@ void ControlView::clientResized(QSize size) {
   clientSize_ = size;
   for (auto& it : items_)
     if (it->control->kind() == ControlKind::Screen && it->widget) place(*it);
+}
+
+void ControlView::setZoom(double factor) {
+  if (factor == zoom_.factor) return;
+  zoom_.factor = factor;
+  std::vector<Item*> made;
+  for (auto& it : items_)
+    if (it->widget) made.push_back(it.get());
+  // Every font first, then every place, then the lines that measure with them,
+  // as when the widgets were made.
+  for (Item* it : made) {
+    const ControlSpec& s = it->control->spec();
+    if (s.kind == ControlKind::Window) continue;
+    if (s.kind == ControlKind::Selector) {
+      fitSelectorFont(*it);
+    } else {
+      it->widget->setFont(FontFor(s, zoom_));
+      ZoomWidget(it->widget, zoom_);
+    }
+    it->minLeft = 0;
+  }
+  for (Item* it : made) place(*it);
+  for (Item* it : made)
+    if (it->formula) layoutFormula(*it);
+  updateTabOrder();
 }
 
 void ControlView::typed(const std::string& name, const QString& text) {

@@ -3,17 +3,19 @@
 // control, named after it, following the model's changes at once and forwarding
 // the user's input to the form. Nothing here knows a particular sheet.
 #include <QObject>
+#include <QRect>
 #include <QSize>
+#include <cmath>
 #include <functional>
 #include <map>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "app/control_widgets.h"
 #include "app/formula_layout.h"
 #include "form/form.h"
 
-class QMenu;
 class QWidget;
 
 namespace fundolo::gui {
@@ -22,12 +24,23 @@ struct ControlItem;
 struct LineMembers;
 struct LineExponents;
 
+// The zoom of the sheets: lengths of the tables (and the layout's own sizes) in
+// pixels on the screen. A rectangle is scaled by its edges, so that controls that
+// touch at 100 % touch at every zoom.
+struct Zoom {
+  double factor = 1.0;
+  int operator()(int v) const { return static_cast<int>(std::lround(v * factor)); }
+  QRect operator()(const QRect& r) const {
+    const int x = (*this)(r.left()), y = (*this)(r.top());
+    return QRect(x, y, (*this)(r.left() + r.width()) - x, (*this)(r.top() + r.height()) - y);
+  }
+};
+
 class ControlView : public QObject {
   Q_OBJECT
  public:
-  // `client` is the window's client area; the tool bars open the two menus.
-  ControlView(Form& form, QWidget* client, QMenu* fileMenu, QMenu* helpMenu,
-              QMenu* calcMenu = nullptr);
+  // `client` is the window's client area; the tool bars open `menus`.
+  ControlView(Form& form, QWidget* client, std::vector<ToolMenu> menus);
   ~ControlView() override;
 
   QWidget* widget(const std::string& name) const;
@@ -38,12 +51,20 @@ class ControlView : public QObject {
   // mat_names::kSheet).
   QWidget* firstInput(const std::string& screen) const;
 
+  // The formula line that places a control (or the line itself) as the sheet
+  // shows it, its gaps filled with the texts of their cells: "σe=50/(1×0.6)=…".
+  // A control outside the lines gives its own text.
+  QString shownLine(const std::string& name);
+
   // Mirrors one change of the model.
   void controlChanged(const Control& c);
   // The client area changed its size: the shown screen fills it again.
   void clientResized(QSize size);
   // Tab goes through the inputs of each screen in reading order.
   void updateTabOrder();
+  // The whole form at `factor` (1: as laid out): fonts, controls, figures.
+  void setZoom(double factor);
+  double zoom() const { return zoom_.factor; }
 
  private:
   using Item = ControlItem;
@@ -94,9 +115,8 @@ class ControlView : public QObject {
 
   Form& form_;
   QWidget* client_;
-  QMenu* fileMenu_;
-  QMenu* helpMenu_;
-  QMenu* calcMenu_;
+  std::vector<ToolMenu> menus_;
+  Zoom zoom_;
   QSize clientSize_;  // what the screens fill; the window may hold more below
   std::map<std::string, QWidget*> firstInputs_;
   std::vector<std::unique_ptr<Item>> items_;

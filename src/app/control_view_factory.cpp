@@ -9,6 +9,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSignalBlocker>
+#include <QStyle>
 
 #include "app/control_view.h"
 #include "app/control_view_item.h"
@@ -20,13 +21,6 @@ namespace fundolo::gui {
 namespace {
 
 const QColor kGrayText(128, 128, 128);
-
-QFont FontFor(const ControlSpec& s) {
-  if (s.flags & kBigTitle) return paint::SheetFont(24, (s.flags & kBold) != 0);
-  if (s.flags & kVersion) return paint::SheetFont(16, true);
-  if (s.flags & kSmall) return paint::SheetFont(10, (s.flags & kBold) != 0);
-  return paint::SheetFont(12, (s.flags & kBold) != 0);
-}
 
 // Inputs show the model's colours; kNoColor keeps the style's own.
 void ApplyFieldColors(QWidget* w, Color font, Color background) {
@@ -55,8 +49,29 @@ QCompleter* SpareCompleter() {
 
 }  // namespace
 
+void ZoomWidget(QWidget* w, const Zoom& z) {
+  if (auto* img = qobject_cast<ImageWidget*>(w)) img->setScale(z.factor);
+  if (auto* box = qobject_cast<QCheckBox*>(w)) {
+    // The box itself is the style's; it grows with the text beside it.
+    if (z.factor == 1.0) {
+      if (!box->styleSheet().isEmpty()) box->setStyleSheet(QString());
+      return;
+    }
+    const int side = z(box->style()->pixelMetric(QStyle::PM_IndicatorWidth, nullptr, box));
+    box->setStyleSheet(
+        QStringLiteral("QCheckBox::indicator { width: %1px; height: %1px; }").arg(side));
+  }
+}
+
+QFont FontFor(const ControlSpec& s, const Zoom& z) {
+  if (s.flags & kBigTitle) return paint::SheetFont(z(24), (s.flags & kBold) != 0);
+  if (s.flags & kVersion) return paint::SheetFont(z(16), true);
+  if (s.flags & kSmall) return paint::SheetFont(z(10), (s.flags & kBold) != 0);
+  return paint::SheetFont(z(12), (s.flags & kBold) != 0);
+}
+
 void ControlView::fitSelectorFont(Item& it) {
-  const QFont font = FontFor(it.control->spec());
+  const QFont font = FontFor(it.control->spec(), zoom_);
   auto* cb = static_cast<QComboBox*>(it.widget);
   // Where the desktop gives boxes or line edits fonts of their own, the box's
   // font is set, so that its line edit takes it too when it is polished.
@@ -170,11 +185,12 @@ void ControlView::create(Item& it) {
       break;
     }
     case ControlKind::ToolBar:
-      w = new ToolBarWidget(client_, fileMenu_, helpMenu_, calcMenu_);
+      w = new ToolBarWidget(client_, menus_);
       break;
   }
   w->setObjectName(QString::fromStdString(name));
-  if (s.kind != ControlKind::Selector) w->setFont(FontFor(s));
+  if (s.kind != ControlKind::Selector) w->setFont(FontFor(s, zoom_));
+  ZoomWidget(w, zoom_);
   it.widget = w;
   if (onWidgetMade) onWidgetMade(name, w);
 }

@@ -2,6 +2,7 @@
 // gaps of its caption, the room it opens where they need more, the controls after
 // it on its row that it pushes on, and the small exponents anchored to it.
 #include <QComboBox>
+#include <QStringList>
 #include <QStyle>
 #include <QStyleOption>
 #include <algorithm>
@@ -35,14 +36,14 @@ void ControlView::pushRow(Item& label) {
       continue;
     if (s->control->left() <= label.control->left()) continue;
     const int centre = s->widget->y() + s->widget->height() / 2;
-    if (std::abs(centre - middle) > kRowTolerance) continue;
+    if (std::abs(centre - middle) > zoom_(kRowTolerance)) continue;
     row.push_back(s);
   }
   std::stable_sort(row.begin(), row.end(), [](const Item* a, const Item* b) {
     return a->control->left() < b->control->left();
   });
   for (Item* s : row) {
-    const int want = right + kLeftoverSpacing;
+    const int want = right + zoom_(kLeftoverSpacing);
     if (s->minLeft != want) {
       s->minLeft = want;
       place(*s);
@@ -76,31 +77,31 @@ int SelectorNeed(const ControlItem& selector) {
   return fm.horizontalAdvance(cb->currentText()) + kFieldMargins + (kProbe - field.width());
 }
 
-int ExponentWidth(const ControlItem& small) {
+int ExponentWidth(const ControlItem& small, const Zoom& z) {
   const QFontMetrics fm(small.widget->font());
   const Control& c = *small.control;
-  return std::max(c.width(), fm.horizontalAdvance(QString::fromStdString(c.text())) + 1);
+  return std::max(z(c.width()), fm.horizontalAdvance(QString::fromStdString(c.text())) + 1);
 }
 
 // What a control of a formula line takes in its gap. A selector shows its whole
 // text where the line has room for that; a display cell always does.
-Slot MemberSlot(const ControlItem& m, bool fitSelectors) {
+Slot MemberSlot(const ControlItem& m, bool fitSelectors, const Zoom& z) {
   const ControlSpec& s = m.control->spec();
   if (m.control->kind() == ControlKind::Selector && fitSelectors)
-    return Slot{std::max(s.w, SelectorNeed(m)), 0};
-  if (s.w > 0) return Slot{s.w, 0};
+    return Slot{std::max(z(s.w), SelectorNeed(m)), 0};
+  if (s.w > 0) return Slot{z(s.w), 0};
   if (m.control->kind() != ControlKind::Cell) return Slot{0, 0};
   const QFontMetrics mfm(m.widget->font());
   const int frame = (s.flags & kCaptionCell) ? 0 : 1;
   return Slot{0, mfm.horizontalAdvance(QString::fromStdString(m.control->text())) +
-                     2 * (frame + kCellPadding)};
+                     z(2 * (frame + kCellPadding))};
 }
 
-int MemberHeight(const ControlItem& m) {
+int MemberHeight(const ControlItem& m, const Zoom& z) {
   const ControlSpec& s = m.control->spec();
-  if (s.h > 0) return s.h;
-  return (s.kind == ControlKind::Edit || s.kind == ControlKind::Selector) ? kFieldHeight
-                                                                          : kCellHeight;
+  if (s.h > 0) return z(s.h);
+  return z((s.kind == ControlKind::Edit || s.kind == ControlKind::Selector) ? kFieldHeight
+                                                                            : kCellHeight);
 }
 
 // Where the controls of a line go, before anything is moved: the controls of each
@@ -126,13 +127,13 @@ std::vector<Slot> Slots(const std::vector<LinePlan::Entry>& entries) {
 // `plain` is the caption as it is drawn with no room opened.
 LinePlan PlanLine(const CaptionLabel& lw, const QString& caption, const std::vector<GapRange>& gaps,
                   const CaptionFlow& plain, const LineMembers& line, const LineExponents& exponents,
-                  bool fitSelectors) {
+                  bool fitSelectors, const Zoom& z) {
   LinePlan plan;
   plan.inGap.assign(gaps.size(), {});
   for (size_t i = 0; i < line.items.size(); ++i) {
     if (line.gap[i] < 0) continue;
     auto& here = plan.inGap[static_cast<size_t>(line.gap[i])];
-    here.push_back({line.items[i], MemberSlot(*line.items[i], fitSelectors)});
+    here.push_back({line.items[i], MemberSlot(*line.items[i], fitSelectors, z)});
     if (auto e = exponents.after.find(line.items[i]); e != exponents.after.end())
       here.push_back({nullptr, Slot{std::max(1, e->second + 1 - kSpacingInGap), 0}});
   }
@@ -147,8 +148,8 @@ LinePlan PlanLine(const CaptionLabel& lw, const QString& caption, const std::vec
   plan.end = lw.x() + CaptionFlow(caption, lw.font(), all).width();
   for (size_t i = 0; i < line.items.size(); ++i)
     if (line.gap[i] == kAfterCaption) {
-      const Slot slot = MemberSlot(*line.items[i], fitSelectors);
-      plan.end += kLeftoverSpacing + std::max({slot.width, slot.need, kLeftoverCellWidth});
+      const Slot slot = MemberSlot(*line.items[i], fitSelectors, z);
+      plan.end += z(kLeftoverSpacing) + std::max({slot.width, slot.need, z(kLeftoverCellWidth)});
     }
   return plan;
 }
@@ -195,7 +196,7 @@ LineExponents ControlView::lineExponents(const Item& label, const QString& capti
     Item* s = item(d);
     if (!s || !s->small || !s->widget || !s->control->visible()) continue;
     const Anchor a = resolveAnchor(*s);
-    const int w = ExponentWidth(*s);
+    const int w = ExponentWidth(*s, zoom_);
     if (a.control)
       exponents.after[a.control] += w;
     else if (a.label == &label)
@@ -205,7 +206,7 @@ LineExponents ControlView::lineExponents(const Item& label, const QString& capti
 }
 
 void ControlView::putInLine(Item& m, int x, int w, int middle) {
-  const int h = MemberHeight(m);
+  const int h = MemberHeight(m, zoom_);
   bool moved = false;
   SetGeometry(m.widget, QRect(x, middle - h / 2, w, h), moved);
   if (moved && IsInput(m.control->kind())) tabDirty_ = true;
@@ -220,15 +221,15 @@ void ControlView::layoutFormula(Item& label) {
   const LineExponents exponents = lineExponents(label, caption, fm);
   const CaptionFlow plain(caption, lw->font());
   // A line that would run out of its band keeps its selectors at their own width.
-  const int limit = lw->parentWidget() ? lw->parentWidget()->width() - kLeftoverSpacing : 0;
-  LinePlan plan = PlanLine(*lw, caption, gaps, plain, line, exponents, true);
-  if (plan.end > limit) plan = PlanLine(*lw, caption, gaps, plain, line, exponents, false);
+  const int limit = lw->parentWidget() ? lw->parentWidget()->width() - zoom_(kLeftoverSpacing) : 0;
+  LinePlan plan = PlanLine(*lw, caption, gaps, plain, line, exponents, true, zoom_);
+  if (plan.end > limit) plan = PlanLine(*lw, caption, gaps, plain, line, exponents, false, zoom_);
   std::vector<Room> rooms = exponents.rooms;
   rooms.insert(rooms.end(), plan.gapRooms.begin(), plan.gapRooms.end());
   lw->setRooms(rooms);
   const CaptionFlow& flow = lw->flow();
   const QRect box(lw->pos(),
-                  QSize(std::max(label.control->width(), flow.width() + 1), lw->height()));
+                  QSize(std::max(zoom_(label.control->width()), flow.width() + 1), lw->height()));
   {
     bool moved = false;
     SetGeometry(lw, box, moved);
@@ -246,20 +247,48 @@ void ControlView::layoutFormula(Item& label) {
   }
   // What finds no gap follows the caption's end, each at its own width or as wide
   // as its text needs.
-  int x = box.left() + flow.width() + kLeftoverSpacing;
+  int x = box.left() + flow.width() + zoom_(kLeftoverSpacing);
   for (size_t i = 0; i < line.items.size(); ++i) {
     if (line.gap[i] != kAfterCaption) continue;
     Item* m = line.items[i];
-    int w = m->control->spec().w;
-    if (w <= 0) w = std::max(kLeftoverCellWidth, MemberSlot(*m, false).need);
+    int w = zoom_(m->control->spec().w);
+    if (w <= 0) w = std::max(zoom_(kLeftoverCellWidth), MemberSlot(*m, false, zoom_).need);
     putInLine(*m, x, w, middle);
-    x += w + kLeftoverSpacing;
+    x += w + zoom_(kLeftoverSpacing);
     if (auto e = exponents.after.find(m); e != exponents.after.end()) x += e->second + 1;
   }
   afterLayout(label);
   for (Item* m : line.items)
     if (m) afterLayout(*m);
   pushRow(label);
+}
+
+QString ControlView::shownLine(const std::string& name) {
+  Item* it = item(name);
+  if (!it) return {};
+  Item* line = it->formula ? it : (it->holder.empty() ? nullptr : item(it->holder));
+  if (!line || !line->widget) return QString::fromStdString(it->control->text()).trimmed();
+  const QString caption = static_cast<CaptionLabel*>(line->widget)->text();
+  const std::vector<GapRange> gaps = FindGapRanges(caption);
+  const LineMembers members = lineMembers(*line, gaps.size());
+  auto textsIn = [&](int gap) {
+    QStringList texts;
+    for (size_t i = 0; i < members.items.size(); ++i)
+      if (members.items[i] && members.gap[i] == gap)
+        texts << QString::fromStdString(members.items[i]->control->text()).trimmed();
+    texts.removeAll(QString());
+    return texts.join(QLatin1Char(' '));
+  };
+  QString out;
+  qsizetype from = 0;
+  for (size_t g = 0; g < gaps.size(); ++g) {
+    out += caption.mid(from, gaps[g].from - from).trimmed() + textsIn(static_cast<int>(g));
+    from = gaps[g].to;
+  }
+  out += caption.mid(from).trimmed();
+  const QString after = textsIn(kAfterCaption);
+  out += after;
+  return out.trimmed();
 }
 
 void ControlView::placeAnchored(Item& small) {
@@ -278,8 +307,8 @@ void ControlView::placeAnchored(Item& small) {
   if (x) {
     bool moved = false;
     SetGeometry(w,
-                QRect(*x, c.top(), ExponentWidth(small),
-                      std::max(c.height(), QFontMetrics(w->font()).height())),
+                QRect(*x, zoom_(c.top()), ExponentWidth(small, zoom_),
+                      std::max(zoom_(c.height()), QFontMetrics(w->font()).height())),
                 moved);
   }
   w->setVisible(x.has_value() && c.visible());

@@ -3,12 +3,14 @@
 // in the layout, and the sizes the layout gives controls the tables leave open.
 // Only the control_view*.cpp files include it.
 #include <QColor>
+#include <QFont>
 #include <QRect>
 #include <QWidget>
 #include <map>
 #include <string>
 #include <vector>
 
+#include "app/control_view.h"
 #include "app/formula_layout.h"
 #include "form/form.h"
 #include "paint/drawing_painter.h"
@@ -61,6 +63,11 @@ inline bool IsInput(ControlKind k) {
 }
 
 inline QColor Ink(Color c) { return paint::ToQColor(c, QColor()); }
+
+// The font of a control at the zoom of the sheets.
+QFont FontFor(const ControlSpec& s, const Zoom& z);
+// What else of a widget grows with the zoom: a figure, a check box's box.
+void ZoomWidget(QWidget* w, const Zoom& z);
 
 // Moves the widget only where it is not there already, and says so.
 inline void SetGeometry(QWidget* w, const QRect& r, bool& moved) {

@@ -12,7 +12,8 @@ namespace {
 // The widgets of one screen's inputs in reading order: by the middles of their
 // heights from the top, and what lies within a few pixels of a row's first
 // control read with it from the left.
-std::vector<QWidget*> ReadingOrder(QWidget* screen, const std::vector<QWidget*>& inputs) {
+std::vector<QWidget*> ReadingOrder(QWidget* screen, const std::vector<QWidget*>& inputs,
+                                   int rowTolerance) {
   struct Place {
     QWidget* w;
     int x, cy;
@@ -27,7 +28,7 @@ std::vector<QWidget*> ReadingOrder(QWidget* screen, const std::vector<QWidget*>&
   std::vector<QWidget*> ordered;
   for (size_t i = 0; i < places.size();) {
     size_t j = i + 1;
-    while (j < places.size() && places[j].cy - places[i].cy <= kRowTolerance) ++j;
+    while (j < places.size() && places[j].cy - places[i].cy <= rowTolerance) ++j;
     std::stable_sort(places.begin() + i, places.begin() + j,
                      [](const Place& a, const Place& b) { return a.x < b.x; });
     for (size_t k = i; k < j; ++k) ordered.push_back(places[k].w);
@@ -54,7 +55,7 @@ void ControlView::updateTabOrder() {
     if (IsInput(it->control->kind()) && it->widget)
       if (Item* s = screenOf(it.get())) inputs[s].push_back(it->widget);
   for (auto& [screen, list] : inputs) {
-    const std::vector<QWidget*> ordered = ReadingOrder(screen->widget, list);
+    const std::vector<QWidget*> ordered = ReadingOrder(screen->widget, list, zoom_(kRowTolerance));
     for (size_t i = 0; i + 1 < ordered.size(); ++i)
       QWidget::setTabOrder(ordered[i], ordered[i + 1]);
     // The first that takes the focus when the screen is shown.

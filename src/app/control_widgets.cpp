@@ -160,7 +160,14 @@ void ImageWidget::paintEvent(QPaintEvent*) {
   if (!d || d->empty()) return;
   QPainter p(this);
   p.setClipRect(rect());
+  if (scale_ != 1.0) p.scale(scale_, scale_);
   paint::PaintDrawing(p, *d, paint::FigureFont());
+}
+
+void ImageWidget::setScale(double scale) {
+  if (scale == scale_) return;
+  scale_ = scale;
+  update();
 }
 
 void ImageWidget::mouseReleaseEvent(QMouseEvent* e) {
@@ -182,27 +189,48 @@ void BandWidget::paintEvent(QPaintEvent*) {
   p.fillRect(rect(), background_);
 }
 
-ToolBarWidget::ToolBarWidget(QWidget* parent, QMenu* fileMenu, QMenu* helpMenu, QMenu* calcMenu)
+ToolBarWidget::ToolBarWidget(QWidget* parent, const std::vector<ToolMenu>& menus)
     : QWidget(parent) {
   auto* row = new QHBoxLayout(this);
   row->setContentsMargins(0, 0, 0, 0);
   row->setSpacing(0);
-  auto makeButton = [this, row](const QString& text, QMenu* menu, const char* name) {
+  // Menu captions as a menu bar shows them: no arrow, little room around.
+  setStyleSheet(
+      QStringLiteral("QToolButton { padding: 1px 0px; border: 1px solid transparent; }"
+                     "QToolButton:hover { border-color: palette(mid); }"
+                     "QToolButton::menu-indicator { image: none; width: 0px; }"));
+  for (const ToolMenu& m : menus) {
     auto* b = new QToolButton(this);
-    b->setObjectName(QLatin1String(name));
-    b->setText(text);
-    b->setMenu(menu);
+    b->setObjectName(QLatin1String(m.button));
+    b->setText(QString::fromUtf8(m.caption));
+    b->setMenu(m.menu);
     b->setPopupMode(QToolButton::InstantPopup);
     b->setToolButtonStyle(Qt::ToolButtonTextOnly);
     b->setAutoRaise(true);
     b->setFocusPolicy(Qt::NoFocus);
     row->addWidget(b);
-    return b;
-  };
-  file_ = makeButton(QStringLiteral("ファイル(&F)"), fileMenu, "FileButton");
-  if (calcMenu) calc_ = makeButton(QStringLiteral("計算(&C)"), calcMenu, "CalcButton");
-  help_ = makeButton(QStringLiteral("ヘルプ(&H)"), helpMenu, "HelpButton");
+    buttons_.push_back(b);
+  }
   row->addStretch(1);
+}
+
+int ToolBarWidget::fitInto(int width, const QFont& font) {
+  QFont f = font;
+  const int least = (font.pixelSize() * 5 + 5) / 6;
+  for (;;) {
+    int need = 0;
+    for (QToolButton* b : buttons_) {
+      if (b->font() != f) b->setFont(f);
+      // As wide as the caption shows (the access key's "&" draws nothing).
+      QString shown = b->text();
+      shown.remove(QLatin1Char('&'));
+      const int w = QFontMetrics(f).horizontalAdvance(shown) + 2;
+      b->setFixedWidth(w);
+      need += w;
+    }
+    if (need <= width || f.pixelSize() <= least) return need;
+    f.setPixelSize(f.pixelSize() - 1);
+  }
 }
 
 }  // namespace fundolo::gui

@@ -8,6 +8,7 @@
 #include <QFrame>
 #include <QWidget>
 #include <functional>
+#include <vector>
 
 #include "app/formula_layout.h"
 #include "sheet/drawing.h"
@@ -90,6 +91,8 @@ class ImageWidget : public QWidget {
   Q_OBJECT
  public:
   ImageWidget(QWidget* parent, std::function<const Drawing*()> picture);
+  // The picture drawn this much larger (the zoom of the sheets).
+  void setScale(double scale);
 
  signals:
   void clicked();
@@ -100,6 +103,7 @@ class ImageWidget : public QWidget {
 
  private:
   std::function<const Drawing*()> picture_;
+  double scale_ = 1.0;
 };
 
 // A band or screen: a plain area in its colour (or the parent's).
@@ -116,20 +120,26 @@ class BandWidget : public QWidget {
   QColor background_;
 };
 
-// The tool bar of a sheet: "ファイル(&F)", "計算(&C)" and "ヘルプ(&H)", each
-// opening its menu (no calculation menu, no button).
+// A drop-down button of the sheets' tool bars: its object name, its caption
+// ("ファイル(&F)") and the menu it opens.
+struct ToolMenu {
+  const char* button;
+  const char* caption;
+  QMenu* menu;
+};
+
+// The tool bar of a sheet: one button per menu, in the order given.
 class ToolBarWidget : public QWidget {
   Q_OBJECT
  public:
-  ToolBarWidget(QWidget* parent, QMenu* fileMenu, QMenu* helpMenu, QMenu* calcMenu = nullptr);
-  QToolButton* fileButton() const { return file_; }
-  QToolButton* calcButton() const { return calc_; }
-  QToolButton* helpButton() const { return help_; }
+  ToolBarWidget(QWidget* parent, const std::vector<ToolMenu>& menus);
+  // The buttons in `font`, a pixel smaller at a time (down to 5/6 of it) while
+  // they would need more than `width`: the sheets keep their tool bars' room.
+  // Gives the width the buttons take.
+  int fitInto(int width, const QFont& font);
 
  private:
-  QToolButton* file_;
-  QToolButton* calc_ = nullptr;
-  QToolButton* help_;
+  std::vector<QToolButton*> buttons_;
 };
 
 }  // namespace fundolo::gui

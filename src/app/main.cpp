@@ -66,6 +66,7 @@ int main(int argc, char** argv) {
   // The recent files of the file menu, in the user's settings.
   window.keeper().useSettings(
       std::make_unique<QSettings>(QStringLiteral("fundolo"), QStringLiteral("fundolo")));
+  window.restoreZoom();
   // Recovery copies in the user's state folder.
   const std::filesystem::path folder = fundolo::RecoveryStore::DefaultFolder();
   if (!folder.empty()) window.keeper().keepRecoveryCopies(QString::fromStdString(folder.string()));

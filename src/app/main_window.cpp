@@ -1,6 +1,7 @@
 #include "app/main_window.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QClipboard>
 #include <QDesktopServices>
 #include <QEvent>
@@ -10,9 +11,17 @@
 #include <QKeySequence>
 #include <QLabel>
 #include <QMenu>
+#include <QPainter>
+#include <QResizeEvent>
 #include <QScreen>
+#include <QSettings>
+#include <QStyle>
 #include <QUrl>
+#include <QWheelEvent>
+#include <algorithm>
+#include <cstdlib>
 #include <exception>
+#include <iterator>
 #include <utility>
 
 #include "app/book_dialog.h"
@@ -23,12 +32,13 @@
 #include "app/load_dialogs.h"
 #include "app/ratio_tips.h"
 #include "app/report_dialogs.h"
-#include "form/file_state.h"
-#include "sheet/form_names.h"
+#include "app/sheet_copy.h"
 #include "app/trust_view.h"
 #include "checks/staleness.h"
+#include "form/file_state.h"
 #include "paint/drawing_painter.h"
 #include "paint/fonts.h"
+#include "sheet/form_names.h"
 
 namespace fundolo::gui {
 
@@ -45,39 +55,55 @@ struct MenuItem {
   const char* action;  // the action it runs
   const char* caption;
   const char* hint;
-  QKeySequence::StandardKey key;
-  int plainKey = 0;  // a key of its own (Qt::Key_F9) where no standard key fits
+  // Its shortcut in portable text ("Ctrl+Shift+S"): the same keys on every
+  // platform, where Qt's standard keys would leave some out on one of them.
+  const char* keys = "";
 };
 
 // The status line below the sheets.
 constexpr int kStatusHeight = 20;
 
-constexpr QKeySequence::StandardKey kNoKey = QKeySequence::UnknownKey;
+// The setting that keeps the zoom, in percent.
+const QString kZoomKey = QStringLiteral("view/zoom");
 
 const MenuItem kFileMenu[] = {
-    {"N5", "NewAction", "新規(&N)", "新規", QKeySequence::New},
-    {"N4", nullptr, nullptr, nullptr, kNoKey},
-    {"Open1", "OpenAction", "開く(&O)", "開く", QKeySequence::Open},
-    {"N2", nullptr, nullptr, nullptr, kNoKey},
-    {"Save1", "SaveAction", "上書き保存(&S)", "上書き保存", QKeySequence::Save},
-    {"SaveAs1", "SaveAsAction", "名前を付けて保存(&A)", "名前を付けて保存", kNoKey},
-    {"N1", nullptr, nullptr, nullptr, kNoKey},
-    {"H1", "THAction", "テキストで開く(&H)", "", kNoKey},
-    {"T1", "TxAction", "テキスト保存(&T)", "テキスト保存", kNoKey},
-    {"N3", nullptr, nullptr, nullptr, kNoKey},
-    {"Print1", "PrintAction", "印刷(&P)", "印刷", QKeySequence::Print},
-    {"Book1", "BookAction", "計算書の作成(&B)…", "計算書の作成", kNoKey},
-    {"N6", nullptr, nullptr, nullptr, kNoKey},
-    {"Exit1", "ExAction", "終了(&X)", "", kNoKey},
+    {"N5", "NewAction", "新規(&N)", "新規", "Ctrl+N"},
+    {"N4", nullptr, nullptr, nullptr},
+    {"Open1", "OpenAction", "開く(&O)", "開く", "Ctrl+O"},
+    {"N2", nullptr, nullptr, nullptr},
+    {"Save1", "SaveAction", "上書き保存(&S)", "上書き保存", "Ctrl+S"},
+    {"SaveAs1", "SaveAsAction", "名前を付けて保存(&A)", "名前を付けて保存", "Ctrl+Shift+S"},
+    {"N1", nullptr, nullptr, nullptr},
+    {"H1", "THAction", "テキストで開く(&H)", ""},
+    {"T1", "TxAction", "テキスト保存(&T)", "テキスト保存"},
+    {"N3", nullptr, nullptr, nullptr},
+    {"Print1", "PrintAction", "印刷(&P)", "印刷", "Ctrl+P"},
+    {"Book1", "BookAction", "計算書の作成(&B)…", "計算書の作成"},
+    {"N6", nullptr, nullptr, nullptr},
+    {"Exit1", "ExAction", "終了(&X)", "", "Ctrl+Q"},
+};
+
+// 編集(E): the window's own commands on the sheet shown.
+const MenuItem kEditMenu[] = {
+    {"Copy1", "CopyAction", "コピー(&C)", "選んでいるセル・欄の文字をコピー", "Ctrl+C"},
+    {"CopyResults1", "CopyResultsAction", "結果をコピー(&T)",
+     "計算テキストと表（タブ区切り）をクリップボードにコピー"},
+};
+
+// 表示(V): the zoom of the sheets.
+const MenuItem kViewMenu[] = {
+    {"ZoomIn1", "ZoomInAction", "拡大(&I)", "シートを拡大", "Ctrl++"},
+    {"ZoomOut1", "ZoomOutAction", "縮小(&O)", "シートを縮小", "Ctrl+-"},
+    {"ZoomReset1", "ZoomResetAction", "100%(&Z)", "シートを元の大きさに", "Ctrl+0"},
 };
 
 const MenuItem kCalcMenu[] = {
-    {"AllCalc1", "RecalcAllAction", "すべて計算", "①②③ を順に計算", kNoKey, Qt::Key_F9},
+    {"AllCalc1", "RecalcAllAction", "すべて計算(&A)", "①②③ を順に計算", "F9"},
 };
 
 const MenuItem kHelpMenu[] = {
-    {"HelpH1", "HpAction", "Help(&H)", "Help", kNoKey},
-    {"About1", "AboutAction", "バージョン情報(&V)", "バージョン情報", kNoKey},
+    {"HelpH1", "HpAction", "Help(&H)", "Help", "F1"},
+    {"About1", "AboutAction", "バージョン情報(&V)", "バージョン情報"},
 };
 
 // The toolkit's filter ("説明|*.a;*.b|...") as Qt writes it ("説明 (*.a *.b);;...").
@@ -130,6 +156,25 @@ std::string AskFile(QWidget* parent, const FileDialogRequest& r, bool save) {
   if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
   return dialog.selectedFiles().front().toStdString();
 }
+
+// The status line: a text longer than the line ends in "…", the whole of it in
+// the tip (which the marks set).
+class StatusLine : public QLabel {
+ public:
+  using QLabel::QLabel;
+
+ protected:
+  void paintEvent(QPaintEvent* e) override {
+    QFrame::paintEvent(e);
+    QPainter p(this);
+    // Where a framed label starts its text: half an "x" in.
+    const int indent = frameWidth() > 0 ? fontMetrics().horizontalAdvance(QLatin1Char('x')) / 2 : 0;
+    const QRect r = contentsRect().adjusted(indent, 0, 0, 0);
+    style()->drawItemText(&p, r, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, palette(),
+                          isEnabled(), fontMetrics().elidedText(text(), Qt::ElideRight, r.width()),
+                          foregroundRole());
+  }
+};
 
 }  // namespace
 
@@ -186,15 +231,22 @@ MainWindow::MainWindow(MessageSink* messages, QWidget* parent)
   buildMenus();
   form_ = std::make_unique<Form>(*desktop_, *desktop_);
   InstallRecalcAllAction(*form_);
-  view_ = new ControlView(*form_, this, fileMenu_, helpMenu_, calcMenu_);
+  view_ = new ControlView(*form_, this,
+                          {{"FileButton", "ファイル(&F)", fileMenu_},
+                           {"EditButton", "編集(&E)", editMenu_},
+                           {"ViewButton", "表示(&V)", viewMenu_},
+                           {"CalcButton", "計算(&C)", calcMenu_},
+                           {"HelpButton", "ヘルプ(&H)", helpMenu_}});
   assist_ = std::make_unique<DesignAssist>(*form_, this, calcMenu_);
   actions_["AssistAction"] = assist_->openAction();
   actions_["AssistUndoAction"] = assist_->undoAction();
   view_->onWidgetMade = [this](const std::string& name, QWidget* w) {
     InstallRatioTip(*form_, this, name, w);
+    if (form_->model[name].kind() == ControlKind::Cell)
+      InstallCellCopy(w, action("CopyResultsAction"));
     if (keyboard_) keyboard_->widgetMade(name, w);
   };
-  status_ = new QLabel(this);
+  status_ = new StatusLine(this);
   status_->setObjectName(QStringLiteral("StatusLine"));
   status_->setFrameShape(QFrame::StyledPanel);
   status_->setFrameShadow(QFrame::Sunken);
@@ -215,6 +267,7 @@ MainWindow::MainWindow(MessageSink* messages, QWidget* parent)
     if (keeper_) keeper_->changed();
   };
   form_->model.centerWindow = [this] { centre(); };
+  qApp->installEventFilter(this);
   windowChanged();
   form_->FormCreate();
   loadDialog1_ = std::make_unique<LoadDialogWindow>(*form_, LoadKind::Strip, this);
@@ -274,9 +327,11 @@ void MainWindow::buildMenus() {
         a->setStatusTip(QString::fromUtf8(m.hint));
         a->setToolTip(QString::fromUtf8(m.hint));
       }
-      if (m.key != kNoKey || m.plainKey) {
-        a->setShortcut(m.plainKey ? QKeySequence(m.plainKey) : QKeySequence(m.key));
+      if (*m.keys) {
+        a->setShortcut(QKeySequence(QString::fromLatin1(m.keys), QKeySequence::PortableText));
         a->setShortcutContext(Qt::WindowShortcut);
+        // Shown beside the item wherever the item is, a context menu too.
+        a->setShortcutVisibleInContextMenu(true);
       }
       const std::string name = m.action;
       connect(a, &QAction::triggered, this, [this, name] { runAction(name); });
@@ -289,6 +344,12 @@ void MainWindow::buildMenus() {
   fileMenu_ = new QMenu(this);
   fileMenu_->setObjectName(QStringLiteral("FileMenu"));
   fill(fileMenu_, kFileMenu, std::size(kFileMenu));
+  editMenu_ = new QMenu(this);
+  editMenu_->setObjectName(QStringLiteral("EditMenu"));
+  fill(editMenu_, kEditMenu, std::size(kEditMenu));
+  viewMenu_ = new QMenu(this);
+  viewMenu_->setObjectName(QStringLiteral("ViewMenu"));
+  fill(viewMenu_, kViewMenu, std::size(kViewMenu));
   calcMenu_ = new QMenu(this);
   calcMenu_->setObjectName(QStringLiteral("CalcMenu"));
   fill(calcMenu_, kCalcMenu, std::size(kCalcMenu));
@@ -296,15 +357,34 @@ void MainWindow::buildMenus() {
   helpMenu_ = new QMenu(this);
   helpMenu_->setObjectName(QStringLiteral("HelpMenu"));
   fill(helpMenu_, kHelpMenu, std::size(kHelpMenu));
+  // Ctrl+= is Ctrl++ without Shift on most keyboards; the keypad has its own.
+  actions_["ZoomInAction"]->setShortcuts(
+      {QKeySequence(QStringLiteral("Ctrl++")), QKeySequence(QStringLiteral("Ctrl+="))});
 }
 
 void MainWindow::runAction(const std::string& name) {
+  // Copying takes what is shown, the field being typed into as it stands.
+  if (name == "CopyAction") {
+    CopyFocused();
+    return;
+  }
   // A command reads the field being typed into as it will read once left.
   keyboard_->settleFocusedField();
   // A stale sheet or one in doubt is printed only when the user says how.
   if (name == "PrintAction" && !trust_->askBeforePrint()) return;
   if (name == "BookAction") {
     showBookDialog();
+    return;
+  }
+  if (name == "ZoomInAction" || name == "ZoomOutAction" || name == "ZoomResetAction") {
+    if (name == "ZoomResetAction")
+      setZoomPercent(100);
+    else
+      zoomBy(name == "ZoomInAction" ? 1 : -1);
+    return;
+  }
+  if (name == "CopyResultsAction") {
+    CopyResults(*form_, [this](const std::string& c) { return view_->shownLine(c); });
     return;
   }
   try {
@@ -327,23 +407,159 @@ void MainWindow::showBookDialog() {
   dialog.exec();
 }
 
-void MainWindow::windowChanged() {
+QSize MainWindow::formClient(int percent) const {
   const Control& f = form_->model[form_names::kWindow];
+  const Zoom z{percent / 100.0};
+  return QSize(z(std::max(1, f.width() - kFrameWidth)), z(std::max(1, f.height() - kFrameHeight)));
+}
+
+QSize MainWindow::formWhole(int percent) const {
+  return formClient(percent) + QSize(0, Zoom{percent / 100.0}(kStatusHeight));
+}
+
+void MainWindow::windowChanged() {
   setWindowTitle(QString::fromStdString(form_->windowTitle()));
-  const QSize client(std::max(1, f.width() - kFrameWidth), std::max(1, f.height() - kFrameHeight));
-  const QSize whole(client.width(), client.height() + kStatusHeight);
-  if (size() != whole || minimumSize() != whole || maximumSize() != whole) setFixedSize(whole);
-  view_->clientResized(client);
-  status_->setGeometry(0, client.height(), client.width(), kStatusHeight);
+  // The window takes the form's size at the zoom chosen, and can be made larger
+  // (or maximized) but not smaller.
+  const QSize whole = formWhole(naturalZoom());
+  if (minimumSize() != whole) setMinimumSize(whole);
+  if (!isMaximized() && !isFullScreen() && size() != whole) resize(whole);
+  layOut();
+}
+
+void MainWindow::layOut() {
+  // A window larger than the form shows it at the largest step that fits.
+  int percent = naturalZoom();
+  for (int step : kZoomSteps) {
+    const QSize need = formWhole(step);
+    if (step > percent && need.width() <= width() && need.height() <= height()) percent = step;
+  }
+  shownZoom_ = percent;
+  const Zoom z{percent / 100.0};
+  view_->setZoom(z.factor);
+  QFont statusFont = QApplication::font(status_);
+  if (statusFont.pixelSize() > 0)
+    statusFont.setPixelSize(z(statusFont.pixelSize()));
+  else
+    statusFont.setPointSizeF(statusFont.pointSizeF() * z.factor);
+  if (status_->font() != statusFont) status_->setFont(statusFont);
+  const int statusHeight = z(kStatusHeight);
+  const QSize client = formClient(percent);
+  const QSize area(std::max(width(), client.width()),
+                   std::max(height() - statusHeight, client.height()));
+  view_->clientResized(area);
+  status_->setGeometry(0, area.height(), area.width(), statusHeight);
   status_->raise();
+}
+
+void MainWindow::setZoomPercent(int percent) {
+  int nearest = kZoomSteps[0];
+  for (int step : kZoomSteps)
+    if (std::abs(step - percent) < std::abs(nearest - percent)) nearest = step;
+  if (QSettings* s = keeper_ ? keeper_->settings() : nullptr) s->setValue(kZoomKey, nearest);
+  if (nearest == zoomPercent_) return;
+  zoomPercent_ = nearest;
+  if (isMaximized() || isFullScreen()) showNormal();
+  windowChanged();
+  // A window that has grown to take a larger zoom stays on the desktop.
+  const QRect desk = desktopArea();
+  QRect frame = frameGeometry();
+  if (desk.isValid() && !isMaximized() && !isFullScreen() && !desk.contains(frame)) {
+    frame.moveRight(std::min(frame.right(), desk.right()));
+    frame.moveBottom(std::min(frame.bottom(), desk.bottom()));
+    frame.moveLeft(std::max(frame.left(), desk.left()));
+    frame.moveTop(std::max(frame.top(), desk.top()));
+    move(frame.topLeft());
+  }
+}
+
+QRect MainWindow::desktopArea() const {
+  if (desktopArea_.isValid()) return desktopArea_;
+  QScreen* s = screen();
+  return s ? s->availableGeometry() : QRect();
+}
+
+void MainWindow::setDesktopArea(const QRect& area) {
+  desktopArea_ = area;
+  windowChanged();
+}
+
+int MainWindow::screenLimit() const {
+  const QRect desk = desktopArea();
+  if (!desk.isValid()) return std::end(kZoomSteps)[-1];
+  // The window's frame as the desktop draws it (none before it is shown).
+  const QSize frame = frameGeometry().size() - size();
+  // The form as it was made is never made smaller than that on its own.
+  int limit = 100;
+  for (int step : kZoomSteps) {
+    const QSize outer = formWhole(step) + frame;
+    if (outer.width() <= desk.width() && outer.height() <= desk.height())
+      limit = std::max(limit, step);
+  }
+  return limit;
+}
+
+int MainWindow::naturalZoom() const { return std::min(zoomPercent_, screenLimit()); }
+
+void MainWindow::zoomBy(int steps) {
+  // From the zoom shown, never past what the desktop holds.
+  const int* at = std::find(std::begin(kZoomSteps), std::end(kZoomSteps), naturalZoom());
+  if (steps > 0 && *at >= screenLimit()) return;
+  const auto index = std::clamp<std::ptrdiff_t>(at - std::begin(kZoomSteps) + steps, 0,
+                                                std::ssize(kZoomSteps) - 1);
+  setZoomPercent(kZoomSteps[index]);
+}
+
+void MainWindow::restoreZoom() {
+  QSettings* s = keeper_ ? keeper_->settings() : nullptr;
+  if (!s || !s->contains(kZoomKey)) return;
+  bool ok = false;
+  const int percent = s->value(kZoomKey).toInt(&ok);
+  if (ok && percent >= kZoomSteps[0] && percent <= std::end(kZoomSteps)[-1])
+    setZoomPercent(percent);
+}
+
+void MainWindow::changeEvent(QEvent* e) {
+  QWidget::changeEvent(e);
+  if (e->type() == QEvent::WindowStateChange && view_) layOut();
+}
+
+void MainWindow::resizeEvent(QResizeEvent* e) {
+  QWidget::resizeEvent(e);
+  // A maximized or enlarged window learns its size here.
+  if (view_) layOut();
+}
+
+bool MainWindow::eventFilter(QObject* watched, QEvent* e) {
+  if (e->type() == QEvent::Wheel) {
+    auto* wheel = static_cast<QWheelEvent*>(e);
+    auto* w = qobject_cast<QWidget*>(watched);
+    if ((wheel->modifiers() & Qt::ControlModifier) && w && w->window() == this) {
+      zoomAccumulated_ += wheel->angleDelta().y();
+      // One step a notch (120), the finer wheels of touch pads added up.
+      while (zoomAccumulated_ >= 120) {
+        zoomAccumulated_ -= 120;
+        zoomBy(1);
+      }
+      while (zoomAccumulated_ <= -120) {
+        zoomAccumulated_ += 120;
+        zoomBy(-1);
+      }
+      return true;
+    }
+  }
+  return QWidget::eventFilter(watched, e);
 }
 
 void MainWindow::centre() {
   QScreen* s = screen();
   if (!s) return;
   const QRect desk = s->availableGeometry();
-  const Control& f = form_->model[form_names::kWindow];
-  move(desk.x() + (desk.width() - f.width()) / 2, desk.y() + (desk.height() - f.height()) / 2);
+  if (isMaximized() || isFullScreen()) return;
+  // The outer size the model keeps, at the zoom shown.
+  const QSize outer = formClient(shownZoom_) + QSize(kFrameWidth, kFrameHeight);
+  move(desk.x() + (desk.width() - outer.width()) / 2,
+       desk.y() + (desk.height() - outer.height()) / 2);
 }
 
 bool MainWindow::event(QEvent* e) {

@@ -1,6 +1,7 @@
 #pragma once
 // The main window TForm1: the form's model shown by a ControlView, the two menus
 // of the sheets' tool bars, the message boxes and the desktop services.
+#include <QRect>
 #include <QWidget>
 #include <functional>
 #include <map>
@@ -40,6 +41,10 @@ class MainWindow : public QWidget {
   QAction* action(const std::string& name) const;
   QMenu* fileMenu() const { return fileMenu_; }
   QMenu* helpMenu() const { return helpMenu_; }
+  // "編集(&E)": commands on the sheet shown (結果をコピー).
+  QMenu* editMenu() const { return editMenu_; }
+  // "表示(&V)": the zoom of the sheets.
+  QMenu* viewMenu() const { return viewMenu_; }
   // "計算(&C)": the design assist.
   QMenu* calcMenu() const { return calcMenu_; }
   DesignAssist& designAssist() { return *assist_; }
@@ -59,12 +64,30 @@ class MainWindow : public QWidget {
   // "計算書の作成(&B)…": the dialog of the calculation document, with the shown
   // sheet's file already in its list when it has one.
   void showBookDialog();
+
+  // The zoom of the sheets in percent, as chosen (表示(V)) and as shown: a
+  // maximized window shows the largest step that fits it.
+  static constexpr int kZoomSteps[] = {75, 90, 100, 110, 125, 150, 175, 200};
+  int zoomPercent() const { return zoomPercent_; }
+  int shownZoomPercent() const { return shownZoom_; }
+  // Chooses a zoom (one of the steps; others are taken to the nearest) and keeps
+  // it in the settings.
+  void setZoomPercent(int percent);
+  // The zoom kept in the settings of the recent files, once they are there.
+  void restoreZoom();
+  // The desktop the window must fit into at its zoom: the screen's, unless set
+  // (tests set one of a given size).
+  void setDesktopArea(const QRect& area);
   // Told the dialog before it runs (tests drive it from here).
   std::function<void(BookDialog&)> bookDialogShown;
 
  protected:
   bool event(QEvent* e) override;
   void showEvent(QShowEvent* e) override;
+  void changeEvent(QEvent* e) override;
+  void resizeEvent(QResizeEvent* e) override;
+  // Ctrl with the wheel zooms, wherever the mouse is over the sheet.
+  bool eventFilter(QObject* watched, QEvent* e) override;
 
  private:
   class Desktop;
@@ -72,6 +95,18 @@ class MainWindow : public QWidget {
   void buildMenus();
   void runAction(const std::string& name);
   void windowChanged();
+  // The form at the zoom that the window's size shows, and the status line below.
+  void layOut();
+  void zoomBy(int steps);
+  QRect desktopArea() const;
+  // The largest step whose window fits the desktop, for the sheet shown; 100 %
+  // where none above it does.
+  int screenLimit() const;
+  // The zoom a window of its own size shows: the one chosen, as far as it fits.
+  int naturalZoom() const;
+  // The client area of the form at the model's size and `percent`.
+  QSize formClient(int percent) const;
+  QSize formWhole(int percent) const;
   void centre();
 
   std::unique_ptr<Desktop> desktop_;
@@ -79,6 +114,8 @@ class MainWindow : public QWidget {
   MessageSink* messages_;
   QMenu* fileMenu_ = nullptr;
   QMenu* helpMenu_ = nullptr;
+  QMenu* editMenu_ = nullptr;
+  QMenu* viewMenu_ = nullptr;
   QMenu* calcMenu_ = nullptr;
   QLabel* status_ = nullptr;
   std::map<std::string, QAction*> actions_;
@@ -91,6 +128,10 @@ class MainWindow : public QWidget {
   TrustView* trust_ = nullptr;
   KeyboardPaths* keyboard_ = nullptr;
   bool shownOnce_ = false;
+  int zoomPercent_ = 100;
+  int shownZoom_ = 100;
+  int zoomAccumulated_ = 0;
+  QRect desktopArea_;  // wheel turns below one notch
 };
 
 }  // namespace fundolo::gui

@@ -15,8 +15,10 @@
 #include <QPrinter>
 #include <QProgressDialog>
 #include <QRadioButton>
+#include <QScrollBar>
 #include <QToolBar>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "paint/report_page.h"
 
@@ -112,26 +114,59 @@ PagePreviewDialog::PagePreviewDialog(std::function<void(QPrinter*)> paint,
   connect(view_, &QPrintPreviewWidget::paintRequested, this, std::move(paint));
 
   auto* bar = new QToolBar(this);
-  QAction* printAction = bar->addAction(Text("印刷"));
+  // Each button has its key, shown in its tip, and takes the focus with Tab.
+  auto add = [this, bar](const char* name, const char* text, QKeySequence key) {
+    QAction* a = bar->addAction(Text(text));
+    a->setObjectName(QLatin1String(name));
+    a->setShortcut(key);
+    a->setShortcutContext(Qt::WindowShortcut);
+    a->setToolTip(Text(text) + QStringLiteral(" (") + key.toString(QKeySequence::NativeText) +
+                  QLatin1Char(')'));
+    if (QWidget* b = bar->widgetForAction(a)) b->setFocusPolicy(Qt::TabFocus);
+    return a;
+  };
+  QAction* printAction = add("PreviewPrint", "印刷", QKeySequence::Print);
   bar->addSeparator();
-  QAction* previous = bar->addAction(Text("前のページ"));
-  QAction* next = bar->addAction(Text("次のページ"));
+  QAction* previous = add("PreviewPrevious", "前のページ", QKeySequence(Qt::Key_PageUp));
+  QAction* next = add("PreviewNext", "次のページ", QKeySequence(Qt::Key_PageDown));
   page_ = new QLabel(bar);
+  page_->setObjectName(QStringLiteral("PreviewPage"));
   bar->addWidget(page_);
   bar->addSeparator();
-  QAction* zoomIn = bar->addAction(Text("拡大"));
-  QAction* zoomOut = bar->addAction(Text("縮小"));
+  QAction* zoomIn = add("PreviewZoomIn", "拡大", QKeySequence(QStringLiteral("Ctrl++")));
+  QAction* zoomOut = add("PreviewZoomOut", "縮小", QKeySequence(QStringLiteral("Ctrl+-")));
   bar->addSeparator();
-  QAction* close = bar->addAction(Text("閉じる"));
+  QAction* close = add("PreviewClose", "閉じる", QKeySequence(Qt::Key_Escape));
+  // The first and the last page, as in a viewer.
+  auto* first = new QAction(this);
+  first->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Home));
+  addAction(first);
+  auto* last = new QAction(this);
+  last->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_End));
+  addAction(last);
+  auto turnTo = [this](int page) {
+    view_->setCurrentPage(std::clamp(page, 1, std::max(1, view_->pageCount())));
+    pageShown();
+  };
   connect(printAction, &QAction::triggered, this, [this, print = std::move(print)] { print(this); });
   connect(previous, &QAction::triggered, this,
-          [this] { view_->setCurrentPage(view_->currentPage() - 1); });
-  connect(next, &QAction::triggered, this,
-          [this] { view_->setCurrentPage(view_->currentPage() + 1); });
-  connect(zoomIn, &QAction::triggered, view_, [this] { view_->zoomIn(); });
-  connect(zoomOut, &QAction::triggered, view_, [this] { view_->zoomOut(); });
+          [this, turnTo] { turnTo(view_->currentPage() - 1); });
+  connect(next, &QAction::triggered, this, [this, turnTo] { turnTo(view_->currentPage() + 1); });
+  connect(first, &QAction::triggered, this, [turnTo] { turnTo(1); });
+  connect(last, &QAction::triggered, this, [this, turnTo] { turnTo(view_->pageCount()); });
+  connect(zoomIn, &QAction::triggered, view_, [this] {
+    view_->zoomIn();
+    pageShown();
+  });
+  connect(zoomOut, &QAction::triggered, view_, [this] {
+    view_->zoomOut();
+    pageShown();
+  });
   connect(close, &QAction::triggered, this, &QDialog::accept);
   connect(view_, &QPrintPreviewWidget::previewChanged, this, &PagePreviewDialog::pageShown);
+  // Scrolling through the pages shows another page too.
+  for (QScrollBar* s : view_->findChildren<QScrollBar*>())
+    connect(s, &QScrollBar::valueChanged, this, &PagePreviewDialog::pageShown);
 
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
@@ -147,6 +182,8 @@ PagePreviewDialog::~PagePreviewDialog() = default;
 void PagePreviewDialog::pageShown() {
   page_->setText(QStringLiteral(" %1 / %2 ").arg(view_->currentPage()).arg(view_->pageCount()));
 }
+
+QString PagePreviewDialog::pageText() const { return page_->text().trimmed(); }
 
 ReportPreviewDialog::ReportPreviewDialog(const ReportJob& job, MessageSink& messages,
                                          QWidget* parent)

@@ -58,6 +58,8 @@ class PagePreviewDialog : public QDialog {
                     QWidget* parent = nullptr);
   ~PagePreviewDialog() override;
   QPrintPreviewWidget* view() const { return view_; }
+  // "2 / 6": the page shown and the number of pages.
+  QString pageText() const;
 
  private:
   void pageShown();

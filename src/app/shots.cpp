@@ -6,6 +6,7 @@
 // layout, every state that changes it (layout-*.png).
 #include <QApplication>
 #include <QDir>
+#include <QMenu>
 #include <QPixmap>
 #include <cstdio>
 #include <memory>
@@ -18,8 +19,8 @@
 #include "app/main_window.h"
 #include "app/report_dialogs.h"
 #include "app/trust_view.h"
-#include "sheet/form_names.h"
 #include "mat/mat_names.h"
+#include "sheet/form_names.h"
 #include "strip/strip_names.h"
 
 namespace sn = fundolo::strip_names;
@@ -118,6 +119,22 @@ bool SaveLayoutScreens(const QDir& dir, fundolo::MessageSink& messages) {
   f.click(fundolo::form_names::kStripSheetButton);
   StripSteps(f);
   bool ok = Save(w, dir, "layout-strip-steps.png");
+  // The menus of the tool bar, with their keys.
+  for (auto [menu, name] : {std::pair{w.fileMenu(), "layout-menu-file.png"},
+                            std::pair{w.editMenu(), "layout-menu-edit.png"},
+                            std::pair{w.viewMenu(), "layout-menu-view.png"}}) {
+    menu->adjustSize();
+    ok = Save(*menu, dir, name) && ok;
+  }
+  // The same at 150 % and 200 %, on a desktop that holds them: the layout as at
+  // 100 %, every length half as long again or twice as long.
+  w.setDesktopArea(QRect(0, 0, 3840, 2160));
+  w.setZoomPercent(150);
+  ok = Save(w, dir, "layout-strip-steps-150.png") && ok;
+  w.setZoomPercent(200);
+  ok = Save(w, dir, "layout-strip-steps-200.png") && ok;
+  w.setZoomPercent(100);
+  w.setDesktopArea(QRect());
   f.check(sn::kEccentric, true);
   f.click(sn::kFootingStepButton);
   Type(f, {{sn::kLeftSpan, "364"},
@@ -171,7 +188,7 @@ int main(int argc, char** argv) {
   fundolo::Form& f = w.form();
   bool ok = Save(w, dir, "start.png");
 
-  // The strip sheet's worked example: step ① …
+  // The strip sheet's worked example: typed, then step ① …
   f.click(fundolo::form_names::kStripSheetButton);
   Type(f, {{sn::kTitle, "A邸 X1通り"},
            {sn::kLoadW, "50"},
@@ -181,6 +198,7 @@ int main(int argc, char** argv) {
            {sn::kDepthDf, "24"},
            {sn::kFootingThicknessD, "15"},
            {sn::kRiseWidthB, "15"}});
+  ok = Save(w, dir, "strip-typed.png") && ok;
   f.click(sn::kContactPressureStepButton);
   ok = Save(w, dir, "strip-step1.png") && ok;
 

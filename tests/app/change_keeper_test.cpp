@@ -244,12 +244,23 @@ TEST_F(ChangeWindowTest, ARecoveryCopyIsWrittenAfterTheLastChangeAndGoesWithSave
   EXPECT_TRUE(fs::is_empty(dir / "state"));
 }
 
+TEST_F(ChangeWindowTest, AnAmpersandInARecentFileIsShownAndKeepsTheNumberAsAccessKey) {
+  const QString ini = QString::fromStdString((dir / "settings.ini").string());
+  window->keeper().useSettings(std::make_unique<QSettings>(ini, QSettings::IniFormat));
+  clickWidget("Panel3");
+  saveAs(dir / "A&B.nuk");
+  QMenu* recent = window->keeper().recentMenu();
+  ASSERT_EQ(recent->actions().size(), 1);
+  EXPECT_EQ(recent->actions()[0]->text(),
+            QStringLiteral("&1 ") + QString::fromStdString((dir / "A&&B.nuk").string()));
+}
+
 TEST_F(ChangeWindowTest, RecentFilesKeepTheLastEightAndDropOneThatIsGone) {
   const QString ini = QString::fromStdString((dir / "settings.ini").string());
   window->keeper().useSettings(std::make_unique<QSettings>(ini, QSettings::IniFormat));
   QMenu* recent = window->keeper().recentMenu();
   EXPECT_FALSE(recent->isEnabled());
-  EXPECT_EQ(recent->title(), QStringLiteral("最近使ったファイル"));
+  EXPECT_EQ(recent->title(), QStringLiteral("最近使ったファイル(&R)"));
   // In the file menu, right after 開く.
   const QList<QAction*> items = window->fileMenu()->actions();
   const qsizetype open = items.indexOf(window->action("OpenAction"));

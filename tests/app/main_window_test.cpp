@@ -322,7 +322,7 @@ TEST_F(WindowTest, MenusCarryTheCommandsOfBothSheets) {
   const Item file[] = {{"NewAction", "新規(&N)", "新規"},
                        {"N4", nullptr, nullptr},
                        {"OpenAction", "開く(&O)", "開く"},
-                       {"RecentFiles", "最近使ったファイル", ""},
+                       {"RecentFiles", "最近使ったファイル(&R)", ""},
                        {"N2", nullptr, nullptr},
                        {"SaveAction", "上書き保存(&S)", "上書き保存"},
                        {"SaveAsAction", "名前を付けて保存(&A)", "名前を付けて保存"},

@@ -30,6 +30,31 @@ class SheetGuiTest : public WindowTest {
   void typeAll(const Texts& texts) {
     for (const auto& [name, t] : texts) typeInto(name, QString::fromUtf8(t));
   }
+  // The inputs of step ① of the worked strip footing: W 50 kN on a run of 10 m,
+  // B 45, fe 30, Df 24, d 15, b 15.
+  void typeWorkedStrip() {
+    typeAll({{"Edit1", "50"},
+             {"Edit2", "1000"},
+             {"Edit3", "45"},
+             {"Edit4", "30"},
+             {"Edit5", "24"},
+             {"Edit6", "15"},
+             {"Edit15", "15"}});
+  }
+  // The worked strip footing on its sheet, through its steps up to `lastStep`:
+  // ② with D13 at 20 cm, ③ over 364 cm with h 60.
+  void workedStripSteps(int lastStep) {
+    clickWidget("Panel3");
+    typeWorkedStrip();
+    press("Button3", "① 計算");
+    if (lastStep < 2) return;
+    chooseItem("ComboBox1", 1);
+    typeInto("Edit8", QStringLiteral("20"));
+    press("Button1", "② 計算");
+    if (lastStep < 3) return;
+    typeAll({{"Edit10", "364"}, {"Edit13", "60"}});
+    press("Button5", "③ 計算");
+  }
   // Picks an item with the arrow keys, one step at a time, as the keyboard does.
   void chooseItem(const char* name, int index) {
     auto* cb = widget<QComboBox>(name);

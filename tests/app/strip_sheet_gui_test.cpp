@@ -19,13 +19,7 @@ class StripSheetGui : public SheetGuiTest {
 
   // Step ①: W 50 kN on a run of 10 m, B 45, fe 30, Df 24, d 15, b 15.
   void stepOne() {
-    typeAll({{"Edit1", "50"},
-             {"Edit2", "1000"},
-             {"Edit3", "45"},
-             {"Edit4", "30"},
-             {"Edit5", "24"},
-             {"Edit6", "15"},
-             {"Edit15", "15"}});
+    typeWorkedStrip();
     press("Button3", "① 計算");
     expectShown({{"Panel7", "50"},
                  {"Panel8", "10"},

@@ -59,14 +59,8 @@ class TextViewGui : public SheetGuiTest {
 
 TEST_F(TextViewGui, StripListingBesideTheSheetThenClosedAgain) {
   clickWidget("Panel3");
-  typeAll({{"Edit34", "A邸"},
-           {"Edit1", "50"},
-           {"Edit2", "1000"},
-           {"Edit3", "45"},
-           {"Edit4", "30"},
-           {"Edit5", "24"},
-           {"Edit6", "15"},
-           {"Edit15", "15"}});
+  typeInto("Edit34", QStringLiteral("A邸"));
+  typeWorkedStrip();
   press("Button3", "① 計算");
   expectClosed("Button14");
 

@@ -145,7 +145,7 @@ TEST_F(TrustGuiTest, F9AndTheCalculationMenuPressAllThreeSteps) {
   ASSERT_FALSE(status().isEmpty());
   QAction* all = window->action("RecalcAllAction");
   ASSERT_NE(all, nullptr);
-  EXPECT_EQ(all->text(), QStringLiteral("すべて計算"));
+  EXPECT_EQ(all->text(), QStringLiteral("すべて計算(&A)"));
   EXPECT_EQ(all->shortcut(), QKeySequence(Qt::Key_F9));
   ASSERT_NE(window->calcMenu(), nullptr);
   EXPECT_TRUE(window->calcMenu()->actions().contains(all));
