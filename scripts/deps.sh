@@ -4,7 +4,8 @@
 # clang with its sanitizer and libFuzzer runtimes builds the sanitizer and fuzz
 # builds (llvm gives their reports file names and lines); Google Benchmark and
 # time the benchmarks; faketime runs the tests at other hours and dates (make
-# test-clock); lintian, appstream, bash-completion and man-db check the
+# test-clock); Xvfb with openbox, wmctrl and xdotool run the window under a real X
+# server with a window manager (app.x11_frame_close); lintian, appstream, bash-completion and man-db check the
 # package, its metainfo, the completion and the manual pages. MinGW-w64 (posix
 # threads), Wine and GoogleTest's sources make and run the Windows build
 # (make test-windows).
@@ -15,6 +16,7 @@ packages=(
   fonts-ipafont-gothic
   libgtest-dev nlohmann-json3-dev
   poppler-utils faketime
+  xvfb openbox wmctrl xdotool
   locales
   desktop-file-utils libxml2-utils
   clang libclang-rt-14-dev llvm
