@@ -4,11 +4,11 @@
 # clang with its sanitizer and libFuzzer runtimes builds the sanitizer and fuzz
 # builds (llvm gives their reports file names and lines); Google Benchmark and
 # time the benchmarks; faketime runs the tests at other hours and dates (make
-# test-clock); Xvfb with openbox, wmctrl and xdotool run the window under a real X
-# server with a window manager (app.x11_frame_close); lintian, appstream, bash-completion and man-db check the
-# package, its metainfo, the completion and the manual pages. MinGW-w64 (posix
-# threads), Wine and GoogleTest's sources make and run the Windows build
-# (make test-windows).
+# test-clock); Xvfb with openbox, wmctrl and xdotool run the window under a real
+# X server with a window manager (app.x11_frame_close); lintian, appstream,
+# bash-completion and man-db check the package, its metainfo, the completion and
+# the manual pages. MinGW-w64 (posix threads), Wine and GoogleTest's sources make
+# and run the Windows build (make test-windows).
 set -euo pipefail
 packages=(
   cmake g++ make
