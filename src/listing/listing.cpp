@@ -39,7 +39,7 @@ Pieces Formula(const char* indent, std::initializer_list<formula::Line> parts) {
           if (*p.listing) out.push_back(p.listing);
           break;
         case formula::Piece::Kind::Cell:
-          out.push_back(Text(p.name));
+          out.push_back({Piece::Kind::Text, p.name, p.bound});
           break;
         case formula::Piece::Kind::Value:
           out.push_back(Value(p.name));
@@ -85,7 +85,8 @@ std::string JoinPieces(const Model& m, const Pieces& pieces) {
         out += p.s;
         break;
       case Piece::Kind::Text:
-        if (const Control* c = m.controls.find(p.s)) out += c->text();
+        if (const Control* c = m.controls.find(p.s))
+          out += p.bound && AboveBound(c->text(), p.bound) ? p.bound : c->text();
         break;
       case Piece::Kind::Value:
         out += FormatNumber(listing_table::Remembered(m, p.s));

@@ -222,7 +222,7 @@ TEST(Check, ListsEveryJudgementOfTheSheetInSheetOrder) {
       s + "pw\t0.00237\t≧\t0.002\tOK\t0.85",
       s + "Ma中\t12524\t≧\t8280\tOK\t0.67",
       s + "Ma端\t11857\t≧\t5520\tOK\t0.47",
-      s + "Qa\t54508\t≧\t9099\tOK\t0.17",
+      s + "Qa\t54441\t≧\t9099\tOK\t0.17",
       // Mae 3.62 kN·m: (1.31 / 3.62)² + (8.72 / 54.51)², (0.97 / 3.62)² + (6.47 / 54.51)²
       s + "左側ｽﾊﾟﾝ\t0.16\t≦\t1\tOK\t0.16",
       s + "右側ｽﾊﾟﾝ\t0.09\t≦\t1\tOK\t0.09",
@@ -236,7 +236,7 @@ TEST(Check, ListsEveryJudgementOfTheSheetInSheetOrder) {
       m + "pw\t0.00118\t＜\t0.002\tNG\t1.70",
       m + "Ma中\t7020\t＜\t16570\tatを増す\t2.37",
       m + "Ma端\t6647\t＜\t11047\tatを増す\t1.67",
-      m + "Qa\t91673\t≧\t18209\tOK\t0.20",
+      m + "Qa\t91970\t≧\t18209\tOK\t0.20",
   };
   auto lines = Lines(r.out);
   ASSERT_EQ(lines.size(), expected.size() + 1) << r.out;
