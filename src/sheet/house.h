@@ -14,6 +14,10 @@ struct HouseSettings {
   std::optional<double> frostDepthCm;
 };
 
+// The settings a new sheet starts with: the user's, as the window or the command
+// line set them before any sheet is made (2階建て, no frost depth unless changed).
+HouseSettings& HouseDefaults();
+
 // "平屋", "2階建て".
 inline const char* StoreysText(Storeys s) { return s == Storeys::One ? "平屋" : "2階建て"; }
 

@@ -28,7 +28,7 @@ struct Model {
   Clock clock;
   // The house the sheet belongs to, for the rules beside the calculation; never
   // written to a data file.
-  HouseSettings house;
+  HouseSettings house = HouseDefaults();
 
   // The pictures of the images, by image name (Image1, Image3, Image4).
   std::map<std::string, Drawing> drawings;

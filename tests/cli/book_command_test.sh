@@ -155,10 +155,15 @@ python3 - "$dir" <<'PY' || fail "summary against the checks"
 import csv, io, json, re, subprocess, sys
 d = sys.argv[1]
 rows = list(csv.reader(io.open(d + "/check.csv", encoding="utf-8-sig", newline="")))
-assert rows[0] == ["file", "sheet", "title", "check", "left", "relation", "right", "verdict", "ratio"], rows[0]
+assert rows[0] == ["file", "sheet", "title", "check", "left", "relation", "right", "verdict", "ratio",
+                   "category"], rows[0]
 rows = rows[1:]
 js = [json.loads(l) for l in open(d + "/check.json", encoding="utf-8")]
 js = [j for j in js if "check" in j]
+assert [r[9] for r in rows] == [j["category"] for j in js]
+# The summary's check columns are the sheets' own verdicts; the rules have a column of their own.
+rows = [r for r in rows if r[9] == "sheet"]
+js = [j for j in js if j["category"] == "sheet"]
 assert len(rows) == len(js) and rows, (len(rows), len(js))
 for r, j in zip(rows, js):
     assert r[0] == j["file"] and r[1] == j["sheet"] and r[3] == j["check"], (r, j)
