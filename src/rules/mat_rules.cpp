@@ -84,7 +84,7 @@ const std::vector<Rule> kMatRules = {
      SlabSpacing},
     {"mat.riseWidth", "立上りの幅 b（12cm以上）", kMatClause, {n::kBeamB},
      [](const Model& m) { return FieldAtLeast(m, n::kBeamB, 12); }},
-    {"mat.riseHeight", "立上りの地上部分の高さ h−Df（30cm以上）", kMatClause, {n::kBeamH, n::kDf},
+    {"mat.riseHeight", "立上りの地上部分の高さ h-Df（30cm以上）", kMatClause, {n::kBeamH, n::kDf},
      RiseHeight},
     {"mat.topBar", "立上りの上端の主筋（D13以上）", kMatClause, {n::kTopMainBars},
      [](const Model& m) { return BarAtLeast({BeamBar(m, n::kTopMainBars)}, 1.3, "D13"); }},

@@ -92,7 +92,7 @@ const std::vector<Rule> kStripRules = {
      [](const Model& m) { return FrostDepth(m, n::kDepthDf); }},
     {"strip.riseWidth", "立上りの幅 b（12cm以上）", kStripClause, {n::kRiseWidthB},
      [](const Model& m) { return FieldAtLeast(m, n::kRiseWidthB, 12); }},
-    {"strip.riseHeight", "立上りの地上部分の高さ h−Df（30cm以上）", kStripClause,
+    {"strip.riseHeight", "立上りの地上部分の高さ h-Df（30cm以上）", kStripClause,
      {n::kBeamHeightH, n::kDepthDf}, RiseHeight},
     {"strip.topBar", "立上りの上端の主筋（D13以上）", kStripClause, {n::kTopBar},
      [](const Model& m) { return BarAtLeast({BeamBar(m, n::kTopBar)}, 1.3, "D13"); }},
