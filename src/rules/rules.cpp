@@ -45,16 +45,61 @@ bool AnyRuleFails(const Model& m, RuleSheet sheet) {
   return false;
 }
 
-std::string RuleLine(const RuleRow& row) {
-  const Measure& x = row.measure;
-  std::string line = "  " + std::string(row.rule->words) + ": " + x.value;
+namespace {
+
+// Value, limit, verdict and, for a row to confirm, why.
+std::string Outcome(const Measure& x) {
+  std::string line = x.value;
   if (!x.relation.empty())
     line += " " + x.relation + " " + x.limit;
   else if (!x.limit.empty())
     line += "（基準: " + x.limit + "）";
   line += std::string(" → ") + VerdictText(x.verdict);
   if (x.verdict == Verdict::ToConfirm && !x.note.empty()) line += "（" + x.note + "）";
-  return line + "  [" + row.rule->clause + "]";
+  return line;
+}
+
+}  // namespace
+
+std::string RuleLine(const RuleRow& row) {
+  return "  " + std::string(row.rule->words) + ": " + Outcome(row.measure) + "  [" +
+         row.rule->clause + "]";
+}
+
+namespace {
+
+// The width of a text in columns of the page: two for every character outside ASCII.
+std::size_t Columns(const std::string& s) {
+  std::size_t n = 0;
+  for (std::size_t i = 0; i < s.size(); ++i) {
+    const auto c = static_cast<unsigned char>(s[i]);
+    if (c < 0x80)
+      n += 1;
+    else if (c >= 0xC0)
+      n += 2;
+  }
+  return n;
+}
+
+// What fits on a line of the report's page at its size.
+constexpr std::size_t kPageColumns = 100;
+
+}  // namespace
+
+std::vector<std::string> RuleReportLines(const Model& m, RuleSheet sheet) {
+  std::vector<std::string> lines = {kRulesHeading, HouseLine(m.house)};
+  for (const RuleRow& row : EvaluateRules(m, sheet)) {
+    lines.push_back("  " + std::string(row.rule->words));
+    const std::string outcome = "      " + Outcome(row.measure);
+    const std::string clause = "[" + std::string(row.rule->clause) + "]";
+    if (Columns(outcome) + 2 + Columns(clause) <= kPageColumns) {
+      lines.push_back(outcome + "  " + clause);
+    } else {
+      lines.push_back(outcome);
+      lines.push_back("      " + clause);
+    }
+  }
+  return lines;
 }
 
 std::string HouseLine(const HouseSettings& h) {

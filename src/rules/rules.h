@@ -62,6 +62,9 @@ inline constexpr const char* kRulesHeading = "仕様規定・追加の検定";
 // The lines of the section the listing and the report write after the sheet's
 // own lines: the heading, the house settings and one line per row.
 std::vector<std::string> RuleSectionLines(const Model& m, RuleSheet sheet);
+// The same for the report's page of its own, where a row takes two lines: its
+// words, then its value, limit, verdict and clause.
+std::vector<std::string> RuleReportLines(const Model& m, RuleSheet sheet);
 // The line of one row: "  根入れ深さ Df（24cm以上）: 30 ≧ 24 → 適合 [告示…]".
 std::string RuleLine(const RuleRow& row);
 // The house settings as the section prints them: "階数: 2階建て  凍結深度: 指定なし".
