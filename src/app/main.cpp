@@ -11,6 +11,7 @@
 
 #include "app/app_setup.h"
 #include "app/change_keeper.h"
+#include "app/rules_panel.h"
 #include "app/launch.h"
 #include "app/main_window.h"
 #include "app/test_hook.h"
@@ -62,6 +63,9 @@ int main(int argc, char** argv) {
   window.form().installedHelpPage = fundolo::gui::InstalledHelpPage().toStdString();
   // The recent files of the file menu, in the user's settings.
   window.keeper().useSettings(
+      std::make_unique<QSettings>(QStringLiteral("fundolo"), QStringLiteral("fundolo")));
+  // The house the rules beside the calculation read, in the user's settings.
+  window.rulesPanel().useSettings(
       std::make_unique<QSettings>(QStringLiteral("fundolo"), QStringLiteral("fundolo")));
   // Recovery copies in the user's state folder.
   const std::filesystem::path folder = fundolo::RecoveryStore::DefaultFolder();

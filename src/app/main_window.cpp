@@ -25,6 +25,7 @@
 #include "app/report_dialogs.h"
 #include "form/file_state.h"
 #include "sheet/form_names.h"
+#include "app/rules_panel.h"
 #include "app/trust_view.h"
 #include "checks/staleness.h"
 #include "paint/drawing_painter.h"
@@ -201,6 +202,10 @@ MainWindow::MainWindow(MessageSink* messages, QWidget* parent)
   status_->setContentsMargins(4, 0, 4, 0);
   auto widget = [this](const std::string& name) { return view_->widget(name); };
   trust_ = new TrustView(*form_, widget, status_, this);
+  rules_ = new RulesPanel(*form_, widget, this);
+  calcMenu_->addAction(rules_->toggleAction());
+  addAction(rules_->toggleAction());
+  actions_["RulesAction"] = rules_->toggleAction();
   keyboard_ = new KeyboardPaths(
       *form_, widget, [this](const std::string& s) { return view_->firstInput(s); }, this);
   form_->model.controls.onChanged = [this](const Control& c) {
@@ -209,6 +214,7 @@ MainWindow::MainWindow(MessageSink* messages, QWidget* parent)
     } else {
       view_->controlChanged(c);
       trust_->controlChanged(c);
+      rules_->controlChanged();
       if (c.kind() == ControlKind::Screen) keyboard_->screenMaybeChanged();
     }
     if (assist_) assist_->controlChanged();
@@ -229,6 +235,8 @@ MainWindow::~MainWindow() {
   // The marks and the keys go before the form whose handlers they wrap.
   delete keyboard_;
   keyboard_ = nullptr;
+  delete rules_;
+  rules_ = nullptr;
   delete trust_;
   trust_ = nullptr;
   form_->model.centerWindow = nullptr;
