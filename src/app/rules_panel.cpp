@@ -12,10 +12,10 @@
 #include <QVBoxLayout>
 
 #include "checks/headless.h"
+#include "mat/mat_names.h"
 #include "rules/rules.h"
 #include "sheet/numbers.h"
 #include "strip/strip_names.h"
-#include "mat/mat_names.h"
 
 namespace fundolo::gui {
 
@@ -49,8 +49,8 @@ RulesPanel::RulesPanel(Form& form, std::function<QWidget*(const std::string&)> w
   house->addWidget(new QLabel(QStringLiteral("階数"), this));
   storeys_ = new QComboBox(this);
   storeys_->setObjectName(QStringLiteral("RulesStoreys"));
-  storeys_->addItems({QString::fromUtf8(StoreysText(Storeys::One)),
-                      QString::fromUtf8(StoreysText(Storeys::Two))});
+  storeys_->addItems(
+      {QString::fromUtf8(StoreysText(Storeys::One)), QString::fromUtf8(StoreysText(Storeys::Two))});
   house->addWidget(storeys_);
   house->addSpacing(16);
   house->addWidget(new QLabel(QStringLiteral("凍結深度"), this));
@@ -163,8 +163,8 @@ void RulesPanel::refresh() {
   const Screen screen = form_.screen();
   std::vector<rules::RuleRow> rows;
   if (screen != Screen::Start)
-    rows = rules::EvaluateRules(form_.model, screen == Screen::Strip ? rules::RuleSheet::Strip
-                                                                     : rules::RuleSheet::Mat);
+    rows = rules::EvaluateRules(
+        form_.model, screen == Screen::Strip ? rules::RuleSheet::Strip : rules::RuleSheet::Mat);
   table_->setRowCount(static_cast<int>(rows.size()));
   inputs_.clear();
   int fails = 0, toConfirm = 0;
@@ -193,12 +193,13 @@ void RulesPanel::refresh() {
     inputs_.push_back({r.rule->inputs.begin(), r.rule->inputs.end()});
   }
   if (!rows.empty()) table_->resizeColumnsToContents();
-  heading_->setText(rows.empty() ? QStringLiteral("シートを開くと、その仕様規定と追加の検定が並びます")
-                                 : QStringLiteral("%1: 不適合 %2 件、確認 %3 件、全 %4 件")
-                                       .arg(QString::fromUtf8(SheetName(screen)))
-                                       .arg(fails)
-                                       .arg(toConfirm)
-                                       .arg(rows.size()));
+  heading_->setText(rows.empty()
+                        ? QStringLiteral("シートを開くと、その仕様規定と追加の検定が並びます")
+                        : QStringLiteral("%1: 不適合 %2 件、確認 %3 件、全 %4 件")
+                              .arg(QString::fromUtf8(SheetName(screen)))
+                              .arg(fails)
+                              .arg(toConfirm)
+                              .arg(rows.size()));
   placeMark(fails > 0);
 }
 

@@ -8,7 +8,8 @@ namespace fundolo {
 std::vector<CheckResult> RuleChecks(const Model& m, Screen sheet) {
   std::vector<CheckResult> out;
   if (sheet == Screen::Start) return out;
-  const rules::RuleSheet s = sheet == Screen::Strip ? rules::RuleSheet::Strip : rules::RuleSheet::Mat;
+  const rules::RuleSheet s =
+      sheet == Screen::Strip ? rules::RuleSheet::Strip : rules::RuleSheet::Mat;
   for (const rules::RuleRow& row : rules::EvaluateRules(m, s)) {
     CheckResult c;
     c.name = row.rule->words;

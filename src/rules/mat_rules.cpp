@@ -11,9 +11,7 @@ namespace {
 
 namespace n = mat_names;
 
-constexpr const char* kBearingClause = "平成12年建設省告示第1347号 第1第1項";
 constexpr const char* kMatClause = "平成12年建設省告示第1347号 第1第3項";
-constexpr const char* kCoverClause = "建築基準法施行令第79条";
 constexpr const char* kSpanClause =
     "日本建築学会「鉄筋コンクリート構造計算規準」長方形スラブの応力（Lx は短辺）";
 
@@ -62,49 +60,80 @@ Measure SlabSpacing(const Model& m) {
   return AtMost(widest, 30);
 }
 
-Measure RiseHeight(const Model& m) {
-  const std::optional<Ext> h = FieldNumber(m, n::kBeamH);
-  const std::optional<Ext> df = FieldNumber(m, n::kDf);
-  return AtLeast(h && df ? std::optional<Ext>(*h - *df) : std::nullopt, 30);
-}
-
 const std::vector<Rule> kMatRules = {
-    {"mat.bearing", "許容応力度 qa（べた基礎は20kN/㎡以上、未満は基礎ぐい）", kBearingClause,
-     {n::kQa}, [](const Model& m) { return FieldAtLeast(m, n::kQa, 20); }},
-    {"mat.thickness", "底盤の厚さ d（12cm以上）", kMatClause, {n::kSlabD},
+    {"mat.bearing",
+     "許容応力度 qa（べた基礎は20kN/㎡以上、未満は基礎ぐい）",
+     kBearingClause,
+     {n::kQa},
+     [](const Model& m) { return FieldAtLeast(m, n::kQa, 20); }},
+    {"mat.thickness",
+     "底盤の厚さ d（12cm以上）",
+     kMatClause,
+     {n::kSlabD},
      [](const Model& m) { return FieldAtLeast(m, n::kSlabD, 12); }},
-    {"mat.df", "根入れの深さ Df（12cm以上）", kMatClause, {n::kDf},
+    {"mat.df",
+     "根入れの深さ Df（12cm以上）",
+     kMatClause,
+     {n::kDf},
      [](const Model& m) { return FieldAtLeast(m, n::kDf, 12); }},
-    {"mat.frost", "根入れの深さ Df（凍結深度以上）", kMatClause, {n::kDf},
+    {"mat.frost",
+     words::kFrost,
+     kMatClause,
+     {n::kDf},
      [](const Model& m) { return FrostDepth(m, n::kDf); }},
-    {"mat.slabBars", "底盤の補強筋の径（縦横ともD10以上）", kMatClause,
-     {n::kTopBarLx, n::kTopBarLy, n::kBottomBarLx, n::kBottomBarLy}, SlabBarSizes},
-    {"mat.slabPitch", "底盤の補強筋の間隔（縦横とも30cm以下）", kMatClause,
+    {"mat.slabBars",
+     "底盤の補強筋の径（縦横ともD10以上）",
+     kMatClause,
+     {n::kTopBarLx, n::kTopBarLy, n::kBottomBarLx, n::kBottomBarLy},
+     SlabBarSizes},
+    {"mat.slabPitch",
+     "底盤の補強筋の間隔（縦横とも30cm以下）",
+     kMatClause,
      {n::kTopSpacingLx, n::kTopSpacingLy, n::kBottomSpacingLx, n::kBottomSpacingLy},
      SlabSpacing},
-    {"mat.riseWidth", "立上りの幅 b（12cm以上）", kMatClause, {n::kBeamB},
+    {"mat.riseWidth",
+     words::kRiseWidth,
+     kMatClause,
+     {n::kBeamB},
      [](const Model& m) { return FieldAtLeast(m, n::kBeamB, 12); }},
-    {"mat.riseHeight", "立上りの地上部分の高さ h-Df（30cm以上）", kMatClause, {n::kBeamH, n::kDf},
-     RiseHeight},
-    {"mat.topBar", "立上りの上端の主筋（D13以上）", kMatClause, {n::kTopMainBars},
+    {"mat.riseHeight",
+     words::kRiseHeight,
+     kMatClause,
+     {n::kBeamH, n::kDf},
+     [](const Model& m) { return RiseHeight(m, n::kBeamH, n::kDf); }},
+    {"mat.topBar",
+     words::kTopBar,
+     kMatClause,
+     {n::kTopMainBars},
      [](const Model& m) { return BarAtLeast({BeamBar(m, n::kTopMainBars)}, 1.3, "D13"); }},
-    {"mat.bottomBar", "立上りの下部の主筋（D13以上）", kMatClause, {n::kBottomMainBars},
+    {"mat.bottomBar",
+     words::kBottomBar,
+     kMatClause,
+     {n::kBottomMainBars},
      [](const Model& m) { return BarAtLeast({BeamBar(m, n::kBottomMainBars)}, 1.3, "D13"); }},
-    {"mat.risePitch", "立上りの補強筋の間隔（30cm以下）", kMatClause,
+    {"mat.risePitch",
+     words::kRisePitch,
+     kMatClause,
      {n::kStirrupSpacing, n::kStirrupHooks},
-     [](const Model& m) {
-       if (!m.controls[n::kStirrupHooks].checked())
-         return ToConfirm("-", "30", "せん断補強筋を入れていない：図面で確認する");
-       return FieldAtMost(m, n::kStirrupSpacing, 30);
-     }},
-    {"mat.span", "短辺 Lx ≦ 長辺 Ly（cm）", kSpanClause, {n::kLx, n::kLy},
+     [](const Model& m) { return RisePitch(m, n::kStirrupHooks, n::kStirrupSpacing); }},
+    {"mat.span",
+     "短辺 Lx ≦ 長辺 Ly（cm）",
+     kSpanClause,
+     {n::kLx, n::kLy},
      [](const Model& m) { return AtMostValue(FieldNumber(m, n::kLx), FieldNumber(m, n::kLy)); }},
-    {"mat.coverSlab", "底盤の下端のかぶり厚さ sd（6cm以上）", kCoverClause, {n::kSlabSd},
+    {"mat.coverSlab",
+     "底盤の下端のかぶり厚さ sd（6cm以上）",
+     kCoverClause,
+     {n::kSlabSd},
      [](const Model& m) { return CoverAtLeast(m, n::kSlabSd, 0, 6); }},
-    {"mat.coverBottom", "基礎梁の下端のかぶり厚さ sd（最も外側の鉄筋まで、6cm以上）", kCoverClause,
+    {"mat.coverBottom",
+     words::kCoverBottom,
+     kCoverClause,
      {n::kBeamSd, n::kStirrupHooks},
      [](const Model& m) { return CoverAtLeast(m, n::kBeamSd, StirrupDiameter(m), 6); }},
-    {"mat.coverTop", "立上りの上端のかぶり厚さ su（最も外側の鉄筋まで、4cm以上）", kCoverClause,
+    {"mat.coverTop",
+     words::kCoverTop,
+     kCoverClause,
      {n::kBeamSu, n::kStirrupHooks},
      [](const Model& m) { return CoverAtLeast(m, n::kBeamSu, StirrupDiameter(m), 4); }},
 };

@@ -89,6 +89,17 @@ Measure CoverAtLeast(const Model& m, const char* cover, double stirrupDiameter, 
   return AtLeast(c, limit, text);
 }
 
+Measure RiseHeight(const Model& m, const char* h, const char* df) {
+  const std::optional<Ext> hv = FieldNumber(m, h), dv = FieldNumber(m, df);
+  return AtLeast(hv && dv ? std::optional<Ext>(*hv - *dv) : std::nullopt, 30);
+}
+
+Measure RisePitch(const Model& m, const char* stirrups, const char* spacing) {
+  if (!m.controls[stirrups].checked())
+    return ToConfirm("-", "30", "せん断補強筋を入れていない：図面で確認する");
+  return FieldAtMost(m, spacing, 30);
+}
+
 Measure FrostDepth(const Model& m, const char* df) {
   if (!m.house.frostDepthCm) return NotApplicable();
   return AtLeast(FieldNumber(m, df), *m.house.frostDepthCm, m.text(df));

@@ -27,7 +27,7 @@ const char* VerdictText(Verdict v);
 struct Measure {
   std::string value, relation, limit;
   Verdict verdict = Verdict::ToConfirm;
-  std::string note;  // why the row asks to be confirmed
+  std::string note;     // why the row asks to be confirmed
   bool applies = true;  // false: the row is left out (no frost depth is set)
 };
 

@@ -12,9 +12,7 @@ namespace {
 
 namespace n = strip_names;
 
-constexpr const char* kBearingClause = "平成12年建設省告示第1347号 第1第1項";
 constexpr const char* kStripClause = "平成12年建設省告示第1347号 第1第4項";
-constexpr const char* kCoverClause = "建築基準法施行令第79条";
 constexpr const char* kShearClause =
     "日本建築学会「鉄筋コンクリート構造計算規準」長期許容せん断力（Q ≦ fs・b・j）";
 
@@ -45,12 +43,6 @@ Measure FootingWidth(const Model& m) {
   return ToConfirm(B ? FormatNumber(*B) : "未入力", limit, "表の数値と照らして確認する");
 }
 
-Measure RiseHeight(const Model& m) {
-  const std::optional<Ext> h = FieldNumber(m, n::kBeamHeightH);
-  const std::optional<Ext> df = FieldNumber(m, n::kDepthDf);
-  return AtLeast(h && df ? std::optional<Ext>(*h - *df) : std::nullopt, 30);
-}
-
 // The footing slab's shear per metre of footing: the soil pressure over the
 // cantilever, (B − b)/2 (all of B − b for the eccentric footing, as the sheet's
 // moment takes it), against fs × j × 100 cm with the footing's own lever arm.
@@ -63,7 +55,8 @@ Measure FootingShear(const Model& m) {
   const auto sValue = FieldNumber(m, n::kCoverS);
   if (!W || !L || !B || !b || !d || !fc || (cover && !sValue) || *L <= 0 || *B <= 0)
     return ToConfirm("未入力", "未入力", "W・L・B・b・d・s・Fc の入力がない");
-  const double phi = strip_rebar::Chosen(strip_rebar::kFooting, m.controls[n::kFootingBar]).diameter;
+  const double phi =
+      strip_rebar::Chosen(strip_rebar::kFooting, m.controls[n::kFootingBar]).diameter;
   // σe as step ① takes it, in kN/㎡, from the values it stores.
   const double Wd = Store(*W), Ld = Store(*L / 100), Bd = Store(*B / 100);
   const double sigmaE = Round2(Div(Wd, static_cast<Ext>(Ld) * Bd));
@@ -79,44 +72,80 @@ Measure FootingShear(const Model& m) {
 }
 
 const std::vector<Rule> kStripRules = {
-    {"strip.bearing", "許容地耐力 fe（布基礎は30kN/㎡以上、未満はべた基礎か基礎ぐい）",
-     kBearingClause, {n::kBearingFe},
+    {"strip.bearing",
+     "許容地耐力 fe（布基礎は30kN/㎡以上、未満はべた基礎か基礎ぐい）",
+     kBearingClause,
+     {n::kBearingFe},
      [](const Model& m) { return FieldAtLeast(m, n::kBearingFe, 30); }},
-    {"strip.width", "底盤の幅 B（地耐力と階数による告示の表の数値以上）", kStripClause,
-     {n::kFootingWidthB, n::kBearingFe}, FootingWidth},
-    {"strip.thickness", "底盤の厚さ d（15cm以上）", kStripClause, {n::kFootingThicknessD},
+    {"strip.width",
+     "底盤の幅 B（地耐力と階数による告示の表の数値以上）",
+     kStripClause,
+     {n::kFootingWidthB, n::kBearingFe},
+     FootingWidth},
+    {"strip.thickness",
+     "底盤の厚さ d（15cm以上）",
+     kStripClause,
+     {n::kFootingThicknessD},
      [](const Model& m) { return FieldAtLeast(m, n::kFootingThicknessD, 15); }},
-    {"strip.df", "根入れの深さ Df（24cm以上）", kStripClause, {n::kDepthDf},
+    {"strip.df",
+     "根入れの深さ Df（24cm以上）",
+     kStripClause,
+     {n::kDepthDf},
      [](const Model& m) { return FieldAtLeast(m, n::kDepthDf, 24); }},
-    {"strip.frost", "根入れの深さ Df（凍結深度以上）", kStripClause, {n::kDepthDf},
+    {"strip.frost",
+     words::kFrost,
+     kStripClause,
+     {n::kDepthDf},
      [](const Model& m) { return FrostDepth(m, n::kDepthDf); }},
-    {"strip.riseWidth", "立上りの幅 b（12cm以上）", kStripClause, {n::kRiseWidthB},
+    {"strip.riseWidth",
+     words::kRiseWidth,
+     kStripClause,
+     {n::kRiseWidthB},
      [](const Model& m) { return FieldAtLeast(m, n::kRiseWidthB, 12); }},
-    {"strip.riseHeight", "立上りの地上部分の高さ h-Df（30cm以上）", kStripClause,
-     {n::kBeamHeightH, n::kDepthDf}, RiseHeight},
-    {"strip.topBar", "立上りの上端の主筋（D13以上）", kStripClause, {n::kTopBar},
+    {"strip.riseHeight",
+     words::kRiseHeight,
+     kStripClause,
+     {n::kBeamHeightH, n::kDepthDf},
+     [](const Model& m) { return RiseHeight(m, n::kBeamHeightH, n::kDepthDf); }},
+    {"strip.topBar",
+     words::kTopBar,
+     kStripClause,
+     {n::kTopBar},
      [](const Model& m) { return BarAtLeast({BeamBar(m, n::kTopBar)}, 1.3, "D13"); }},
-    {"strip.bottomBar", "立上りの下部の主筋（D13以上）", kStripClause, {n::kBottomBar},
+    {"strip.bottomBar",
+     words::kBottomBar,
+     kStripClause,
+     {n::kBottomBar},
      [](const Model& m) { return BarAtLeast({BeamBar(m, n::kBottomBar)}, 1.3, "D13"); }},
-    {"strip.footingPitch", "底盤の補強筋の間隔（30cm以下）", kStripClause, {n::kFootingBarPitch},
+    {"strip.footingPitch",
+     "底盤の補強筋の間隔（30cm以下）",
+     kStripClause,
+     {n::kFootingBarPitch},
      [](const Model& m) { return FieldAtMost(m, n::kFootingBarPitch, 30); }},
-    {"strip.risePitch", "立上りの補強筋の間隔（30cm以下）", kStripClause,
+    {"strip.risePitch",
+     words::kRisePitch,
+     kStripClause,
      {n::kStirrupPitch, n::kShearRebar},
-     [](const Model& m) {
-       if (!m.controls[n::kShearRebar].checked())
-         return ToConfirm("-", "30", "せん断補強筋を入れていない：図面で確認する");
-       return FieldAtMost(m, n::kStirrupPitch, 30);
-     }},
-    {"strip.footingShear", "フーチングのせん断力 Q ≦ 許容せん断力 Qa（N、1m当り）", kShearClause,
+     [](const Model& m) { return RisePitch(m, n::kShearRebar, n::kStirrupPitch); }},
+    {"strip.footingShear",
+     "フーチングのせん断力 Q ≦ 許容せん断力 Qa（N、1m当り）",
+     kShearClause,
      {n::kFootingThicknessD, n::kFootingWidthB, n::kRiseWidthB, n::kCoverS, n::kFootingBar,
       n::kLoadW, n::kLengthL, n::kConcreteFc},
      FootingShear},
-    {"strip.coverFooting", "底盤のかぶり厚さ s（6cm以上）", kCoverClause, {n::kCoverS},
+    {"strip.coverFooting",
+     "底盤のかぶり厚さ s（6cm以上）",
+     kCoverClause,
+     {n::kCoverS},
      [](const Model& m) { return CoverAtLeast(m, n::kCoverS, 0, 6); }},
-    {"strip.coverBottom", "基礎梁の下端のかぶり厚さ sd（最も外側の鉄筋まで、6cm以上）", kCoverClause,
+    {"strip.coverBottom",
+     words::kCoverBottom,
+     kCoverClause,
      {n::kBeamCoverSd, n::kShearRebar},
      [](const Model& m) { return CoverAtLeast(m, n::kBeamCoverSd, StirrupDiameter(m), 6); }},
-    {"strip.coverTop", "立上りの上端のかぶり厚さ su（最も外側の鉄筋まで、4cm以上）", kCoverClause,
+    {"strip.coverTop",
+     words::kCoverTop,
+     kCoverClause,
      {n::kBeamCoverSu, n::kShearRebar},
      [](const Model& m) { return CoverAtLeast(m, n::kBeamCoverSu, StirrupDiameter(m), 4); }},
 };

@@ -17,10 +17,9 @@
 namespace fundolo::gui::test {
 namespace {
 
-const Texts kWorkedStrip = {
-    {"Edit1", "50"}, {"Edit2", "1000"}, {"Edit3", "45"}, {"Edit4", "30"},   {"Edit5", "24"},
-    {"Edit6", "15"}, {"Edit15", "15"},  {"Edit8", "20"}, {"Edit10", "364"}, {"Edit13", "60"},
-    {"Edit14", "4"}};
+const Texts kWorkedStrip = {{"Edit1", "50"},   {"Edit2", "1000"}, {"Edit3", "45"},  {"Edit4", "30"},
+                            {"Edit5", "24"},   {"Edit6", "15"},   {"Edit15", "15"}, {"Edit8", "20"},
+                            {"Edit10", "364"}, {"Edit13", "60"},  {"Edit14", "4"}};
 
 class RulesPanelGui : public SheetGuiTest {
  protected:

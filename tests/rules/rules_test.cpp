@@ -152,8 +152,13 @@ TEST_F(StripRules, FrostDepthOnlyWhereOneIsSet) {
 // the double 1666.5 and rounded up: 1667; j = (15 − 6 − 0.65) x 0.875 = 7.306;
 // Qa = 70 x 7.306 x 100 = 51142.
 TEST_F(StripRules, TheFootingShearByHand) {
-  typeAll({{"Edit1", "50"}, {"Edit2", "1000"}, {"Edit3", "45"}, {"Edit4", "30"},
-           {"Edit5", "24"}, {"Edit6", "15"}, {"Edit15", "15"}});
+  typeAll({{"Edit1", "50"},
+           {"Edit2", "1000"},
+           {"Edit3", "45"},
+           {"Edit4", "30"},
+           {"Edit5", "24"},
+           {"Edit6", "15"},
+           {"Edit15", "15"}});
   choose("ComboBox1", 1);
   Expect(*this, {"strip.footingShear", {}, "1667", "≦", "51142", kOk}, row("strip.footingShear"));
   // Without the cover: j = (15 − 7) x 0.875 = 7; Qa = 49000.
@@ -249,7 +254,9 @@ TEST_F(MatRules, TheSectionNamesTheHouseAndEveryRow) {
   type("Edit26", "30");
   bool found = false;
   for (const std::string& l : rules::RuleSectionLines(m(), RuleSheet::Mat))
-    found |= l == "  根入れの深さ Df（凍結深度以上）: 30 ＜ 45 → 不適合  [平成12年建設省告示第1347号 第1第3項]";
+    found |= l ==
+             "  根入れの深さ Df（凍結深度以上）: 30 ＜ 45 → 不適合  [平成12年建設省告示第1347号 "
+             "第1第3項]";
   EXPECT_TRUE(found);
   EXPECT_TRUE(rules::AnyRuleFails(m(), RuleSheet::Mat));
 }
