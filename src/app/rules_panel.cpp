@@ -100,6 +100,11 @@ RulesPanel::RulesPanel(Form& form, std::function<QWidget*(const std::string&)> w
   connect(toggle_, &QAction::toggled, this, [this](bool on) {
     if (on) {
       refresh();
+      // Docked at the right edge of the window the first time, as the user then leaves it.
+      if (!placed_) {
+        placed_ = true;
+        move(window_->frameGeometry().topRight() + QPoint(4, 0));
+      }
       show();
       raise();
     } else {

@@ -73,6 +73,7 @@ class RulesPanel : public QWidget {
   std::vector<std::vector<std::string>> inputs_;  // per row, the inputs it reads
   std::unique_ptr<QSettings> settings_;
   QTimer timer_;
+  bool placed_ = false;
 };
 
 }  // namespace fundolo::gui
