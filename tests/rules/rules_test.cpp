@@ -40,13 +40,12 @@ struct Case {
   Verdict verdict;
 };
 
-void Expect(RulesTest& t, const Case& k, const std::optional<rules::RuleRow>& r) {
+void Expect(const Case& k, const std::optional<rules::RuleRow>& r) {
   ASSERT_TRUE(r.has_value()) << k.id;
   EXPECT_EQ(r->measure.value, k.value);
   EXPECT_EQ(r->measure.relation, k.relation);
   EXPECT_EQ(r->measure.limit, k.limit);
   EXPECT_EQ(r->measure.verdict, k.verdict);
-  (void)t;
 }
 
 constexpr Verdict kOk = Verdict::Conforms, kNg = Verdict::Fails, kAsk = Verdict::ToConfirm;
@@ -90,20 +89,20 @@ TEST_F(StripRules, EachLimitBelowAtAndAbove) {
   for (const Case& k : kStripCases) {
     SCOPED_TRACE(std::string(k.id) + " " + (k.typed.empty() ? "" : k.typed[0].second));
     typeAll(k.typed);
-    Expect(*this, k, row(k.id));
+    Expect(k, row(k.id));
   }
 }
 
 TEST_F(StripRules, MainBarsOfTheRiseAtLeastD13) {
   // Items: 1-D10, 1-D13, 1-D16, 2-D10, ...
   choose("ComboBox2", 0);
-  Expect(*this, {"strip.topBar", {}, "1-D10", "＜", "D13", kNg}, row("strip.topBar"));
+  Expect({"strip.topBar", {}, "1-D10", "＜", "D13", kNg}, row("strip.topBar"));
   choose("ComboBox2", 1);
-  Expect(*this, {"strip.topBar", {}, "1-D13", "≧", "D13", kOk}, row("strip.topBar"));
+  Expect({"strip.topBar", {}, "1-D13", "≧", "D13", kOk}, row("strip.topBar"));
   choose("ComboBox3", 3);
-  Expect(*this, {"strip.bottomBar", {}, "2-D10", "＜", "D13", kNg}, row("strip.bottomBar"));
+  Expect({"strip.bottomBar", {}, "2-D10", "＜", "D13", kNg}, row("strip.bottomBar"));
   choose("ComboBox3", 7);
-  Expect(*this, {"strip.bottomBar", {}, "2-D19", "≧", "D13", kOk}, row("strip.bottomBar"));
+  Expect({"strip.bottomBar", {}, "2-D19", "≧", "D13", kOk}, row("strip.bottomBar"));
 }
 
 TEST_F(StripRules, StirrupsMoveTheOutermostBarAndGiveTheRisePitch) {
@@ -114,12 +113,12 @@ TEST_F(StripRules, StirrupsMoveTheOutermostBarAndGiveTheRisePitch) {
   check("CheckBox1", true);
   choose("ComboBox4", 1);  // D13: 1.3 cm
   type("Edit17", "30");
-  Expect(*this, {"strip.risePitch", {}, "30", "≦", "30", kOk}, row("strip.risePitch"));
+  Expect({"strip.risePitch", {}, "30", "≦", "30", kOk}, row("strip.risePitch"));
   type("Edit17", "35");
-  Expect(*this, {"strip.risePitch", {}, "35", "＞", "30", kNg}, row("strip.risePitch"));
+  Expect({"strip.risePitch", {}, "35", "＞", "30", kNg}, row("strip.risePitch"));
   // 5 − 1.3 = 3.7 < 4; 6 − 1.3 = 4.7 < 6
-  Expect(*this, {"strip.coverTop", {}, "3.7", "＜", "4", kNg}, row("strip.coverTop"));
-  Expect(*this, {"strip.coverBottom", {}, "4.7", "＜", "6", kNg}, row("strip.coverBottom"));
+  Expect({"strip.coverTop", {}, "3.7", "＜", "4", kNg}, row("strip.coverTop"));
+  Expect({"strip.coverBottom", {}, "4.7", "＜", "6", kNg}, row("strip.coverBottom"));
 }
 
 TEST_F(StripRules, TheFootingWidthIsLeftToTheEngineerWithItsBandOfTheTable) {
@@ -142,9 +141,9 @@ TEST_F(StripRules, FrostDepthOnlyWhereOneIsSet) {
   type("Edit5", "24");
   EXPECT_FALSE(row("strip.frost"));
   m().house.frostDepthCm = 30;
-  Expect(*this, {"strip.frost", {}, "24", "＜", "30", kNg}, row("strip.frost"));
+  Expect({"strip.frost", {}, "24", "＜", "30", kNg}, row("strip.frost"));
   type("Edit5", "30");
-  Expect(*this, {"strip.frost", {}, "30", "≧", "30", kOk}, row("strip.frost"));
+  Expect({"strip.frost", {}, "30", "≧", "30", kOk}, row("strip.frost"));
 }
 
 // The worked footing of the guide: W 50 kN, L 10 m, B 45 cm, b 15 cm, d 15 cm, s 6,
@@ -160,23 +159,20 @@ TEST_F(StripRules, TheFootingShearByHand) {
            {"Edit6", "15"},
            {"Edit15", "15"}});
   choose("ComboBox1", 1);
-  Expect(*this, {"strip.footingShear", {}, "1667", "≦", "51142", kOk}, row("strip.footingShear"));
+  Expect({"strip.footingShear", {}, "1667", "≦", "51142", kOk}, row("strip.footingShear"));
   // Without the cover: j = (15 − 7) x 0.875 = 7; Qa = 49000.
   type("Edit7", "-");
-  Expect(*this, {"strip.footingShear", {}, "1667", "≦", "49000", kOk}, row("strip.footingShear"));
+  Expect({"strip.footingShear", {}, "1667", "≦", "49000", kOk}, row("strip.footingShear"));
   // 300 kN on a 1 m x 1 m footing: σe 300; Q = 300 x 0.425 x 1000 = 127500 > 49000.
   typeAll({{"Edit1", "300"}, {"Edit2", "100"}, {"Edit3", "100"}});
-  Expect(*this, {"strip.footingShear", {}, "127500", "＞", "49000", kNg},
-         row("strip.footingShear"));
+  Expect({"strip.footingShear", {}, "127500", "＞", "49000", kNg}, row("strip.footingShear"));
   // The eccentric footing cantilevers over all of B − b: Q = 300 x 0.85 x 1000.
   check("CheckBox5", true);
-  Expect(*this, {"strip.footingShear", {}, "255000", "＞", "49000", kNg},
-         row("strip.footingShear"));
+  Expect({"strip.footingShear", {}, "255000", "＞", "49000", kNg}, row("strip.footingShear"));
   // Fc 24 caps fs at 73: Qa = 73 x 7 x 100.
   check("CheckBox5", false);
   choose("ComboBox13", 2);
-  Expect(*this, {"strip.footingShear", {}, "127500", "＞", "51100", kNg},
-         row("strip.footingShear"));
+  Expect({"strip.footingShear", {}, "127500", "＞", "51100", kNg}, row("strip.footingShear"));
   type("Edit1", "");
   EXPECT_EQ(row("strip.footingShear")->measure.verdict, kAsk);
 }
@@ -218,7 +214,7 @@ TEST_F(MatRules, EachLimitBelowAtAndAbove) {
   for (const Case& k : kMatCases) {
     SCOPED_TRACE(std::string(k.id) + " " + (k.typed.empty() ? "" : k.typed[0].second));
     typeAll(k.typed);
-    Expect(*this, k, row(k.id));
+    Expect(k, row(k.id));
   }
 }
 
@@ -226,22 +222,22 @@ TEST_F(MatRules, TheSingleMeshLaysOnlyTheTopBars) {
   typeAll({{"Edit28", "20"}, {"Edit31", "20"}, {"Edit30", "40"}, {"Edit42", "40"}});
   EXPECT_EQ(row("mat.slabPitch")->measure.verdict, kNg);
   check("CheckBox3", true);
-  Expect(*this, {"mat.slabPitch", {}, "20", "≦", "30", kOk}, row("mat.slabPitch"));
-  Expect(*this, {"mat.slabBars", {}, "D10", "≧", "D10", kOk}, row("mat.slabBars"));
+  Expect({"mat.slabPitch", {}, "20", "≦", "30", kOk}, row("mat.slabPitch"));
+  Expect({"mat.slabBars", {}, "D10", "≧", "D10", kOk}, row("mat.slabBars"));
 }
 
 TEST_F(MatRules, MainBarsAndStirrupsOfTheRise) {
   // Items 1-D10, 1-D13, 1-D16, 1-D19, 2-D10, ...
   choose("ComboBox8", 4);
-  Expect(*this, {"mat.topBar", {}, "2-D10", "＜", "D13", kNg}, row("mat.topBar"));
+  Expect({"mat.topBar", {}, "2-D10", "＜", "D13", kNg}, row("mat.topBar"));
   choose("ComboBox9", 5);
-  Expect(*this, {"mat.bottomBar", {}, "2-D13", "≧", "D13", kOk}, row("mat.bottomBar"));
+  Expect({"mat.bottomBar", {}, "2-D13", "≧", "D13", kOk}, row("mat.bottomBar"));
   type("Edit37", "5");
   check("CheckBox2", true);
   choose("ComboBox10", 3);  // 2-D13
   type("Edit39", "10");
-  Expect(*this, {"mat.coverTop", {}, "3.7", "＜", "4", kNg}, row("mat.coverTop"));
-  Expect(*this, {"mat.risePitch", {}, "10", "≦", "30", kOk}, row("mat.risePitch"));
+  Expect({"mat.coverTop", {}, "3.7", "＜", "4", kNg}, row("mat.coverTop"));
+  Expect({"mat.risePitch", {}, "10", "≦", "30", kOk}, row("mat.risePitch"));
 }
 
 TEST_F(MatRules, TheSectionNamesTheHouseAndEveryRow) {
