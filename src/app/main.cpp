@@ -11,6 +11,7 @@
 
 #include "app/app_setup.h"
 #include "app/change_keeper.h"
+#include "app/rules_panel.h"
 #include "app/launch.h"
 #include "app/main_window.h"
 #include "app/test_hook.h"
@@ -67,6 +68,9 @@ int main(int argc, char** argv) {
   window.keeper().useSettings(
       std::make_unique<QSettings>(QStringLiteral("fundolo"), QStringLiteral("fundolo")));
   window.restoreZoom();
+  // The house the rules beside the calculation read, in the user's settings.
+  window.rulesPanel().useSettings(
+      std::make_unique<QSettings>(QStringLiteral("fundolo"), QStringLiteral("fundolo")));
   // Recovery copies in the user's state folder.
   const std::filesystem::path folder = fundolo::RecoveryStore::DefaultFolder();
   if (!folder.empty()) window.keeper().keepRecoveryCopies(QString::fromStdString(folder.string()));

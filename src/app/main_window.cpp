@@ -33,6 +33,7 @@
 #include "app/ratio_tips.h"
 #include "app/report_dialogs.h"
 #include "app/sheet_copy.h"
+#include "app/rules_panel.h"
 #include "app/trust_view.h"
 #include "checks/staleness.h"
 #include "form/file_state.h"
@@ -253,6 +254,10 @@ MainWindow::MainWindow(MessageSink* messages, QWidget* parent)
   status_->setContentsMargins(4, 0, 4, 0);
   auto widget = [this](const std::string& name) { return view_->widget(name); };
   trust_ = new TrustView(*form_, widget, status_, this);
+  rules_ = new RulesPanel(*form_, widget, this);
+  calcMenu_->addAction(rules_->toggleAction());
+  addAction(rules_->toggleAction());
+  actions_["RulesAction"] = rules_->toggleAction();
   keyboard_ = new KeyboardPaths(
       *form_, widget, [this](const std::string& s) { return view_->firstInput(s); }, this);
   form_->model.controls.onChanged = [this](const Control& c) {
@@ -261,6 +266,7 @@ MainWindow::MainWindow(MessageSink* messages, QWidget* parent)
     } else {
       view_->controlChanged(c);
       trust_->controlChanged(c);
+      rules_->controlChanged();
       if (c.kind() == ControlKind::Screen) keyboard_->screenMaybeChanged();
     }
     if (assist_) assist_->controlChanged();
@@ -282,6 +288,8 @@ MainWindow::~MainWindow() {
   // The marks and the keys go before the form whose handlers they wrap.
   delete keyboard_;
   keyboard_ = nullptr;
+  delete rules_;
+  rules_ = nullptr;
   delete trust_;
   trust_ = nullptr;
   form_->model.centerWindow = nullptr;

@@ -23,6 +23,7 @@ class ControlView;
 class DesignAssist;
 class KeyboardPaths;
 class LoadDialogWindow;
+class RulesPanel;
 class TrustView;
 
 class MainWindow : public QWidget {
@@ -51,6 +52,8 @@ class MainWindow : public QWidget {
   // The status line below the sheet, and what it and the marks of the sheet say.
   QLabel* statusLine() const { return status_; }
   TrustView& trust() { return *trust_; }
+  // The panel "仕様規定・追加の検定" (計算(&C) → 仕様規定・追加の検定).
+  RulesPanel& rulesPanel() { return *rules_; }
 
   void setMessageSink(MessageSink* messages);
 
@@ -126,6 +129,7 @@ class MainWindow : public QWidget {
   std::unique_ptr<DesignAssist> assist_;
   ChangeKeeper* keeper_ = nullptr;
   TrustView* trust_ = nullptr;
+  RulesPanel* rules_ = nullptr;
   KeyboardPaths* keyboard_ = nullptr;
   bool shownOnce_ = false;
   int zoomPercent_ = 100;

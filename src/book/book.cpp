@@ -62,6 +62,8 @@ BookFile PrepareBookFile(const std::string& path) {
   // the copy then shows exactly what the file shows, its checks are the file's,
   // with the values a step keeps only in memory (the torsion ratios) as well.
   std::unique_ptr<HeadlessForm> copy = CopyOf(w.form);
+  // The rules read the inputs only, which the steps leave as they are.
+  f.rules = RuleChecks(m, f.sheet);
   const StepsRun run = RunSteps(*copy);
   if (run.failedStep) {
     f.needsRecalculation = true;

@@ -33,6 +33,9 @@ struct BookFile {
   std::string title;  // the title typed in the sheet
   // The checks as the file shows them: the document prints what the file holds.
   std::vector<CheckResult> checks;
+  // The rules beside the calculation, from the file's inputs; its report prints
+  // them on a page of their own, the summary counts them.
+  std::vector<CheckResult> rules;
   // Pressing the steps again gives other check lines than the file holds (it was
   // edited and not recalculated), or a step then stops with a message.
   bool needsRecalculation = false;

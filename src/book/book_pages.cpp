@@ -28,10 +28,13 @@ constexpr double kTableBottom = 278.0;  // no row goes below this
 constexpr double kTablePoints = 7.5;
 constexpr double kCellPad = 1.0;  // above and below the lines of a row, left of a text
 
-enum Column { kNo, kFile, kSheet, kTitle, kCheck, kVerdict, kRatio, kLargest, kPage, kColumns };
-constexpr double kColumnWidth[kColumns] = {8, 36, 15, 33, 32, 18, 13, 21, 10};
-const char* const kColumnTitle[kColumns] = {"No.",  "ファイル", "種別",       "表題", "検定項目",
-                                            "判定", "検定比",   "最大検定比", "頁"};
+enum Column {
+  kNo, kFile, kSheet, kTitle, kCheck, kVerdict, kRatio, kLargest, kRules, kPage, kColumns
+};
+constexpr double kColumnWidth[kColumns] = {8, 32, 15, 31, 32, 18, 13, 21, 14, 10};
+const char* const kColumnTitle[kColumns] = {"No.",    "ファイル",   "種別",     "表題",
+                                            "検定項目", "判定",     "検定比",   "最大検定比",
+                                            "仕様規定", "頁"};
 
 // The load take-off: columns and row height in mm.
 constexpr double kLoadLeft = 17.5;
@@ -99,7 +102,7 @@ struct Line {
 // What one file's row shows, column by column, line by line.
 struct Row {
   std::vector<Line> cells[kColumns];
-  // An unreadable file: one text across the columns from the sheet to the largest.
+  // An unreadable file: one text across the columns from the sheet to the rules.
   std::vector<Line> across;
   int lines() const {
     std::size_t n = across.size();
@@ -123,7 +126,7 @@ Row RowOf(const BookFile& f, int number, int firstPage) {
   if (f.unreadable) {
     const QFont font = Font(kTablePoints);
     double width = -2 * kCellPad;
-    for (int c = kSheet; c <= kLargest; ++c) width += kColumnWidth[c];
+    for (int c = kSheet; c <= kRules; ++c) width += kColumnWidth[c];
     for (const QString& l : Wrap(U("読み込めません: " + *f.unreadable), width, font))
       r.across.push_back({l, Tone::Bad});
     Put(r.cells[kPage], QStringLiteral("-"), kPage);
@@ -153,6 +156,18 @@ Row RowOf(const BookFile& f, int number, int firstPage) {
   } else {
     Put(r.cells[kLargest], QStringLiteral("-"), kLargest);
   }
+  // The rules beside the calculation, counted; their rows follow the file's report.
+  int failing = 0, toConfirm = 0;
+  for (const CheckResult& c : f.rules) {
+    if (c.toConfirm())
+      ++toConfirm;
+    else if (!c.ok())
+      ++failing;
+  }
+  if (failing) Put(r.cells[kRules], QStringLiteral("不適合 %1").arg(failing), kRules, Tone::Bad);
+  if (toConfirm) Put(r.cells[kRules], QStringLiteral("確認 %1").arg(toConfirm), kRules);
+  if (!failing && !toConfirm && !f.rules.empty())
+    Put(r.cells[kRules], QStringLiteral("適合"), kRules, Tone::Good);
   Put(r.cells[kPage], firstPage ? QString::number(firstPage) : QStringLiteral("-"), kPage);
   return r;
 }
@@ -237,7 +252,7 @@ void PaintSummary(QPainter& p, const Mm& mm, const Book& book, const BookLayout&
     const double height = RowHeight(row);
     x = kTableLeft;
     for (int c = 0; c < kColumns; ++c) {
-      const bool spanned = !row.across.empty() && c >= kSheet && c <= kLargest;
+      const bool spanned = !row.across.empty() && c >= kSheet && c <= kRules;
       const std::vector<Line>& lines = spanned && c == kSheet ? row.across : row.cells[c];
       for (std::size_t l = 0; l < lines.size(); ++l)
         Text(p, mm, x + kCellPad, top + kCellPad + l * lineHeight, lines[l].text, font,

@@ -29,7 +29,13 @@ struct CheckResult {
   // The values the verdict compared, in full, where they are finer than those
   // shown (the torsion sum Me); the ratio is made from them. Empty otherwise.
   std::string exactLeft, exactRight;
-  bool ok() const { return computed && verdict == "OK"; }
+  // A row of the rules beside the calculation (the notice's rules and the checks
+  // the sheet leaves out): its verdict reads 適合, 不適合 or 確認, and its clause.
+  bool rule = false;
+  std::string clause;
+  bool ok() const { return computed && (verdict == "OK" || verdict == "適合"); }
+  // A rule the inputs do not settle: neither passing nor failing.
+  bool toConfirm() const { return rule && verdict == "確認"; }
 };
 
 // The verdict of a check whose step did not run to its end.
@@ -38,6 +44,9 @@ inline constexpr const char* kNotComputed = "未計算";
 // The checks of the sheet shown, in the order of the sheet: those of steps from
 // failedStep on (0: none failed) are listed as not computed.
 std::vector<CheckResult> SheetChecks(const Model& m, Screen sheet, int failedStep);
+
+// The rows of the rules beside the calculation of the sheet shown, as checks.
+std::vector<CheckResult> RuleChecks(const Model& m, Screen sheet);
 
 // The controls that show the verdicts of a sheet (verdict cells, and the captions
 // of the torsion lines that say theirs), in the order of the sheet.

@@ -23,9 +23,9 @@ namespace fundolo::batch {
 // file could not be read, and for a usage error.
 int RunRecalcCommand(std::vector<std::string> args, std::ostream& out, std::ostream& err);
 
-// 0 when every check of every file reads "OK"; 1 when one reads "NG" or gives
-// advice, or a step failed so that its checks were not made; 2 when a file could
-// not be read, and for a usage error.
+// 0 when every check of every file reads "OK" and no rule reads 不適合; 1 when one
+// reads "NG", gives advice or 不適合, or a step failed so that its checks were not
+// made; 2 when a file could not be read, and for a usage error.
 int RunCheckCommand(std::vector<std::string> args, std::ostream& out, std::ostream& err);
 
 // The design assist of each file (cli/batch_suggest.cpp): 0 when every check
@@ -60,6 +60,8 @@ struct CheckOutcome {
   std::string title;  // the title typed in the sheet
   StepsRun steps;
   std::vector<CheckResult> checks;
+  // The rules beside the calculation, from the file's inputs after the steps.
+  std::vector<CheckResult> rules;
   // As the file was opened, before the steps were pressed again: the steps whose
   // saved results no longer belong to its inputs, and the implausible inputs.
   std::vector<int> stale;

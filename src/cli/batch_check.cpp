@@ -8,6 +8,7 @@
 #include "cli/batch.h"
 #include "cli/batch_file.h"
 #include "cli/batch_runner.h"
+#include "rules/rules.h"
 
 namespace fundolo::batch {
 
@@ -35,6 +36,7 @@ CheckOutcome CheckFile(const std::string& file) {
   r.warnings = InputWarnings(w.form);
   r.steps = RunSteps(w);
   r.checks = SheetChecks(w.form.model, r.sheet, r.steps.failedStep);
+  r.rules = RuleChecks(w.form.model, r.sheet);
   return r;
 }
 
@@ -43,11 +45,14 @@ namespace {
 struct Totals {
   std::size_t files = 0, unreadable = 0, failedSteps = 0;
   std::size_t checks = 0, ok = 0, notOk = 0, notComputed = 0;
+  std::size_t rules = 0, conforming = 0, failing = 0, toConfirm = 0;
   int status() const {
     if (unreadable) return 2;
-    return notOk || notComputed || failedSteps ? 1 : 0;
+    return notOk || notComputed || failedSteps || failing ? 1 : 0;
   }
 };
+
+const char* Category(const CheckResult& c) { return c.rule ? "rule" : "sheet"; }
 
 const char* kCheckUsage =
     "使い方: fundolo-cli check FILE... [--json | --csv] [-j N] [--no-progress]\n";
@@ -103,7 +108,8 @@ int RunCheckCommand(std::vector<std::string> args, std::ostream& out, std::ostre
   if (asCsv) {
     out << "\xEF\xBB\xBF";
     CsvRecord(out,
-              {"file", "sheet", "title", "check", "left", "relation", "right", "verdict", "ratio"});
+              {"file", "sheet", "title", "check", "left", "relation", "right", "verdict", "ratio",
+               "category"});
   }
 
   std::vector<CheckOutcome> results(files.size());
@@ -149,25 +155,42 @@ int RunCheckCommand(std::vector<std::string> args, std::ostream& out, std::ostre
                    .dump()
             << "\n";
     }
-    for (const CheckResult& c : r.checks) {
-      ++totals.checks;
-      if (!c.computed)
-        ++totals.notComputed;
-      else if (c.ok())
-        ++totals.ok;
-      else
-        ++totals.notOk;
+    auto count = [&](const CheckResult& c) {
+      if (c.rule) {
+        ++totals.rules;
+        if (c.ok())
+          ++totals.conforming;
+        else if (c.toConfirm())
+          ++totals.toConfirm;
+        else
+          ++totals.failing;
+      } else {
+        ++totals.checks;
+        if (!c.computed)
+          ++totals.notComputed;
+        else if (c.ok())
+          ++totals.ok;
+        else
+          ++totals.notOk;
+      }
+    };
+    std::vector<const CheckResult*> lines;
+    for (const CheckResult& c : r.checks) lines.push_back(&c);
+    for (const CheckResult& c : r.rules) lines.push_back(&c);
+    for (const CheckResult* line : lines) {
+      const CheckResult& c = *line;
+      count(c);
       if (asCsv) {
         CsvRecord(out, {file, sheet, r.title, c.name, c.left, c.relation, c.right, c.verdict,
-                        FormatRatio(c)});
+                        FormatRatio(c), Category(c)});
       } else if (asJson) {
-        out << json{{"file", file},           {"sheet", sheet},
-                    {"check", c.name},        {"left", c.left},
-                    {"relation", c.relation}, {"right", c.right},
-                    {"verdict", c.verdict},   {"ratio", RatioJson(c)},
-                    {"ok", c.ok()}}
-                   .dump()
-            << "\n";
+        json j{{"file", file},           {"sheet", sheet},
+               {"check", c.name},        {"left", c.left},
+               {"relation", c.relation}, {"right", c.right},
+               {"verdict", c.verdict},   {"ratio", RatioJson(c)},
+               {"ok", c.ok()},           {"category", Category(c)}};
+        if (c.rule) j["clause"] = c.clause;
+        out << j.dump() << "\n";
       } else {
         out << file << '\t' << sheet << '\t' << c.name << '\t' << c.left << '\t' << c.relation
             << '\t' << c.right << '\t' << c.verdict << '\t' << FormatRatio(c) << '\n';
@@ -186,6 +209,10 @@ int RunCheckCommand(std::vector<std::string> args, std::ostream& out, std::ostre
                   {"ok", totals.ok},
                   {"notOk", totals.notOk},
                   {"notComputed", totals.notComputed},
+                  {"rules", totals.rules},
+                  {"rulesConforming", totals.conforming},
+                  {"rulesFailing", totals.failing},
+                  {"rulesToConfirm", totals.toConfirm},
                   {"status", status}}}}
                .dump()
         << "\n";
@@ -193,7 +220,9 @@ int RunCheckCommand(std::vector<std::string> args, std::ostream& out, std::ostre
     out << "合計: ファイル " << totals.files << " 件 (読めないもの " << totals.unreadable
         << " 件、計算が終わらなかったもの " << totals.failedSteps << " 件)、検定 " << totals.checks
         << " 件: OK " << totals.ok << " 件、NG " << totals.notOk << " 件、" << kNotComputed << " "
-        << totals.notComputed << " 件\n";
+        << totals.notComputed << " 件、" << rules::kRulesHeading << " " << totals.rules
+        << " 件: 適合 " << totals.conforming << " 件、不適合 " << totals.failing << " 件、確認 "
+        << totals.toConfirm << " 件\n";
   }
   out.flush();
   return status;

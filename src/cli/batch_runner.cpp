@@ -9,6 +9,8 @@
 #include <thread>
 
 #include "platform/platform.h"
+#include "sheet/house.h"
+#include "sheet/numbers.h"
 
 namespace fundolo::batch {
 
@@ -154,7 +156,31 @@ void RunInOrder(std::size_t count, const RunOptions& options,
   if (deliverFailure) std::rethrow_exception(deliverFailure);
 }
 
+namespace {
+
+bool TakeHouseOption(const std::string& option, const std::string& value, std::ostream& err) {
+  HouseSettings& house = HouseDefaults();
+  if (option == "--storeys") {
+    if (value != "1" && value != "2") {
+      err << "fundolo-cli: --storeys は 1 (平屋) か 2 (2階建て) で指定してください\n";
+      return false;
+    }
+    house.storeys = value == "1" ? Storeys::One : Storeys::Two;
+    return true;
+  }
+  if (!IsNumber(value) || !(ParseNumber(value) >= 0 && ParseNumber(value) <= 1000)) {
+    err << "fundolo-cli: 凍結深度 '" << value << "' は 0 から 1000 までの数 (cm) で指定してください\n";
+    return false;
+  }
+  house.frostDepthCm = Store(ParseNumber(value));
+  return true;
+}
+
+}  // namespace
+
 bool TakeRunOptions(std::vector<std::string>& args, RunOptions& options, std::ostream& err) {
+  // Each command reads the house from its own line only.
+  HouseDefaults() = HouseSettings{};
   bool progress = true;
   std::vector<std::string> rest;
   for (std::size_t i = 0; i < args.size(); ++i) {
@@ -172,6 +198,14 @@ bool TakeRunOptions(std::vector<std::string>& args, RunOptions& options, std::os
       value = a.substr(2);
     } else if (a == "--no-progress") {
       progress = false;
+      continue;
+    } else if (a == "--storeys" || a == "--frost-depth") {
+      // The house the rules beside the calculation are read for (sheet/house.h).
+      if (i + 1 == args.size()) {
+        err << "fundolo-cli: " << a << " には値が要ります\n";
+        return false;
+      }
+      if (!TakeHouseOption(a, args[++i], err)) return false;
       continue;
     } else {
       rest.push_back(a);

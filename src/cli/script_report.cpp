@@ -13,7 +13,7 @@ using nlohmann::json;
 json ReportJson(const ReportJob& job) {
   json params = json::array();
   for (const auto& [name, text] : job.params) params.push_back({name, text});
-  return {{"report", job.report}, {"pages", job.pageCount()}, {"params", params}};
+  return {{"report", job.report}, {"pages", job.pageCount()}, {"params", params}, {"rules", job.rules}};
 }
 
 void ScriptRunner::runReport(const ReportJob& job) {

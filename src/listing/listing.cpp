@@ -4,6 +4,7 @@
 
 #include "listing/line_table.h"
 #include "mat/mat_names.h"
+#include "rules/rules.h"
 #include "sheet/numbers.h"
 #include "strip/strip_names.h"
 
@@ -39,7 +40,7 @@ Pieces Formula(const char* indent, std::initializer_list<formula::Line> parts) {
           if (*p.listing) out.push_back(p.listing);
           break;
         case formula::Piece::Kind::Cell:
-          out.push_back(Text(p.name));
+          out.push_back({Piece::Kind::Text, p.name, p.bound});
           break;
         case formula::Piece::Kind::Value:
           out.push_back(Value(p.name));
@@ -85,7 +86,8 @@ std::string JoinPieces(const Model& m, const Pieces& pieces) {
         out += p.s;
         break;
       case Piece::Kind::Text:
-        if (const Control* c = m.controls.find(p.s)) out += c->text();
+        if (const Control* c = m.controls.find(p.s))
+          out += p.bound && AboveBound(c->text(), p.bound) ? p.bound : c->text();
         break;
       case Piece::Kind::Value:
         out += FormatNumber(listing_table::Remembered(m, p.s));
@@ -124,14 +126,23 @@ std::vector<std::string> Framed(const Model& m, const char* title, const char* t
   return out;
 }
 
+// The sheet's own lines, then the rules beside the calculation.
+std::vector<std::string> WithRules(const Model& m, rules::RuleSheet sheet,
+                                   std::vector<std::string> body) {
+  for (std::string& l : rules::RuleSectionLines(m, sheet)) body.push_back(std::move(l));
+  return body;
+}
+
 }  // namespace
 
 std::vector<std::string> BuildStripListing(const Model& m, ListingForm form) {
-  return Framed(m, "布基礎計算 ： ", strip_names::kTitle, StripListingBody(m, form));
+  return Framed(m, "布基礎計算 ： ", strip_names::kTitle,
+                WithRules(m, rules::RuleSheet::Strip, StripListingBody(m, form)));
 }
 
 std::vector<std::string> BuildMatListing(const Model& m) {
-  return Framed(m, "べた基礎計算 ： ", mat_names::kTitle, MatListingBody(m));
+  return Framed(m, "べた基礎計算 ： ", mat_names::kTitle,
+                WithRules(m, rules::RuleSheet::Mat, MatListingBody(m)));
 }
 
 std::vector<std::string> BuildListing(const Model& m, ListingForm form) {

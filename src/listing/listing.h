@@ -21,10 +21,12 @@ struct Piece {
   enum class Kind { Literal, Text, Value };
   Kind kind;
   const char* s;
+  // Text: the number written instead of a larger one the control reads, or none.
+  const char* bound = nullptr;
 
   // A bare string in a line table is a literal.
   constexpr Piece(const char* literal) : kind(Kind::Literal), s(literal) {}
-  constexpr Piece(Kind k, const char* name) : kind(k), s(name) {}
+  constexpr Piece(Kind k, const char* name, const char* b = nullptr) : kind(k), s(name), bound(b) {}
 };
 
 // The current text of a field, cell or selector.

@@ -88,7 +88,7 @@ const ControlSpec kMatControls[] = {
     {"~m20", K::Label, "Panel102", "スラブの支持条件", 8, 9},
     {"ComboBox6", K::Selector, "Panel102", "４辺固定", 104, 5, 150, 21, kSupports},
     {"~m21", K::Label, "Panel102", "ft=", 268, 9},
-    {"Edit29", K::Edit, "Panel102", "20000", 286, 5, 52, 21},
+    {"Edit29", K::Edit, "Panel102", "19667", 286, 5, 52, 21},
     {"~m22", K::Label, "Panel102", "N/c㎡", 342, 9},
     // The bar rows: a gap of four blanks between "c㎡" and "Ly" stays empty.
     {"~m23", K::Label, "Panel102", "上端筋", 8, 32},
@@ -307,7 +307,7 @@ const ControlSpec kMatControls[] = {
     {"Panel170", K::Cell, "GroupBox4", "0.71"},
     {"Panel171", K::Cell, "GroupBox4", "0.71"},
     {"~m87", K::Label, "GroupBox4", "ft=", 447, 92},
-    {"Edit32", K::Edit, "GroupBox4", "20000", 463, 88, 46, 21},
+    {"Edit32", K::Edit, "GroupBox4", "19667", 463, 88, 46, 21},
     {"~m88", K::Label, "GroupBox4", "N/c㎡", 511, 92},
 
     // Step ③ results.

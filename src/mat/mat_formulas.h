@@ -4,10 +4,12 @@
 // (see sheet/formula_line.h). The listing adds its indent; a line that only two
 // uses share carries no caption text.
 #include "mat/mat_names.h"
+#include "sheet/beam_check.h"
 #include "sheet/formula_line.h"
 
 namespace fundolo::mat_formulas {
 
+using formula::BoundedCell;
 using formula::CaptionOnly;
 using formula::Cell;
 using formula::CellShowing;
@@ -162,7 +164,8 @@ inline constexpr Piece kBeamEndAllowableMoment[] = {
 inline constexpr Piece kBeamAlphaFs[] = {
     "αfs=", Value("MatAlpha"), "×", Cell(mat_names::kFs), "=", Cell(mat_names::kAlphaFs)};
 inline constexpr Piece kBeamStirrupShare[] = {
-    "0.5ft(pw-0.002)=0.5×", Cell(mat_names::kBeamFt), "×(", Cell(mat_names::kPw), "-0.002)=", Cell(mat_names::kStirrupTerm)};
+    "0.5ft(pw-0.002)=0.5×", BoundedCell(mat_names::kBeamFt, kStirrupFtBound), "×(",
+    BoundedCell(mat_names::kPw, kStirrupRatioBound), "-0.002)=", Cell(mat_names::kStirrupTerm)};
 inline constexpr Piece kBeamShear[] = {
     Differ("Q=1/2×", "せん断力 Q=1/2×", "Q=1/2×"), Cell(mat_names::kShearSigmaE, 10), "×", Cell(mat_names::kShearBPrime, 10), "×",
     Cell(mat_names::kShearL, 10), "=", Cell(mat_names::kShearQ, 13), "N", CaptionOnly(" ")};

@@ -5,19 +5,15 @@
 
 namespace fundolo {
 
-// Who resets: the New command writes "19667" into the two ft fields, the buttons
-// leave their design text "20000".
-enum class MatResetBy { ResetButton, NewCommand };
-
 // The basic data of step ① (but Fc) and the slab band of step ②: single mesh off,
 // every field, selector and cell at its design text, the verdicts in black; except
 // that the support condition is left with no item and "四辺固定", and Fc, the cells
 // of step ① and the moment block shown stay as they are.
-void ResetMatSlabBand(Model& m, MatResetBy by);
+void ResetMatSlabBand(Model& m);
 // The basic data of step ③ and the beam band: stirrups with hooks off, every field,
 // selector and cell at its design text and colours, the verdicts in black; except
 // that the stirrup selector is left with "D10", and B' and its check box stay as
 // they are.
-void ResetMatBeamBand(Model& m, MatResetBy by);
+void ResetMatBeamBand(Model& m);
 
 }  // namespace fundolo

@@ -22,8 +22,8 @@ void NewMatSheet(Model& m) {
   ShowMatSlabLeverForm(m, true);
   ShowMatBeamLeverForm(m, true);
   m[n::kMMidLine].setText(kNewMidMomentCaption);
-  ResetMatSlabBand(m, MatResetBy::NewCommand);
-  ResetMatBeamBand(m, MatResetBy::NewCommand);
+  ResetMatSlabBand(m);
+  ResetMatBeamBand(m);
 }
 
 }  // namespace fundolo

@@ -5,8 +5,7 @@
 namespace fundolo {
 
 // The title, the lever-arm lines in their design form and both bands as their
-// "新　規" buttons leave them, but for "19667" in the ft fields and the M中 line
-// one blank shorter before "Nm".
+// "新　規" buttons leave them, but for the M中 line one blank shorter before "Nm".
 void NewMatSheet(Model& m);
 
 }  // namespace fundolo

@@ -17,8 +17,6 @@ namespace n = mat_names;
 using K = ControlKind;
 
 constexpr const char* kVerdict = "判　定";
-// What New writes into the ft fields instead of their design text.
-constexpr const char* kNewFt = "19667";
 // What the beam reset leaves in the stirrup selector: none of its items (they read
 // "1-D10" ...), and it counts as the first.
 constexpr const char* kStirrupResetText = "D10";
@@ -55,24 +53,23 @@ void CellToDesign(Control& c) {
 
 }  // namespace
 
-void ResetMatSlabBand(Model& m, MatResetBy by) {
+void ResetMatSlabBand(Model& m) {
   m.setChecked(n::kSingleMesh, false);
   EachIn(m, n::kBasicDataBand, K::Edit, ToDesignTextExcept(nullptr, nullptr));
   // Set in code, so the moment block shown stays as it is.
   EachIn(m, n::kSlabBand, K::Selector,
          UnselectExcept(n::kSupportCondition, mat_text::kFourFixedEdges));
-  EachIn(m, n::kSlabBand, K::Edit,
-         ToDesignTextExcept(by == MatResetBy::NewCommand ? n::kSlabFt : nullptr, kNewFt));
+  EachIn(m, n::kSlabBand, K::Edit, ToDesignTextExcept(nullptr, nullptr));
   EachIn(m, n::kSlabBand, K::Cell, CellToDesign);
   for (const MatMomentBlockCells& block : kMatMomentBlocks)
     EachIn(m, block.band, K::Cell, CellToDesign);
 }
 
-void ResetMatBeamBand(Model& m, MatResetBy by) {
+void ResetMatBeamBand(Model& m) {
   m.setChecked(n::kStirrupHooks, false);
   EachIn(m, n::kBeamDataBand, K::Edit, [&](Control& c) {
     if (c.name() == n::kBPrime) return;  // B' stays
-    ToDesignTextExcept(by == MatResetBy::NewCommand ? n::kBeamFt : nullptr, kNewFt)(c);
+    ToDesignTextExcept(nullptr, nullptr)(c);
   });
   EachIn(m, n::kBeamDataBand, K::Selector, UnselectExcept(n::kStirrup, kStirrupResetText));
   // The stirrup fields greyed out again whatever the check box was.
@@ -88,13 +85,13 @@ void ResetMatBeamBand(Model& m, MatResetBy by) {
 void MatSheet::ResetSlab() {
   // The lever-arm line in its design form.
   ShowSlabLeverForm(true);
-  ResetMatSlabBand(m_, MatResetBy::ResetButton);
+  ResetMatSlabBand(m_);
 }
 
 void MatSheet::ResetBeam() {
   ShowSlabLeverForm(true);
   ShowBeamLeverForm(true);
-  ResetMatBeamBand(m_, MatResetBy::ResetButton);
+  ResetMatBeamBand(m_);
 }
 
 }  // namespace fundolo

@@ -75,8 +75,45 @@ std::vector<std::string> WriteFigureFiles(const ReportJob& job) {
   return failed;
 }
 
+namespace {
+
+// The page of the rules beside the calculation: its lines from the top left, in the
+// report's font, and the report's footer at the foot.
+void PaintRulesPage(QPainter& p, const ReportJob& job) {
+  QPaintDevice* device = p.device();
+  const double mmX = device->logicalDpiX() / 25.4, mmY = device->logicalDpiY() / 25.4;
+  p.save();
+  p.setPen(Qt::black);
+  double top = 20;  // mm
+  bool heading = true;
+  for (const std::string& line : job.rules) {
+    const QFont font = ReportFont(heading ? 11 : 9, heading);
+    p.setFont(font);
+    const QFontMetricsF fm(font, device);
+    p.drawText(QPointF(20 * mmX, top * mmY + fm.ascent()), QString::fromStdString(line));
+    top += heading ? 8 : 5.2;
+    heading = false;
+  }
+  // The footer where the report's first page prints it.
+  const std::string* footer = job.param(report::kFooterParameter);
+  for (const report::TemplateItem& item : job.layout->pages.front().items) {
+    if (!footer || item.kind != report::ItemKind::Parameter ||
+        std::string_view(item.prints) != report::kFooterParameter)
+      continue;
+    const QFont font = ReportFont(item.points, item.underline);
+    p.setFont(font);
+    const QFontMetricsF fm(font, device);
+    p.drawText(QPointF(item.left * mmX, item.top * mmY + fm.ascent()),
+               QString::fromStdString(*footer));
+  }
+  p.restore();
+}
+
+}  // namespace
+
 void PaintReportPage(QPainter& p, const ReportJob& job, int page) {
   if (!job.layout || page < 0 || page >= job.pageCount()) return;
+  if (page == job.templatePages()) return PaintRulesPage(p, job);
   QPaintDevice* device = p.device();
   const double mmX = device->logicalDpiX() / 25.4, mmY = device->logicalDpiY() / 25.4;
   p.save();

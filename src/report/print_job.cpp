@@ -8,6 +8,7 @@
 #include "mat/mat_names.h"
 #include "report/mat_report.h"
 #include "report/strip_report.h"
+#include "rules/rules.h"
 #include "strip/strip_names.h"
 
 namespace fundolo::report {
@@ -54,10 +55,12 @@ ReportJob PreparePrint(const Model& m, const std::string& startDirectory) {
   ReportProject project;
   project.Open();
   // 4: the branch of the sheet shown.
-  if (m.controls[strip_names::kSheet].visible())
+  const bool strip = m.controls[strip_names::kSheet].visible();
+  if (strip)
     StripBranch(m, project);
   else
     MatBranch(m, project);
+  job.rules = rules::RuleReportLines(m, strip ? rules::RuleSheet::Strip : rules::RuleSheet::Mat);
   // 5: the footer.
   job.printedAt = m.clock.now();
   project.SetParam(kFooterParameter, FooterText(job.printedAt));

@@ -6,6 +6,7 @@
 #include <array>
 #include <ctime>
 #include <string>
+#include <vector>
 
 #include "report/project.h"
 #include "report/template.h"
@@ -29,10 +30,14 @@ struct ReportJob {
   report::Parameters params;  // in the order set; k1 last
   std::array<ReportFigure, 2> figures;
   std::tm printedAt{};  // the footer's date and time, and the PDF file's
+  // The page after the template's pages: the rules beside the calculation, one
+  // printed line each (rules::RuleReportLines); none without a sheet.
+  std::vector<std::string> rules;
 
   // The value of a parameter, or nullptr when this run did not set it.
   const std::string* param(std::string_view name) const { return report::FindParam(params, name); }
-  int pageCount() const { return layout ? static_cast<int>(layout->pages.size()) : 0; }
+  int templatePages() const { return layout ? static_cast<int>(layout->pages.size()) : 0; }
+  int pageCount() const { return templatePages() + (layout && !rules.empty() ? 1 : 0); }
 };
 
 namespace report {

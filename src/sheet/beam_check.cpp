@@ -11,7 +11,10 @@ BeamStirrups ComputeBeamStirrups(Ext aw, Ext spacing, Ext widthM, Ext ft) {
     // The ratio against the double 0.002: for every double pw the same verdict as
     // against 0.002L, which lies just below it with no double in between.
     r.pwMeetsMinimum = !(pw < 0.002);
-    r.term = Round2(0.5L * ft * (pw - 0.002L));
+    // The bounds as extended constants, like the 0.002 of the same term.
+    const Ext pwUsed = pw > 0.012L ? 0.012L : static_cast<Ext>(pw);
+    const Ext ftUsed = ft > 19500 ? 19500 : ft;
+    r.term = Round2(0.5L * ftUsed * (pwUsed - 0.002L));
   });
   return r;
 }

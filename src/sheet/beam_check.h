@@ -13,12 +13,20 @@
 
 namespace fundolo {
 
+// The bounds of the stirrup term of the long-term allowable shear (AIJ standard for
+// reinforced concrete, the beam's long-term allowable shear force): the term counts
+// pw up to 1.2 % and the stirrups' allowable tensile stress wft up to 195 N/mm²
+// (19500 N/c㎡). The texts are what the listing and the report print in place of a
+// larger pw or ft.
+inline constexpr const char* kStirrupRatioBound = "0.012";
+inline constexpr const char* kStirrupFtBound = "19500";
+
 // Stirrups: pw = Aw ÷ (x · b) and the term it adds to the allowable shear stress.
 struct BeamStirrups : StepStage {
   std::optional<double> pw;     // rounded to 5 places
   bool pwMeetsMinimum = false;  // pw ≥ 0.002; meaningful once pw is there
-  // 0.5 · ft · (pw − 0.002), rounded to 2 places; negative below the minimum ratio,
-  // where it lowers Qa.
+  // 0.5 · min(ft, 19500) · (min(pw, 0.012) − 0.002), rounded to 2 places; negative
+  // below the minimum ratio, where it lowers Qa.
   std::optional<double> term;
 };
 // aw in cm², the spacing x in cm, the beam width in m, ft in N/cm².

@@ -15,6 +15,8 @@
 #include <span>
 #include <string>
 
+#include "sheet/numbers.h"
+
 namespace fundolo::formula {
 
 enum class Use : unsigned char { Caption, Listing, Report };
@@ -34,6 +36,9 @@ struct Piece {
   const char* name = nullptr;
   int blanks = 0;
   const char* gapControl = nullptr;
+  // Cell: the number the texts write instead of a larger one the control reads
+  // (the value a formula counts at most), or none.
+  const char* bound = nullptr;
 
   // A bare string is the same literal in every use.
   constexpr Piece(const char* all) : caption(all), listing(all), report(all) {}
@@ -69,6 +74,13 @@ constexpr Piece WrittenCell(const char* name) {
 // The texts read `name` where the sheet shows `shown` in that gap.
 constexpr Piece CellShowing(const char* name, int blanks, const char* shown) {
   return {Piece::Kind::Cell, "", "", "", name, blanks, shown};
+}
+// The text of a control the caption does not show, or `bound` where the control
+// reads a larger number: the value a formula counts at most.
+constexpr Piece BoundedCell(const char* name, const char* bound) {
+  Piece p{Piece::Kind::Cell, "", "", "", name, 0, nullptr};
+  p.bound = bound;
+  return p;
 }
 // A remembered value in the general number format; never in a caption.
 constexpr Piece Value(const char* name) {
@@ -141,9 +153,11 @@ std::string Render(Line line, Use use, TextOf&& text, ValueOf&& value) {
       case Piece::Kind::Literal:
         out += p.literal(use);
         break;
-      case Piece::Kind::Cell:
-        out += text(p.name);
+      case Piece::Kind::Cell: {
+        const std::string& shown = text(p.name);
+        out += p.bound && AboveBound(shown, p.bound) ? std::string(p.bound) : shown;
         break;
+      }
       case Piece::Kind::Value:
         out += value(p.name);
         break;

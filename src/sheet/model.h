@@ -8,6 +8,7 @@
 #include "sheet/clock.h"
 #include "sheet/control.h"
 #include "sheet/handlers.h"
+#include "sheet/house.h"
 #include "sheet/drawing.h"
 #include "sheet/memory.h"
 #include "sheet/messages.h"
@@ -25,6 +26,9 @@ struct Model {
   std::string eccentricMode = "0";  // "1" while the strip sheet shows the eccentric footing
   PlatformVersion version;
   Clock clock;
+  // The house the sheet belongs to, for the rules beside the calculation; never
+  // written to a data file.
+  HouseSettings house = HouseDefaults();
 
   // The pictures of the images, by image name (Image1, Image3, Image4).
   std::map<std::string, Drawing> drawings;

@@ -87,6 +87,11 @@ bool IsNumber(std::string_view text) {
   return TryParse(text, v);
 }
 
+bool AboveBound(std::string_view text, std::string_view bound) {
+  Ext v, limit;
+  return TryParse(text, v) && TryParse(bound, limit) && v > limit;
+}
+
 double Store(Ext value) {
   if (std::isnan(value)) FailInvalidOp();
   if (std::isinf(value) || std::fabs(value) > std::numeric_limits<double>::max()) FailOverflow();

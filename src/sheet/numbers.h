@@ -43,6 +43,10 @@ double Round2(Ext x);
 double Round3(Ext x);
 double Round5(Ext x);
 
+// True when the text reads a number greater than the bound's; a text that is no
+// number is not above any bound.
+bool AboveBound(std::string_view text, std::string_view bound);
+
 // A cover field counts as given when it is not empty and not exactly "-".
 bool CoverGiven(std::string_view text);
 

@@ -29,7 +29,7 @@ inline constexpr const char* kContactPressureCells[] = {
     kEffectiveBearingFe, kEffectiveBearingDf, kEffectiveBearing, kContactPressureRelation};
 // then the verdict kContactPressureVerdict.
 
-// Step ②: the bar and its spacing, then kFootingFt (ft differs for New), then the cells.
+// Step ②: the bar and its spacing, then kFootingFt, then the cells.
 inline constexpr const char* kFootingBarInputs[] = {kFootingBar, kFootingBarPitch, kFootingAt};
 inline constexpr const char* kFootingCells[] = {
     kFootingMomentB,       kFootingMomentRiseB, kFootingMomentSigmaE, kFootingMoment,

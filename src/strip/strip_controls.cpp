@@ -87,7 +87,7 @@ const ControlSpec kStripControls[] = {
     {"Label29", K::Label, "Panel4", "ﾌｰﾁﾝｸﾞ1m当りのat=          c㎡     ft=           N/c㎡", 8, 30, 0, 16,
      "Panel16 Edit9@2"},
     {"Panel16", K::Cell, "Panel4", ""},
-    {"Edit9", K::Edit, "Panel4", "20000", 0, 0, 48, 21},
+    {"Edit9", K::Edit, "Panel4", "19667", 0, 0, 48, 21},
     {"Label8", K::Label, "Panel4", strip_text::kFootingMomentOrdinary, 8, 54, 0, 16,
      "Panel17 Panel18 Panel32 Panel19"},
     {"Label9", K::Label, "Panel4", "2", 139, 50, 6, 10, "Label8 }1 )1", D, N, kSmall | kMovable},
@@ -154,7 +154,7 @@ const ControlSpec kStripControls[] = {
     {"Panel71", K::Cell, "GroupBox2", "0.71"},
     {"Panel72", K::Cell, "GroupBox2", "0.71"},
     {"~d17", K::Label, "GroupBox2", "ft=", 436, 95},
-    {"Edit18", K::Edit, "GroupBox2", "20000", 452, 91, 50, 21},
+    {"Edit18", K::Edit, "GroupBox2", "19667", 452, 91, 50, 21},
     {"~d18", K::Label, "GroupBox2", "N/c㎡", 506, 95},
 
     // Step ③ results, with the torsion rows of the eccentric footing below them.

@@ -3,11 +3,13 @@
 // the listing line and the report parameter are all derived from these pieces
 // (see sheet/formula_line.h). The listing adds its indent; a line that only two
 // uses share carries no caption text.
+#include "sheet/beam_check.h"
 #include "sheet/formula_line.h"
 #include "strip/strip_names.h"
 
 namespace fundolo::strip_formulas {
 
+using formula::BoundedCell;
 using formula::CaptionOnly;
 using formula::Cell;
 using formula::Differ;
@@ -84,7 +86,8 @@ inline constexpr Piece kBeamEndAllowableMoment[] = {
 inline constexpr Piece kBeamAlphaFs[] = {
     "αfs=", Value("StripAlpha"), "×", Cell(strip_names::kBeamFs), "=", Cell(strip_names::kShearCapacityAlphaFs)};
 inline constexpr Piece kBeamStirrupShare[] = {
-    "0.5ft(pw-0.002)=0.5×", Cell(strip_names::kBeamFt), "×(", Cell(strip_names::kStirrupPw), "-0.002)=", Cell(strip_names::kShearRebarTerm)};
+    "0.5ft(pw-0.002)=0.5×", BoundedCell(strip_names::kBeamFt, kStirrupFtBound), "×(",
+    BoundedCell(strip_names::kStirrupPw, kStirrupRatioBound), "-0.002)=", Cell(strip_names::kShearRebarTerm)};
 inline constexpr Piece kBeamShear[] = {
     Differ("Q=1/2×", "せん断力 Q=1/2×", "Q=1/2×"), Cell(strip_names::kShearSigmaE, 10), "×", Cell(strip_names::kShearB, 10), "×",
     Cell(strip_names::kShearL, 10), "=", Cell(strip_names::kBeamShear, 12), "N", CaptionOnly(" ")};

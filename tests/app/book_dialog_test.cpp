@@ -115,8 +115,8 @@ TEST_F(BookDialogTest, PickReorderTitleAndWriteThePdf) {
   EXPECT_TRUE(boxes.boxes.empty());
   ASSERT_TRUE(QFileInfo::exists(pdf));
   const QString info = Output(QStringLiteral("pdfinfo"), {pdf});
-  // Cover, one summary page, B (1), A (1), C (eccentric: 2).
-  EXPECT_TRUE(info.contains(QRegularExpression(QStringLiteral("Pages:\\s+6\\n"))))
+  // Cover, one summary page, B (1), A (1), C (eccentric: 2), each with its rules.
+  EXPECT_TRUE(info.contains(QRegularExpression(QStringLiteral("Pages:\\s+9\\n"))))
       << info.toStdString();
   EXPECT_TRUE(info.contains(QRegularExpression(QStringLiteral("Title:\\s+Yamada\\n"))))
       << info.toStdString();
@@ -174,8 +174,8 @@ TEST_F(BookDialogTest, ThePreviewShowsEveryPageOfTheDocument) {
   };
   window->action("BookAction")->trigger();
   ASSERT_TRUE(ran);
-  // Cover, summary, C (2 pages), A (1 page).
-  EXPECT_EQ(pages, 5);
+  // Cover, summary, C (2 pages and its rules), A (1 page and its rules).
+  EXPECT_EQ(pages, 7);
   EXPECT_TRUE(boxes.boxes.empty());
 }
 

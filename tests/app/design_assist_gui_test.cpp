@@ -179,7 +179,7 @@ TEST_F(DesignAssistGui, RatioInTheVerdictTooltips) {
   ShowNarrowStrip();
   EXPECT_EQ(RatioTip(window->form(), "Panel15"),
             QStringLiteral("検定比 1.33 (接地圧σe: 33.33 ÷ 25.2)"));
-  EXPECT_EQ(RatioTip(window->form(), "Panel28"), QStringLiteral("検定比 0.78 (Ma: 2344 ÷ 3020)"));
+  EXPECT_EQ(RatioTip(window->form(), "Panel28"), QStringLiteral("検定比 0.79 (Ma: 2344 ÷ 2970)"));
   // The real widget: a tooltip event asks the sheet at that moment.
   QWidget* w = widget("Panel69");
   ASSERT_NE(w, nullptr);

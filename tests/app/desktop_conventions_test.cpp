@@ -178,7 +178,7 @@ TEST_F(DesktopTest, CopyResultsPutsTheListingAndATableOnTheClipboard) {
                            "\t25.2\tOK\t0.45")
                 .toStdString());
   EXPECT_EQ(rows[2].toStdString(),
-            "Ma\tMa=6.35×20000×7.306/100=9279Nm≧M→OK\t125\t≦\t9279\tOK\t0.02");
+            "Ma\tMa=6.35×19667×7.306/100=9124Nm≧M→OK\t125\t≦\t9124\tOK\t0.02");
 }
 
 TEST_F(DesktopTest, EveryCheckOfTheEccentricFootingHasItsFormulaLineInTheTable) {

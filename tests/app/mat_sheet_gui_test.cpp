@@ -65,11 +65,11 @@ class MatSheetGui : public SheetGuiTest {
                  {"Panel226", "8.925"},
                  {"Panel114", "7.2"},
                  {"Panel227", "6.3"},
-                 {"Panel118", "20000"},
-                 {"Panel120", "7237"},
-                 {"Panel125", "12612"},
-                 {"Panel221", "4473"},
-                 {"Panel225", "8443"}});
+                 {"Panel118", "19667"},
+                 {"Panel120", "7116"},
+                 {"Panel125", "12402"},
+                 {"Panel221", "4399"},
+                 {"Panel225", "8302"}});
     for (const char* v : {"Panel98", "Panel123", "Panel130"}) expectVerdict(v, "OK", kOkBlue);
   }
   // Step ③: l 364, b 30, h 60, B' 150, 1-D13 top and bottom, 2-D10 stirrups at 20.
@@ -94,16 +94,16 @@ class MatSheetGui : public SheetGuiTest {
                  {"Panel146", "49.306"},
                  {"Panel136", "11047"},
                  {"Panel147", "46.681"},
-                 {"Panel151", "20000"},
-                 {"Panel153", "12524"},
+                 {"Panel151", "19667"},
+                 {"Panel153", "12315"},
                  {"Panel155", "＜"},
-                 {"Panel158", "11857"},
+                 {"Panel158", "11660"},
                  {"Panel140", "18209"},
                  {"Panel162", "30"},
                  {"Panel163", "49.306"},
                  {"Panel164", "70"},
-                 {"Panel165", "3.8"},
-                 {"Panel166", "109163"},
+                 {"Panel165", "3.71"},
+                 {"Panel166", "109030"},
                  {"Panel73", "0.00238"},
                  {"Panel215", "≧"}});
     expectVerdict("Panel154", "atを増す", kAdviceRed);
@@ -245,7 +245,7 @@ TEST_F(MatSheetGui, TheSingleMeshGreysTheBottomBars) {
                {"Panel218", "3.55"},
                {"Panel128", "3.55"},
                {"Panel222", "3.55"},
-               {"Panel120", "5282"},
+               {"Panel120", "5194"},
                {"Edit24", "3"}});
   expectCleanLayout("Panel2");
 

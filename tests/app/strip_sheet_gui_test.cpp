@@ -40,8 +40,8 @@ class StripSheetGui : public SheetGuiTest {
     expectShown({{"Panel16", "6.35"},
                  {"Panel212", "1.3"},
                  {"Panel22", "7.306"},
-                 {"Panel24", "20000"},
-                 {"Panel26", "9279"},
+                 {"Panel24", "19667"},
+                 {"Panel26", "9124"},
                  {"Panel27", "≧"},
                  {"Edit11", "45"},
                  {"Edit12", "15"}});
@@ -69,9 +69,9 @@ class StripSheetGui : public SheetGuiTest {
                  {"Panel37", "5520"},
                  {"Panel47", "49.306"},
                  {"Panel48", "46.681"},
-                 {"Panel52", "20000"},
-                 {"Panel54", "12524"},
-                 {"Panel59", "11857"},
+                 {"Panel52", "19667"},
+                 {"Panel54", "12315"},
+                 {"Panel59", "11660"},
                  {"Panel41", "9099"},
                  {"Panel63", "15"},
                  {"Panel65", "70"},
@@ -95,7 +95,7 @@ class StripSheetGui : public SheetGuiTest {
     typeInto("Edit17", QStringLiteral("20"));
     press("Button5", "③ 計算");
     expectShown(
-        {{"Panel74", "0.00237"}, {"Panel200", "≧"}, {"Panel66", "3.7"}, {"Panel67", "54508"}});
+        {{"Panel74", "0.00237"}, {"Panel200", "≧"}, {"Panel66", "3.61"}, {"Panel67", "54441"}});
     expectVerdict("Panel214", "OK", kOkBlue);
     expectVerdict("Panel69", "OK", kOkBlue);
     EXPECT_TRUE(boxes.boxes.empty());
@@ -154,15 +154,15 @@ TEST_F(StripSheetGui, EccentricFootingWithItsTorsionRows) {
   expectShown({{"Panel232", "1.31"},
                {"Panel233", "3.62"},
                {"Panel234", "8.72"},
-               {"Panel235", "54.51"},
+               {"Panel235", "54.44"},
                {"Panel236", "0.97"},
                {"Panel237", "3.62"},
                {"Panel238", "6.47"},
-               {"Panel239", "54.51"},
+               {"Panel239", "54.44"},
                {"Panel243", "1.31"},
                {"Panel242", "0.97"},
                {"Panel244", "2.28"},
-               {"Panel240", "12.5"},
+               {"Panel240", "12.3"},
                {"Label84", strip_text::kTorsionCheckOk},
                {"Label94", strip_text::kTorsionCheckOk},
                {"Label89", strip_text::kTorsionSumOk}});

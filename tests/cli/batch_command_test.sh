@@ -21,7 +21,8 @@ for c in script listing report recalc check suggest; do
 done
 [ "$(status "$cli" recalc -h)" = 0 ] && grep -q -- "--force" "$dir/out" || fail "recalc -h"
 
-# check: 0 all OK, 1 NG or advice or a stopped step, 2 a file that cannot be read.
+# check: 0 all OK, 1 NG or advice, a rule 不適合 or a stopped step, 2 a file that
+# cannot be read.
 [ "$(status "$cli" check "$data/strip-ok.nuk" "$data/mat-ok.bek")" = 0 ] || fail "OK set"
 tail -n 1 "$dir/out" | grep -q "^合計: ファイル 2 件" || fail "summary line"
 [ "$(status "$cli" check "$data/strip-ok.nuk" "$data/strip-ng.nuk")" = 1 ] || fail "NG set"
@@ -41,8 +42,13 @@ grep -q "$(printf '\tB 45→100 cm\t0.97$')" "$dir/out" || fail "suggest's propo
 [ "$(status "$cli" suggest "$data/strip-ng.nuk" "$dir/none.nuk")" = 2 ] || fail "suggest unreadable"
 [ "$(status "$cli" suggest "$data/strip-ng.nuk" "$data/mat-ng.bek" --apply --out-dir "$dir/applied")" = 1 ] ||
   fail "suggest --apply"
-[ "$(status "$cli" check "$dir/applied/strip-ng.nuk" "$dir/applied/mat-ng.bek")" = 0 ] ||
-  fail "the applied files pass"
+# The sheets' verdicts all pass; the rules beside the calculation still fail (the
+# strip's soil is below the notice's 30 kN/㎡), which no proposal of the sheet mends.
+[ "$(status "$cli" check "$dir/applied/strip-ng.nuk" "$dir/applied/mat-ng.bek")" = 1 ] ||
+  fail "check of the applied files"
+awk -F'\t' 'NF >= 8 && $7 != "OK" && $7 != "適合" && $7 != "不適合" && $7 != "確認"' "$dir/out" |
+  grep -q . && fail "the applied files pass the sheets' checks"
+grep -q "$(printf '\t不適合\t')" "$dir/out" || fail "the applied files list their rules"
 
 # No progress line when standard error is not a terminal...
 set -- "$data"/*.nuk "$data"/*.bek
@@ -58,7 +64,7 @@ if command -v script > /dev/null 2>&1; then
   set -e
   grep -q "処理中 .*/40 ファイル" "$dir/tty" || fail "no progress line on a terminal"
   grep -q "合計: ファイル 40 件" "$dir/tty" || fail "results on a terminal"
-  [ "$(status "$cli" check --no-progress "$dir/p1.nuk")" = 0 ] || fail "--no-progress"
+  [ "$(status "$cli" check --no-progress "$data/strip-ok.nuk")" = 0 ] || fail "--no-progress"
 fi
 
 # recalc writes what Open, ① ② ③ and Save write in the window.

@@ -222,11 +222,27 @@ TEST(Check, ListsEveryJudgementOfTheSheetInSheetOrder) {
       s + "pw\t0.00237\t≧\t0.002\tOK\t0.85",
       s + "Ma中\t12524\t≧\t8280\tOK\t0.67",
       s + "Ma端\t11857\t≧\t5520\tOK\t0.47",
-      s + "Qa\t54508\t≧\t9099\tOK\t0.17",
+      s + "Qa\t54441\t≧\t9099\tOK\t0.17",
       // Mae 3.62 kN·m: (1.31 / 3.62)² + (8.72 / 54.51)², (0.97 / 3.62)² + (6.47 / 54.51)²
       s + "左側ｽﾊﾟﾝ\t0.16\t≦\t1\tOK\t0.16",
       s + "右側ｽﾊﾟﾝ\t0.09\t≦\t1\tOK\t0.09",
       s + "直交基礎梁主筋\t2.28\t≦\t12.5\tOK\t0.19",
+      // Then the rules beside the calculation: the footing width is left to the
+      // engineer; the D10 stirrups make the covers sd 6 and su 3 to them 5 and 2.
+      s + "許容地耐力 fe（布基礎は30kN/㎡以上、未満はべた基礎か基礎ぐい）\t30\t≧\t30\t適合\t1.00",
+      s + "底盤の幅 B（地耐力と階数による告示の表の数値以上）\t45\t\t告示の表（30以上50kN/㎡未満・2階建て）\t確認\t-",
+      s + "底盤の厚さ d（15cm以上）\t15\t≧\t15\t適合\t1.00",
+      s + "根入れの深さ Df（24cm以上）\t24\t≧\t24\t適合\t1.00",
+      s + "立上りの幅 b（12cm以上）\t15\t≧\t12\t適合\t0.80",
+      s + "立上りの地上部分の高さ h-Df（30cm以上）\t36\t≧\t30\t適合\t0.84",
+      s + "立上りの上端の主筋（D13以上）\t1-D13\t≧\tD13\t適合\t-",
+      s + "立上りの下部の主筋（D13以上）\t1-D13\t≧\tD13\t適合\t-",
+      s + "底盤の補強筋の間隔（30cm以下）\t20\t≦\t30\t適合\t0.67",
+      s + "立上りの補強筋の間隔（30cm以下）\t20\t≦\t30\t適合\t0.67",
+      s + "フーチングのせん断力 Q ≦ 許容せん断力 Qa（N、1m当り）\t3333\t≦\t51142\t適合\t0.07",
+      s + "底盤のかぶり厚さ s（6cm以上）\t6\t≧\t6\t適合\t1.00",
+      s + "基礎梁の下端のかぶり厚さ sd（最も外側の鉄筋まで、6cm以上）\t5\t＜\t6\t不適合\t1.20",
+      s + "立上りの上端のかぶり厚さ su（最も外側の鉄筋まで、4cm以上）\t2\t＜\t4\t不適合\t2.00",
       m + "接地圧σe\t16.4\t≧\t6.67\tOK\t0.41",
       // Pinned on all four sides: no end moments.
       m + "Lx方向：Ma1\t5282\t≧\t0\tOK\t0.00",
@@ -236,14 +252,30 @@ TEST(Check, ListsEveryJudgementOfTheSheetInSheetOrder) {
       m + "pw\t0.00118\t＜\t0.002\tNG\t1.70",
       m + "Ma中\t7020\t＜\t16570\tatを増す\t2.37",
       m + "Ma端\t6647\t＜\t11047\tatを増す\t1.67",
-      m + "Qa\t91673\t≧\t18209\tOK\t0.20",
+      m + "Qa\t91970\t≧\t18209\tOK\t0.20",
+      // The thin beam bars are below the notice's D13.
+      m + "許容応力度 qa（べた基礎は20kN/㎡以上、未満は基礎ぐい）\t20\t≧\t20\t適合\t1.00",
+      m + "底盤の厚さ d（12cm以上）\t15\t≧\t12\t適合\t0.80",
+      m + "根入れの深さ Df（12cm以上）\t30\t≧\t12\t適合\t0.40",
+      m + "底盤の補強筋の径（縦横ともD10以上）\tD10\t≧\tD10\t適合\t-",
+      m + "底盤の補強筋の間隔（縦横とも30cm以下）\t20\t≦\t30\t適合\t0.67",
+      m + "立上りの幅 b（12cm以上）\t30\t≧\t12\t適合\t0.40",
+      m + "立上りの地上部分の高さ h-Df（30cm以上）\t30\t≧\t30\t適合\t1.00",
+      m + "立上りの上端の主筋（D13以上）\t1-D10\t＜\tD13\t不適合\t-",
+      m + "立上りの下部の主筋（D13以上）\t1-D10\t＜\tD13\t不適合\t-",
+      m + "立上りの補強筋の間隔（30cm以下）\t20\t≦\t30\t適合\t0.67",
+      m + "短辺 Lx ≦ 長辺 Ly（cm）\t300\t≦\t500\t適合\t0.60",
+      m + "底盤の下端のかぶり厚さ sd（6cm以上）\t6\t≧\t6\t適合\t1.00",
+      m + "基礎梁の下端のかぶり厚さ sd（最も外側の鉄筋まで、6cm以上）\t5\t＜\t6\t不適合\t1.20",
+      m + "立上りの上端のかぶり厚さ su（最も外側の鉄筋まで、4cm以上）\t2\t＜\t4\t不適合\t2.00",
   };
   auto lines = Lines(r.out);
   ASSERT_EQ(lines.size(), expected.size() + 1) << r.out;
   for (std::size_t i = 0; i < expected.size(); ++i) EXPECT_EQ(lines[i], expected[i]);
   EXPECT_EQ(lines.back(),
             "合計: ファイル 2 件 (読めないもの 0 件、計算が終わらなかったもの 0 件)、検定 18 件: "
-            "OK 15 件、NG 3 件、未計算 0 件");
+            "OK 15 件、NG 3 件、未計算 0 件、仕様規定・追加の検定 28 件: 適合 21 件、不適合 6 件、"
+            "確認 1 件");
   // Both files were saved without pressing the steps after their last change.
   const std::string stale = ": 警告: 入力が変更されています。① ② ③ を計算し直してください\n";
   EXPECT_EQ(r.err, "fundolo-cli: " + (kData / "strip-eccentric.nuk").string() + stale +
@@ -259,8 +291,8 @@ TEST(Check, OlderFilesAreJudgedAsRecalculatedToday) {
   const std::string fc24 = (older / "strip-fc24.nuk").string();
   const Outcome r = Check({torsion, fc24});
   EXPECT_EQ(r.status, 1) << r.err;
-  const auto lines = Lines(r.out);
-  ASSERT_EQ(lines.size(), 14u) << r.out;
+  const auto lines = SheetLines(r.out);
+  ASSERT_EQ(lines.size(), 13u) << r.out;
   const std::string s = torsion + "\t布基礎\t";
   EXPECT_EQ(lines[5], s + "左側ｽﾊﾟﾝ\t2.74\t＞\t1\tNG\t2.74");
   EXPECT_EQ(lines[6], s + "右側ｽﾊﾟﾝ\t1.75\t＞\t1\tNG\t1.75");
@@ -325,8 +357,11 @@ TEST(Check, ChecksOfAStepThatStoppedAreNotComputed) {
   // Saved before any step ran: ① shows nothing of its inputs yet.
   EXPECT_EQ(r.err, "fundolo-cli: " + f + ": 警告: 入力が変更されています。① を計算し直してください\n" +
                        "fundolo-cli: " + f + ": ② 計算: 未記入のものがあります\n");
-  const auto lines = Lines(r.out);
-  ASSERT_EQ(lines.size(), 9u) << r.out;
+  // The rules are made from the inputs, whatever step stopped.
+  EXPECT_NE(r.out.find(f + "\tべた基礎\t根入れの深さ Df（12cm以上）\t30\t≧\t12\t適合\t0.40"),
+            std::string::npos);
+  const auto lines = SheetLines(r.out);
+  ASSERT_EQ(lines.size(), 8u) << r.out;
   EXPECT_EQ(lines[0], f + "\tべた基礎\t接地圧σe\t16.4\t≧\t6.67\tOK\t0.41");
   for (std::size_t i = 1; i < 8; ++i)
     EXPECT_NE(lines[i].find("\t-\t-\t-\t未計算\t-"), std::string::npos) << lines[i];
@@ -339,10 +374,26 @@ TEST(Check, JsonLines) {
   const std::string missing = (dir / "none.nuk").string();
   const Outcome r = Check({ok, stopped, missing, "--json"});
   EXPECT_EQ(r.status, 2);
-  std::vector<json> lines;
-  for (const auto& l : Lines(r.out)) lines.push_back(json::parse(l));
-  // Per file: what it was as opened, then its checks; the stopped step before them.
+  std::vector<json> lines, rules;
+  for (const auto& l : Lines(r.out)) {
+    json line = json::parse(l);
+    (line.value("category", "") == "rule" ? rules : lines).push_back(std::move(line));
+  }
+  // Per file: what it was as opened, then its checks and the rules beside the
+  // calculation; the stopped step before them.
   ASSERT_EQ(lines.size(), 1u + 5u + 1u + 1u + 5u + 1u + 1u) << r.out;
+  ASSERT_EQ(rules.size(), 28u) << r.out;
+  EXPECT_EQ(rules[3], (json{{"file", ok},
+                            {"sheet", "布基礎"},
+                            {"check", "根入れの深さ Df（24cm以上）"},
+                            {"left", "24"},
+                            {"relation", "≧"},
+                            {"right", "24"},
+                            {"verdict", "適合"},
+                            {"ratio", 1.0},
+                            {"ok", true},
+                            {"category", "rule"},
+                            {"clause", "平成12年建設省告示第1347号 第1第4項"}}));
   EXPECT_EQ(lines[0], (json{{"file", ok},
                             {"sheet", "布基礎"},
                             {"stale", true},
@@ -360,7 +411,8 @@ TEST(Check, JsonLines) {
                             {"right", "13.33"},
                             {"verdict", "OK"},
                             {"ratio", 0.53},
-                            {"ok", true}}));
+                            {"ok", true},
+                            {"category", "sheet"}}));
   EXPECT_EQ(lines[5], (json{{"file", stopped},
                             {"sheet", "布基礎"},
                             {"step", "③ 計算"},
@@ -379,7 +431,40 @@ TEST(Check, JsonLines) {
                                {"ok", 7},
                                {"notOk", 0},
                                {"notComputed", 3},
+                               {"rules", 28},
+                               {"rulesConforming", 22},
+                               {"rulesFailing", 1},
+                               {"rulesToConfirm", 5},
                                {"status", 2}}}}));
+}
+
+// The house the rules are read for comes from the command line: one storey, and a
+// frost depth below the footing's Df of 24 cm.
+TEST(Check, TheHouseOptionsReachTheRules) {
+  const std::string ok = (kData / "strip-ok.nuk").string();
+  const std::string s = ok + "\t布基礎\t";
+  const Outcome plain = Check({ok});
+  EXPECT_EQ(plain.status, 0) << plain.out;
+  EXPECT_NE(plain.out.find(s + "底盤の幅 B（地耐力と階数による告示の表の数値以上）\t45\t\t"
+                               "告示の表（30以上50kN/㎡未満・2階建て）\t確認\t-"),
+            std::string::npos);
+  EXPECT_EQ(plain.out.find("凍結深度以上"), std::string::npos);
+
+  const Outcome house = Check({ok, "--storeys", "1", "--frost-depth", "30"});
+  EXPECT_EQ(house.status, 1) << house.out;
+  EXPECT_NE(house.out.find("告示の表（30以上50kN/㎡未満・平屋）"), std::string::npos);
+  EXPECT_NE(house.out.find(s + "根入れの深さ Df（凍結深度以上）\t24\t＜\t30\t不適合\t1.25"),
+            std::string::npos);
+  // The next command starts from the defaults again.
+  EXPECT_EQ(Check({ok}).status, 0);
+
+  for (const std::vector<std::string>& bad :
+       {std::vector<std::string>{ok, "--storeys", "3"}, {ok, "--frost-depth", "-5"},
+        {ok, "--frost-depth", "abc"}, {ok, "--storeys"}}) {
+    const Outcome r = Check(bad);
+    EXPECT_EQ(r.status, 2) << bad.back();
+    EXPECT_NE(r.err, "") << bad.back();
+  }
 }
 
 TEST(Check, DoesNotWriteTheFiles) {

@@ -83,9 +83,10 @@ TEST_F(BatchWarnings, CheckWarnsOfStaleFilesAndImplausibleInputs) {
                            warning(doubtful, "Edit1: 鉛直荷重Wが負の値です") +
                            warning(doubtful, "Edit15: 立上り幅bがﾌｰﾁﾝｸﾞ幅B以上です") +
                            warning(doubtful, "Edit12: 梁幅bが負担幅B以上です"));
-  // The doubtful file's checks all read OK, as the steps compute them: the status
-  // is that of the verdicts, the warnings say the rest.
-  EXPECT_EQ(Run(batch::RunCheckCommand, {doubtful}).status, 0);
+  // The doubtful file's checks all read OK, as the steps compute them: the
+  // warnings say the rest (its status is that of its rules, its rise narrower than
+  // the notice's 12 cm).
+  EXPECT_TRUE(SheetVerdictsOk(Run(batch::RunCheckCommand, {doubtful}).out));
 
   const Outcome j = Run(batch::RunCheckCommand, {current, stale, doubtful, "--json"});
   std::vector<json> files;

@@ -33,10 +33,10 @@ mkdir "$dir/a-folder.pdf"
 grep -q "を書き込めません: ファイルではなくフォルダーです" "$dir/err" || fail "unwritable PDF reason: $(cat "$dir/err")"
 
 # Every check passes: 0; cover + one summary page + the report pages (the
-# eccentric footing has two).
+# eccentric footing has two), each report followed by its page of the rules.
 [ "$(status "$cli" book --no-progress "$f/strip-ok.nuk" "$f/mat-ok.bek" "$f/strip-eccentric.nuk" \
   -o "$dir/ok.pdf" --title "山田邸 基礎計算書")" = 0 ] || fail "passing set: $(cat "$dir/err")"
-[ "$(pages "$dir/ok.pdf")" = 6 ] || fail "passing set has $(pages "$dir/ok.pdf") pages"
+[ "$(pages "$dir/ok.pdf")" = 9 ] || fail "passing set has $(pages "$dir/ok.pdf") pages"
 pdfinfo "$dir/ok.pdf" | grep -q "^Title: *山田邸 基礎計算書$" || fail "PDF title"
 pdfinfo "$dir/ok.pdf" | grep -q "^Creator: *Fundolo" || fail "PDF creator"
 pdfinfo "$dir/ok.pdf" | grep -q "^CreationDate: " || fail "PDF date"
@@ -47,14 +47,15 @@ pdftotext -f 1 -l 1 "$dir/ok.pdf" - | grep -q "ファイル数" || fail "cover c
 "$cli" report --no-progress "$f/strip-eccentric.nuk" -o "$dir/single.pdf" > /dev/null
 pdfinfo "$dir/single.pdf" | grep -q "^Title: *偏心の家$" || fail "a report's PDF is titled as its sheet"
 # (the page numbers and the breaks between pages aside)
-pdftotext -f 5 -l 6 "$dir/ok.pdf" - | grep -v " / " | tr -d '\f' | sed '/^$/d' > "$dir/in-book.txt"
+pdftotext -f 7 -l 9 "$dir/ok.pdf" - | grep -v " / " | tr -d '\f' | sed '/^$/d' > "$dir/in-book.txt"
 pdftotext "$dir/single.pdf" - | tr -d '\f' | sed '/^$/d' > "$dir/alone.txt"
 grep -q "^2026/04/05 9:05:07$" "$dir/alone.txt" || fail "the report's footer"
 grep -q "布基礎計算 ： 偏心の家" "$dir/in-book.txt" || fail "the eccentric report in the book"
 diff "$dir/alone.txt" "$dir/in-book.txt" > /dev/null || fail "the report pages differ from the report's"
-for p in 1 2 3 4 5 6; do
-  pdftotext -f $p -l $p "$dir/ok.pdf" - | grep -q "^$p / 6$" || fail "page number on page $p"
+for p in 1 2 3 4 5 6 7 8 9; do
+  pdftotext -f $p -l $p "$dir/ok.pdf" - | grep -q "^$p / 9$" || fail "page number on page $p"
 done
+pdftotext -f 4 -l 4 "$dir/ok.pdf" - | grep -q "仕様規定・追加の検定" || fail "the rules after the report"
 
 # A failing file: 1.
 [ "$(status "$cli" book --no-progress "$f/strip-ok.nuk" "$f/strip-ng.nuk" -o "$dir/ng.pdf")" = 1 ] \
@@ -78,7 +79,7 @@ grep "左側ｽﾊﾟﾝ" "$dir/edited.txt" | grep -q "OK *- *$" || fail "torsio
 printf 'not a data file\r\n' > "$dir/broken.bek"
 [ "$(status "$cli" book --no-progress "$f/strip-ok.nuk" "$dir/none.nuk" "$dir/broken.bek" -o "$dir/bad.pdf")" = 2 ] \
   || fail "unreadable set"
-[ "$(pages "$dir/bad.pdf")" = 3 ] || fail "unreadable files have no pages"
+[ "$(pages "$dir/bad.pdf")" = 4 ] || fail "unreadable files have no pages"
 pdftotext -layout -f 2 -l 2 "$dir/bad.pdf" - > "$dir/bad.txt"
 grep "none.nuk" "$dir/bad.txt" | grep -q "読み込めません" || fail "row of the missing file"
 grep "broken.bek" "$dir/bad.txt" | grep -q "読み込めません" || fail "row of the broken file"
@@ -87,8 +88,8 @@ grep "broken.bek" "$dir/bad.txt" | grep -q "読み込めません" || fail "row 
 printf '\357\273\2771F,2.5,10\r\n2F,1.2,8.5\r\n' > "$f/strip-ok.kaj1.txt"
 [ "$(status "$cli" book --no-progress "$f/strip-ok.nuk" "$f/mat-ok.bek" -o "$dir/loads.pdf")" = 0 ] \
   || fail "set with loads"
-[ "$(pages "$dir/loads.pdf")" = 5 ] || fail "the load page"
-pdftotext -layout -f 4 -l 4 "$dir/loads.pdf" - > "$dir/loads.txt"
+[ "$(pages "$dir/loads.pdf")" = 7 ] || fail "the load page"
+pdftotext -layout -f 5 -l 5 "$dir/loads.pdf" - > "$dir/loads.txt"
 grep -q "荷重拾い" "$dir/loads.txt" || fail "load page heading"
 grep "1F" "$dir/loads.txt" | grep -q "2.5 *10 *25" || fail "load row 1F"
 grep "2F" "$dir/loads.txt" | grep -q "1.2 *8.5 *10.2" || fail "load row 2F"
@@ -158,10 +159,15 @@ python3 - "$dir" <<'PY' || fail "summary against the checks"
 import csv, io, json, re, subprocess, sys
 d = sys.argv[1]
 rows = list(csv.reader(io.open(d + "/check.csv", encoding="utf-8-sig", newline="")))
-assert rows[0] == ["file", "sheet", "title", "check", "left", "relation", "right", "verdict", "ratio"], rows[0]
+assert rows[0] == ["file", "sheet", "title", "check", "left", "relation", "right", "verdict", "ratio",
+                   "category"], rows[0]
 rows = rows[1:]
 js = [json.loads(l) for l in open(d + "/check.json", encoding="utf-8")]
 js = [j for j in js if "check" in j]
+assert [r[9] for r in rows] == [j["category"] for j in js]
+# The summary's check columns are the sheets' own verdicts; the rules have a column of their own.
+rows = [r for r in rows if r[9] == "sheet"]
+js = [j for j in js if j["category"] == "sheet"]
 assert len(rows) == len(js) and rows, (len(rows), len(js))
 for r, j in zip(rows, js):
     assert r[0] == j["file"] and r[1] == j["sheet"] and r[3] == j["check"], (r, j)

@@ -40,4 +40,27 @@ inline std::vector<std::string> Lines(const std::string& text) {
   return out;
 }
 
+// The lines of check's text output that are the sheet's own verdicts: without the
+// rules beside the calculation (verdict 適合, 不適合 or 確認) and the total.
+inline std::vector<std::string> SheetLines(const std::string& text) {
+  std::vector<std::string> out;
+  for (const std::string& l : Lines(text)) {
+    std::vector<std::string> fields;
+    std::istringstream in(l);
+    for (std::string f; std::getline(in, f, '\t');) fields.push_back(f);
+    if (fields.size() < 8) continue;
+    if (fields[6] == "適合" || fields[6] == "不適合" || fields[6] == "確認") continue;
+    out.push_back(l);
+  }
+  return out;
+}
+
+// True when every sheet verdict of check's text output reads "OK".
+inline bool SheetVerdictsOk(const std::string& text) {
+  const std::vector<std::string> lines = SheetLines(text);
+  for (const std::string& l : lines)
+    if (l.find("\tOK\t") == std::string::npos) return false;
+  return !lines.empty();
+}
+
 }  // namespace fundolo::test::commands

@@ -129,7 +129,7 @@ TEST(Suggest, ApplyWritesTheChainedFiles) {
   for (const char* name : {"strip-ng.nuk", "mat-ng.bek", "strip-ok.nuk"})
     ASSERT_TRUE(fs::exists(out / name)) << name << r.err;
   const Outcome check = Check({(out / "strip-ng.nuk").string(), (out / "mat-ng.bek").string()});
-  EXPECT_EQ(check.status, 0) << check.out;
+  EXPECT_TRUE(SheetVerdictsOk(check.out)) << check.out;
   // And asked again, the written files need nothing more.
   EXPECT_EQ(Suggest({(out / "strip-ng.nuk").string(), (out / "mat-ng.bek").string()}).status, 0);
 

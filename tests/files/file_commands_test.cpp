@@ -353,7 +353,7 @@ TEST_F(FileCommands, NewResetsTheStripSheetAsItsTableSays) {
   auto changed = Changed(fresh.snapshot(), w.snapshot());
   for (const char* image : {"Image3", "Image4"}) changed.erase(image);
   // (Step ③ in the ordinary layout never touched the torsion rows.)
-  EXPECT_EQ(changed, (std::set<std::string>{"Edit9", "Edit18", "Edit43", "Panel15", "Panel28",
+  EXPECT_EQ(changed, (std::set<std::string>{"Edit43", "Panel15", "Panel28",
                                             "Panel55", "Panel57", "Panel69", "Panel214"}));
 }
 
@@ -371,7 +371,7 @@ TEST_F(FileCommands, NewOnTheEccentricSheetResetsTheTorsionRows) {
     EXPECT_EQ(w.text(name), "") << name;
   auto changed = Changed(fresh.snapshot(), w.snapshot());
   for (const char* image : {"Image3", "Image4"}) changed.erase(image);
-  EXPECT_EQ(changed, (std::set<std::string>{"Edit9", "Edit18", "Panel15", "Panel28", "Panel55",
+  EXPECT_EQ(changed, (std::set<std::string>{"Panel15", "Panel28", "Panel55",
                                             "Panel57", "Panel69"}));
 }
 
@@ -395,7 +395,7 @@ TEST_F(FileCommands, NewResetsTheMatSheetAsItsTableSays) {
   // Step ①'s cells and B' are no part of New; the verdicts turn black; the
   // stirrup selector gets "D10", which is none of its items.
   EXPECT_EQ(changed,
-            (std::set<std::string>{"Edit29",   "Edit32",   "Label49",  "ComboBox6", "ComboBox10",
+            (std::set<std::string>{"Label49",  "ComboBox6", "ComboBox10",
                                    "Panel86",  "Panel183", "Edit44",   "Panel75",   "Panel76",
                                    "Panel77",  "Panel78",  "Panel79",  "Panel80",   "Panel81",
                                    "Panel82",  "Panel83",  "Panel98",  "Panel123",  "Panel122",

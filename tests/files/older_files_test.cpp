@@ -1,9 +1,13 @@
-// Files saved before Mae was taken in kN·m and fs capped at Fc + 49 (made by the
-// earlier version, tests/data/older-files/make-fixtures.txt): they open with the
-// texts they were saved with, and pressing the steps again gives today's results.
+// Files saved before Mae was taken in kN·m and fs capped at Fc + 49, and before the
+// stirrup term was bounded (made by the earlier versions,
+// tests/data/older-files/make-fixtures.txt and make-stirrup-fixtures.txt): they
+// open with the texts they were saved with, and pressing the steps again gives
+// today's results.
+#include <algorithm>
 #include <filesystem>
 
 #include "file_fixture.h"
+#include "listing/listing.h"
 
 namespace fundolo::test {
 namespace {
@@ -84,10 +88,49 @@ TEST_F(OlderFile, MatFc24FileOpensWithFs80AndRecalculatesWithTheCap) {
   expectTexts({{"Edit40", "73"}, {"Panel164", "73"}, {"Panel166", "107406"}, {"Panel168", "OK"}});
 }
 
+bool Lists(const std::vector<std::string>& lines, const std::string& line) {
+  return std::find(lines.begin(), lines.end(), line) != lines.end();
+}
+
+// Stirrups of pw 2.117 % with ft 20000: saved with the unbounded term 191.7; the
+// listing of the file as it stands prints the bounded operands beside that value
+// until the steps run again, as the guide says.
+TEST_F(OlderFile, StirrupFilesOpenWithTheUnboundedTermAndRecalculateBounded) {
+  w.open((kOlder / "mat-stirrups.bek").string());
+  EXPECT_TRUE(w.takeBoxes().empty());
+  expectTexts({{"Edit32", "20000"}, {"Panel73", "0.02117"}, {"Panel165", "191.7"},
+               {"Panel166", "100298"}});
+  EXPECT_TRUE(Lists(BuildMatListing(w.m()), "  0.5ft(pw-0.002)=0.5×19500×(0.012-0.002)=191.7"));
+
+  w.click("Button6");
+  w.click("Button7");
+  w.click("Button10");
+  EXPECT_TRUE(w.takeBoxes().empty());
+  // 0.5 x 19500 x (0.012 - 0.002) = 97.5; Qa = 12 x 31.938 x (70 + 97.5) = 64195.4
+  expectTexts({{"Edit32", "20000"}, {"Panel73", "0.02117"}, {"Panel165", "97.5"},
+               {"Panel166", "64195"}, {"Panel216", "OK"}});
+  EXPECT_TRUE(Lists(BuildMatListing(w.m()), "  0.5ft(pw-0.002)=0.5×19500×(0.012-0.002)=97.5"));
+
+  w.open((kOlder / "strip-stirrups.nuk").string());
+  EXPECT_TRUE(w.takeBoxes().empty());
+  expectTexts({{"Edit18", "20000"}, {"Panel74", "0.02117"}, {"Panel66", "191.7"},
+               {"Panel67", "155255"}});
+  w.click("Button3");
+  w.click("Button1");
+  w.click("Button5");
+  EXPECT_TRUE(w.takeBoxes().empty());
+  // Qa = 12 x 49.438 x (70 + 97.5) = 99370.4; the moments still take ft 20000.
+  expectTexts({{"Edit18", "20000"}, {"Panel52", "20000"}, {"Panel66", "97.5"},
+               {"Panel67", "99370"}});
+  EXPECT_TRUE(Lists(BuildStripListing(w.m(), ListingForm::View),
+                    "  0.5ft(pw-0.002)=0.5×19500×(0.012-0.002)=97.5"));
+}
+
 // Opening computes nothing, so saving an older file unchanged gives its bytes back.
 TEST_F(OlderFile, SavedAgainWithoutTheStepsItKeepsItsBytes) {
   TempDir dir;
-  for (const char* name : {"strip-torsion.nuk", "strip-fc24.nuk", "mat-fc24.bek"}) {
+  for (const char* name : {"strip-torsion.nuk", "strip-fc24.nuk", "mat-fc24.bek",
+                           "mat-stirrups.bek", "strip-stirrups.nuk"}) {
     SCOPED_TRACE(name);
     w.open((kOlder / name).string());
     w.saveAs((dir / name).string());

@@ -45,7 +45,7 @@ std::vector<std::string> FreshStripLines(bool save) {
       "-1",
       "",
       "",
-      "20000",
+      "19667",
       "B",
       "b",
       "σe",
@@ -77,7 +77,7 @@ std::vector<std::string> FreshStripLines(bool save) {
       "0.71",
       "-1",
       "0.71",
-      "20000,21",  // 50-54
+      "19667,21",  // 50-54
       "σe",
       "B",
       "l",
@@ -539,7 +539,7 @@ TEST_F(StripFile, LineEnds) {
   EXPECT_EQ(w.text("Panel71"), "0.71");
 
   std::string cut = FileBytes(FreshStripLines(true));
-  cut.insert(cut.find("20000,21"), "\x1a");
+  cut.insert(cut.find("19667,21"), "\x1a");
   WriteBytes(dir / "z.nuk", cut);
   w.open((dir / "z.nuk").string());
   EXPECT_EQ(w.takeBoxes(), std::vector<std::string>{"error:'''' は整数ではありません."});

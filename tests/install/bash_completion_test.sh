@@ -54,7 +54,7 @@ expect_has "script listing report recalc check" fundolo-cli ""
 expect "recalc report" fundolo-cli re
 expect "--help --version" fundolo-cli --
 expect "--out-dir" fundolo-cli report a.nuk --o
-expect "--force" fundolo-cli recalc --f
+expect "--force --frost-depth" fundolo-cli recalc --f
 expect_has "--json --jobs --no-progress --help -j" fundolo-cli check a.nuk -
 expect "--cp932" fundolo-cli listing --c
 expect "B.BEK a.nuk sub" fundolo-cli listing ""

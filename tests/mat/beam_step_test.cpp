@@ -31,15 +31,15 @@ TEST_F(MatStep3, WorkedExample) {
       {"Panel73", "0.00238"},
       {"Panel215", "≧"},
       {"Panel216", "OK"},
-      {"Panel165", "3.8"},
+      {"Panel165", "3.71"},
       {"Panel230", "1.3"},
       {"Panel231", "1.3"},
       {"Panel170", "1.27"},
       {"Panel171", "1.27"},
       {"Panel150", "1.27"},
       {"Panel161", "1.27"},
-      {"Panel151", "20000"},
-      {"Panel160", "20000"},
+      {"Panel151", "19667"},
+      {"Panel160", "19667"},
       {"Panel144", "60"},
       {"Panel149", "60"},
       {"Panel145", "3"},
@@ -62,10 +62,10 @@ TEST_F(MatStep3, WorkedExample) {
       {"Panel135", "16570"},
       {"Panel136", "11047"},
       // 1.27 x 20000 x 49.306 / 100 = 12523.7 and x 46.681 = 11857.0
-      {"Panel153", "12524"},
+      {"Panel153", "12315"},
       {"Panel155", "＜"},
       {"Panel154", "atを増す"},
-      {"Panel158", "11857"},
+      {"Panel158", "11660"},
       {"Panel157", "≧"},
       {"Panel156", "OK"},
       // 1/2 x 6670 x 1.5 x 3.64 = 18209.1; alpha 4 / (1104700 / 18209 + 1) -> 1
@@ -74,7 +74,7 @@ TEST_F(MatStep3, WorkedExample) {
       // 30 x 49.306 x (70 + 3.8) = 109163.5
       {"Panel162", "30"},
       {"Panel163", "49.306"},
-      {"Panel166", "109163"},
+      {"Panel166", "109030"},
       {"Panel167", "≧"},
       {"Panel168", "OK"},
       {"Label49", kLabel49Long},
@@ -89,11 +89,11 @@ TEST_F(MatStep3, WorkedExample) {
   } kept[] = {
       {"MatLx", 3},           {"MatSigmaE", 6.67},   {"MatBeamL", 3.64},   {"MatBeamB", 0.3},
       {"MatBeamH", 60},       {"MatBeamSu", 3},      {"MatBeamSd", 6},     {"MatFs", 70},
-      {"MatBeamFt", 20000},   {"MatPwB", 0.3},       {"MatPw", 0.00238},   {"MatWftTerm", 3.8},
+      {"MatBeamFt", 19667},   {"MatPwB", 0.3},       {"MatPw", 0.00238},   {"MatWftTerm", 3.71},
       {"MatAtTop", 1.27},     {"MatAtBottom", 1.27}, {"MatBeamPhiU", 1.3}, {"MatBeamPhiD", 1.3},
       {"MatBeamJu", 49.306},  {"MatBeamJd", 46.681}, {"MatBPrime", 1.5},   {"MatMMid", 16570},
-      {"MatMEnd", 11047},     {"MatMaMid", 12524},   {"MatMaEnd", 11857},  {"MatShearQ", 18209},
-      {"MatShearQa", 109163}, {"MatAlpha", 1},       {"MatAlphaFs", 70}};
+      {"MatMEnd", 11047},     {"MatMaMid", 12315},   {"MatMaEnd", 11660},  {"MatShearQ", 18209},
+      {"MatShearQa", 109030}, {"MatAlpha", 1},       {"MatAlphaFs", 70}};
   for (const auto& k : kept) EXPECT_EQ(mem(k.name), k.value) << k.name;
 }
 
@@ -183,12 +183,13 @@ TEST_F(MatStep3, Stirrups) {
     const char *pw, *relation, *verdict, *w, *qa;
     Color color;
   } cases[] = {
-      {2, "20", "0.00238", "≧", "OK", "3.8", "109163", kBlue},
+      {2, "20", "0.00238", "≧", "OK", "3.71", "109030", kBlue},
+      // ft 19667 counts 19500 in the term.
       // 0.71 / 600 = 0.00118: below the minimum ratio, and the term is negative
-      // (cut toward zero at the second decimal)
-      {0, "20", "0.00118", "＜", "NG", "-8.19", "91428", kRed},
-      // 0.00108 - 0.002 with the extended 0.002 gives -9.19 (a binary64 0.002 gives -9.2)
-      {0, "22", "0.00108", "＜", "NG", "-9.19", "89949", kRed},
+      // (0.5 x 19500 x -0.00082 = -7.995, cut toward zero at the second decimal)
+      {0, "20", "0.00118", "＜", "NG", "-7.99", "91724", kRed},
+      // 0.5 x 19500 x (0.00108 - 0.002) = -8.97
+      {0, "22", "0.00108", "＜", "NG", "-8.97", "90274", kRed},
   };
   check("CheckBox2", true);
   for (const char* p : {"ComboBox10", "Edit39", "Panel73", "Panel215", "Panel216"}) {
@@ -247,7 +248,7 @@ TEST_F(MatStep3, MainBarsShowTheirAreaWhenChosen) {
   type("Edit44", "182");
   click("Button10");
   expectTexts(
-      {{"Panel146", "49.044"}, {"Panel153", "84454"}, {"Panel135", "20105"}, {"Panel155", "≧"}});
+      {{"Panel146", "49.044"}, {"Panel153", "83048"}, {"Panel135", "20105"}, {"Panel155", "≧"}});
 }
 
 TEST_F(MatStep3, TributaryWidthFollowsTheSlabSides) {

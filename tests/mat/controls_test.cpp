@@ -122,9 +122,9 @@ TEST_F(MatControls, DesignState) {
     EXPECT_EQ(c(p).background(), kSilver) << p;
   }
   expectTexts({{"Edit24", "3"},           {"Edit27", "6"},        {"ComboBox14", "21"},
-               {"ComboBox6", "４辺固定"}, {"Edit29", "20000"},    {"ComboBox5", "D10"},
+               {"ComboBox6", "４辺固定"}, {"Edit29", "19667"},    {"ComboBox5", "D10"},
                {"Edit40", "70"},          {"Edit37", "3"},        {"Edit38", "6"},
-               {"ComboBox10", "1-D10"},   {"ComboBox8", "1-D10"}, {"Edit32", "20000"},
+               {"ComboBox10", "1-D10"},   {"ComboBox8", "1-D10"}, {"Edit32", "19667"},
                {"Panel170", "0.71"},      {"Panel83", "判　定"},  {"Panel75", "W"},
                {"Panel76", "Lx"},         {"Panel77", "Ly"},      {"Panel78", ""},
                {"Panel110", "du"},        {"Edit41", ""},         {"~m5", "ｽﾗﾌﾞ厚d"}});

@@ -52,21 +52,21 @@ TEST_F(MatStep2, WorkedExample) {
       {"Panel116", "1668"},
       // allowable moments
       {"Panel117", "4.95"},
-      {"Panel118", "20000"},
+      {"Panel118", "19667"},
       {"Panel119", "7.31"},
-      {"Panel120", "7237"},
+      {"Panel120", "7116"},
       {"Panel128", "6.35"},
-      {"Panel127", "20000"},
+      {"Panel127", "19667"},
       {"Panel126", "9.931"},
-      {"Panel125", "12612"},
+      {"Panel125", "12402"},
       {"Panel218", "3.55"},
-      {"Panel219", "20000"},
+      {"Panel219", "19667"},
       {"Panel220", "6.3"},
-      {"Panel221", "4473"},
+      {"Panel221", "4399"},
       {"Panel222", "4.73"},
-      {"Panel223", "20000"},
+      {"Panel223", "19667"},
       {"Panel224", "8.925"},
-      {"Panel225", "8443"},
+      {"Panel225", "8302"},
       {"Panel100", "≧"},
       {"Panel98", "OK"},
       {"Panel124", "≧"},
@@ -85,10 +85,10 @@ TEST_F(MatStep2, WorkedExample) {
       {"MatD", 15},      {"MatSd", 6},          {"MatSu", 3},          {"MatLx", 3},
       {"MatLy", 5},      {"MatSigmaE", 6.67},   {"MatAu", 6.35},       {"MatAuPrime", 4.73},
       {"MatAd", 4.95},   {"MatAdPrime", 3.55},  {"MatPhiU", 1.3},      {"MatPhiUPrime", 1.0},
-      {"MatPhiD", 1.3},  {"MatPhiDPrime", 1.0}, {"MatFt", 20000},      {"MatSigmaEx", 5905},
+      {"MatPhiD", 1.3},  {"MatPhiDPrime", 1.0}, {"MatFt", 19667},      {"MatSigmaEx", 5905},
       {"MatJu", 9.931},  {"MatJd", 7.31},       {"MatJuPrime", 8.925}, {"MatJdPrime", 6.3},
       {"MatM1x", 4429},  {"MatM2x", 2953},      {"MatM1y", 2501},      {"MatM2y", 1668},
-      {"MatMa1x", 7237}, {"MatMa2x", 12612},    {"MatMa1y", 4473},     {"MatMa2y", 8443}};
+      {"MatMa1x", 7116}, {"MatMa2x", 12402},    {"MatMa1y", 4399},     {"MatMa2y", 8302}};
   for (const auto& k : kept) EXPECT_EQ(mem(k.name), k.value) << k.name;
   EXPECT_EQ(mem("MatDu"), 11.35);
   EXPECT_EQ(mem("MatDdPrime"), 7.2);
@@ -235,7 +235,7 @@ TEST_F(MatStep2, SingleMeshReadsNoBottomBars) {
                {"Panel218", "3.55"},
                {"Panel128", "3.55"},
                {"Panel222", "3.55"},
-               {"Panel120", "5282"}});  // 3.55 x 20000 x 7.44 / 100
+               {"Panel120", "5194"}});  // 3.55 x 20000 x 7.44 / 100
   EXPECT_EQ(mem("MatAd"), 3.55);
   EXPECT_EQ(mem("MatPhiDPrime"), phiDPrime);
   EXPECT_EQ(text("Edit24"), "3");  // greyed, kept as it was
@@ -405,7 +405,7 @@ TEST_F(MatStep2, MissingInputsInTheGuardedPart) {
   } cases[] = {{"Edit28", "0"}, {"Edit42", ""}, {"Edit29", ""}, {"Edit24", "x"}};
   for (const auto& k : cases) {
     slabBars();
-    type("Edit29", "20000");
+    type("Edit29", "19667");
     type("Edit24", "3");
     type(k.field, k.text);
     click("Button7");

@@ -90,10 +90,19 @@ const MatCase kCases[] = {
        m["Panel73"].setText("0.00237");
        m["Panel215"].setText("≧");
        m["Panel216"].setText("OK");
-       m["Panel165"].setText("3.7");
+       m["Panel165"].setText("3.61");
      },
      {{"b21", "せん断補強筋 1-D10   @20cm   pw=0.00237 ≧ 0.002→OK"},
-      {"b28", "0.5ft(pw-0.002)=0.5×20000×(0.00237-0.002)=3.7"}}},
+      // ft 19667 counts 19500 in the term, and the line says so.
+      {"b28", "0.5ft(pw-0.002)=0.5×19500×(0.00237-0.002)=3.61"}}},
+    {"ShearOptionAboveThePwBound",
+     [](Model& m) {
+       m["CheckBox2"].setChecked(true);
+       m["Edit32"].setText("19000");
+       m["Panel73"].setText("0.02117");
+       m["Panel165"].setText("95");
+     },
+     {{"b28", "0.5ft(pw-0.002)=0.5×19000×(0.012-0.002)=95"}}},
     {"BeamCoversGiven",
      [](Model&) {},
      {{"b20", "上端主筋ｶﾌﾞﾘ厚su=3cm   下端主筋ｶﾌﾞﾘ厚sd=6cm   ｺﾝｸﾘｰﾄfs=70N/c㎡"},

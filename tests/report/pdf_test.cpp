@@ -141,22 +141,30 @@ class PdfTest : public ReportTest {
   fs::path dir;
 };
 
-TEST_F(PdfTest, StripReportIsOnePageWithItsLines) {
+// One page of the template, then the page of the rules beside the calculation.
+TEST_F(PdfTest, StripReportIsOnePageWithItsLinesAndThePageOfTheRules) {
   form->click("Panel3");
   type("Edit34", "山田邸");
   type("Edit1", "50");
+  type("Edit5", "20");
   const ReportJob job = print();
   const fs::path pdf = writePdf({&job});
-  EXPECT_EQ(PageCount(pdf), 1);
+  EXPECT_EQ(PageCount(pdf), 2);
   if (!HavePdftotext()) GTEST_SKIP() << "pdftotext is not installed";
   const std::string text = PdfText(pdf);
   for (const char* line :
-       {"布基礎計算 ： 山田邸", "根入深さDf=cm  鉛直荷重W=50kN  許容地耐力fe=kN/㎡",
+       {"布基礎計算 ： 山田邸", "根入深さDf=20cm  鉛直荷重W=50kN  許容地耐力fe=kN/㎡",
         "接地圧σe=W/(L×B)=kN/㎡", "0.5ft(pw-0.002)=0", "概要", "接地圧σeの検討",
         "フーチングの検討", "基礎梁の検討", "Fundolo07l　　   2016/04/05 9:30:00"})
     EXPECT_NE(text.find(NoBlanks(line)), std::string::npos) << line;
   // n23 to n28 are set but printed by no item.
-  EXPECT_EQ(text.find("cmcm"), std::string::npos);
+  EXPECT_EQ(PdfText(pdf, 1).find("cmcm"), std::string::npos);
+  const std::string rules = PdfText(pdf, 2);
+  for (const char* line :
+       {"仕様規定・追加の検定", "階数: 2階建て  凍結深度: 指定なし", "根入れの深さ Df（24cm以上）",
+        "20 ＜ 24 → 不適合  [平成12年建設省告示第1347号 第1第4項]",
+        "Fundolo07l　　   2016/04/05 9:30:00"})
+    EXPECT_NE(rules.find(NoBlanks(line)), std::string::npos) << line;
 }
 
 TEST_F(PdfTest, EccentricReportHasTheTorsionPage) {
@@ -164,7 +172,7 @@ TEST_F(PdfTest, EccentricReportHasTheTorsionPage) {
   m().eccentricMode = "1";
   const ReportJob job = print();
   const fs::path pdf = writePdf({&job});
-  EXPECT_EQ(PageCount(pdf), 2);
+  EXPECT_EQ(PageCount(pdf), 3);  // the rules follow the torsion page
   if (!HavePdftotext()) GTEST_SKIP() << "pdftotext is not installed";
   const std::string page1 = PdfText(pdf, 1), page2 = PdfText(pdf, 2);
   EXPECT_NE(page1.find(NoBlanks("M=(B-b)^2×σe/2×1000=Nm")), std::string::npos);
@@ -177,11 +185,11 @@ TEST_F(PdfTest, EccentricReportHasTheTorsionPage) {
   EXPECT_NE(page2.find("Fundolo07l"), std::string::npos);
 }
 
-TEST_F(PdfTest, MatReportIsOnePage) {
+TEST_F(PdfTest, MatReportIsOnePageAndThePageOfTheRules) {
   form->click("Panel210");
   const ReportJob job = print();
   const fs::path pdf = writePdf({&job});
-  EXPECT_EQ(PageCount(pdf), 1);
+  EXPECT_EQ(PageCount(pdf), 2);
   if (!HavePdftotext()) GTEST_SKIP() << "pdftotext is not installed";
   const std::string text = PdfText(pdf);
   for (const char* line :
@@ -220,7 +228,7 @@ TEST_F(PdfTest, SeveralReportsInOneFile) {
   const ReportJob eccentric = print();
   form->click("Panel210");
   const ReportJob mat = print();
-  EXPECT_EQ(PageCount(writePdf({&strip, &eccentric, &mat})), 4);
+  EXPECT_EQ(PageCount(writePdf({&strip, &eccentric, &mat})), 7);  // each with its rules
 }
 
 TEST_F(PdfTest, PdfIsReplacedOnlyWhenWritten) {
@@ -285,7 +293,7 @@ TEST_F(PdfTest, FiguresFillTheirBoxesOrStayEmpty) {
   EXPECT_EQ(at(150 + 22.5, 230 + 39.5), QColor(Qt::white)) << "nothing below the box";
   // Figure 1 was never drawn: an empty box, and the report is still produced.
   EXPECT_EQ(at(150 + 22.5, 31 + 19.5), QColor(Qt::white));
-  EXPECT_EQ(PageCount(writePdf({&job})), 1);
+  EXPECT_EQ(PageCount(writePdf({&job})), 2);
 }
 
 TEST_F(PdfTest, FigureFilesAreWrittenForDrawnFigures) {
@@ -315,7 +323,7 @@ TEST_F(PdfTest, UnwritableStartDirectoryDoesNotStopTheReport) {
     f.file = (notADirectory / fs::path(f.file).filename()).string();
   const std::vector<std::string> failed = paint::WriteFigureFiles(job);
   EXPECT_EQ(failed.size(), 2u);
-  EXPECT_EQ(PageCount(writePdf({&job})), 1);
+  EXPECT_EQ(PageCount(writePdf({&job})), 2);
 }
 
 // The script commands: `report` prints the job as a JSON line, `print PATH`
@@ -339,8 +347,8 @@ TEST_F(PdfTest, ScriptCommands) {
   EXPECT_EQ(report["params"].back(),
             nlohmann::json::array({"k1", "Fundolo07l　　   2016/04/05 9:30:00"}));
   EXPECT_EQ(nlohmann::json::parse(printLine),
-            (nlohmann::json{{"print", pdf.string()}, {"report", "reportn"}, {"pages", 1}}));
-  EXPECT_EQ(PageCount(pdf), 1);
+            (nlohmann::json{{"print", pdf.string()}, {"report", "reportn"}, {"pages", 2}}));
+  EXPECT_EQ(PageCount(pdf), 2);
 }
 
 TEST_F(PdfTest, ScriptPrintToAnUnwritablePathFails) {
@@ -398,7 +406,7 @@ TEST_F(PdfTest, BatchCommandReportsDataFiles) {
           {(dir / "plan.nuk").string(), (dir / "plan.bek").string(), "-o", all.string()}, out, err),
       0)
       << err.str();
-  EXPECT_EQ(PageCount(all), 2);
+  EXPECT_EQ(PageCount(all), 4);
   std::istringstream lines(out.str());
   std::string line;
   std::getline(lines, line);
@@ -414,8 +422,8 @@ TEST_F(PdfTest, BatchCommandReportsDataFiles) {
                              out, err),
             0)
       << err.str();
-  EXPECT_EQ(PageCount(outDir / "plan.pdf"), 1);
-  EXPECT_EQ(PageCount(outDir / "plan-2.pdf"), 1);
+  EXPECT_EQ(PageCount(outDir / "plan.pdf"), 2);
+  EXPECT_EQ(PageCount(outDir / "plan-2.pdf"), 2);
   if (!HavePdftotext()) GTEST_SKIP() << "pdftotext is not installed";
   EXPECT_NE(PdfText(outDir / "plan.pdf").find("布の家"), std::string::npos);
   EXPECT_NE(PdfText(outDir / "plan-2.pdf").find("べたの家"), std::string::npos);

@@ -50,13 +50,13 @@ TEST_F(ReportTest, ReportFollowsTheScreenShown) {
   EXPECT_EQ(job.report, "reportn");
   ASSERT_NE(job.layout, nullptr);
   EXPECT_STREQ(job.layout->name, "Reportn");
-  EXPECT_EQ(job.pageCount(), 1);
+  EXPECT_EQ(job.pageCount(), 2);  // and the page of the rules
 
   m().eccentricMode = "1";
   job = print();
   EXPECT_EQ(job.report, "report_hn");
   EXPECT_STREQ(job.layout->name, "Report_hn");
-  EXPECT_EQ(job.pageCount(), 2);
+  EXPECT_EQ(job.pageCount(), 3);
 }
 
 TEST_F(ReportTest, StartScreenPrintsTheMatReport) {
@@ -64,7 +64,7 @@ TEST_F(ReportTest, StartScreenPrintsTheMatReport) {
   EXPECT_EQ(job.report, "reportb");
   ASSERT_NE(job.layout, nullptr);
   EXPECT_STREQ(job.layout->name, "Reportb");
-  EXPECT_EQ(job.pageCount(), 1);
+  EXPECT_EQ(job.pageCount(), 2);
 }
 
 // The figures are the images as they stand, whichever sheet drew them.

@@ -23,10 +23,10 @@ class PrintedLines : public ReportTest {
   }
 };
 
-// The eccentric worked footing with Fc 24: fs = 73; stirrups D10 @20 give
-// Qa = 15 x 49.306 x (73 + 3.7) = 56726.7; Mae = 0.0225 x 1.15/3 x 60 x 73 / 10 =
-// 3.77775; (1.31 / 3.78)² + (8.72 / 56.73)² = 0.1201 + 0.0236 = 0.1437;
-// (0.97 / 3.78)² + (6.47 / 56.73)² = 0.0659 + 0.0130 = 0.0789.
+// The eccentric worked footing with Fc 24: fs = 73; stirrups D10 @20 give (ft 19667
+// counting 19500) Qa = 15 x 49.306 x (73 + 3.61) = 56659.99; Mae = 0.0225 x 1.15/3 x
+// 60 x 73 / 10 = 3.77775; (1.31 / 3.78)² + (8.72 / 56.66)² = 0.1201 + 0.0237 = 0.1438;
+// (0.97 / 3.78)² + (6.47 / 56.66)² = 0.0659 + 0.0130 = 0.0789.
 TEST_F(PrintedLines, StripListingAndReport) {
   click("Panel3");
   check("CheckBox5", true);
@@ -56,12 +56,12 @@ TEST_F(PrintedLines, StripListingAndReport) {
            " 鉛直荷重W=50kN  許容地耐力fe=30kN/㎡  ｺﾝｸﾘｰﾄFc=24N/m㎡",
            "  接地圧σe=50/(10×0.45)=11.11kN/㎡",
            "ﾌｰﾁﾝｸﾞの検討",  // the strip listing keeps its footing heading
-           " ｺﾝｸﾘｰﾄfs=73N/c㎡  鉄筋ft=20000N/c㎡",
+           " ｺﾝｸﾘｰﾄfs=73N/c㎡  鉄筋ft=19667N/c㎡",
            "  αfs=1×73=73",
-           "  許容せん断力 Qa=15×49.306×(73+3.7)=56727N ≧Q→OK",
+           "  許容せん断力 Qa=15×49.306×(73+3.61)=56660N ≧Q→OK",
            "     長期許容ねじりモーメントLMea=1.15/3×0.15^2×60×73/10=3.78kNm",
-           "     (1.31/3.78)^2+(8.72/56.73)^2=0.14 ≦1 → OK",
-           "     (0.97/3.78)^2+(6.47/56.73)^2=0.08 ≦1 → OK",
+           "     (1.31/3.78)^2+(8.72/56.66)^2=0.14 ≦1 → OK",
+           "     (0.97/3.78)^2+(6.47/56.66)^2=0.08 ≦1 → OK",
        })
     EXPECT_TRUE(Has(view, line)) << line;
   EXPECT_FALSE(Has(view, "ｽﾗﾌﾞの検討"));
@@ -74,8 +74,8 @@ TEST_F(PrintedLines, StripListingAndReport) {
   EXPECT_EQ(param(job, "n4"), "接地圧σe=50/(10×0.45)=11.11kN/㎡");
   EXPECT_EQ(param(job, "n11"), "上端主筋ｶﾌﾞﾘ厚su=3cm   下端主筋ｶﾌﾞﾘ厚sd=6cm   ｺﾝｸﾘｰﾄfs=73N/c㎡");
   EXPECT_EQ(param(job, "n34"), "長期許容ねじりモーメントLMea=1.15/3×0.15^2×60×73/10=3.78kNm");
-  EXPECT_EQ(param(job, "n38"), "(1.31/3.78)^2+(8.72/56.73)^2=0.14 ≦1 → OK");
-  EXPECT_EQ(param(job, "n39"), "(0.97/3.78)^2+(6.47/56.73)^2=0.08 ≦1 → OK");
+  EXPECT_EQ(param(job, "n38"), "(1.31/3.78)^2+(8.72/56.66)^2=0.14 ≦1 → OK");
+  EXPECT_EQ(param(job, "n39"), "(0.97/3.78)^2+(6.47/56.66)^2=0.08 ≦1 → OK");
 
   // Without the cover s the short n22 carries the same unit.
   set("Edit7", "-");
@@ -93,7 +93,7 @@ TEST_F(PrintedLines, MatListingAndReport) {
 
   const auto lines = BuildMatListing(m());
   EXPECT_TRUE(Has(lines, " 鉛直荷重W=100kN  許容地耐力fe=20kN/㎡  ｺﾝｸﾘｰﾄFc=24N/m㎡"));
-  EXPECT_TRUE(Has(lines, " ｺﾝｸﾘｰﾄfs=73N/c㎡  鉄筋ft=20000N/c㎡"));
+  EXPECT_TRUE(Has(lines, " ｺﾝｸﾘｰﾄfs=73N/c㎡  鉄筋ft=19667N/c㎡"));
   // The slab section's heading, directly above the support condition.
   const auto heading = std::find(lines.begin(), lines.end(), "ｽﾗﾌﾞの検討");
   ASSERT_NE(heading, lines.end());

@@ -74,12 +74,12 @@ const StripCase kCases[] = {
       {"n22", "立上り幅b=cm  ｶﾌﾞﾘs=6cm  ｺﾝｸﾘｰﾄFc=21N/m㎡"},
       {"n4", "接地圧σe=W/(L×B)=kN/㎡"},
       {"n5", "有効地耐力fe’=fe-20×Df=kN/㎡ σe→判　定"},
-      {"n6", "主筋 D10-@cm   ﾌｰﾁﾝｸﾞ1m当りのat=c㎡   ft=20000N/c㎡"},
+      {"n6", "主筋 D10-@cm   ﾌｰﾁﾝｸﾞ1m当りのat=c㎡   ft=19667N/c㎡"},
       {"n7", "M={(B-b)/2}^2×σe/2×1000=Nm"},
       {"n8", "j=7/8×(d-s-φ/2)=cm"},
       {"n11", "上端主筋ｶﾌﾞﾘ厚su=3cm   下端主筋ｶﾌﾞﾘ厚sd=6cm   ｺﾝｸﾘｰﾄfs=70N/c㎡"},
       {"n12", std::nullopt},
-      {"n13", "主筋 上端筋:1-D10  at=0.71c㎡   下端筋:1-D10  at=0.71c㎡   ft=20000N/c㎡"},
+      {"n13", "主筋 上端筋:1-D10  at=0.71c㎡   下端筋:1-D10  at=0.71c㎡   ft=19667N/c㎡"},
       {"n14", "M中央=1/8×σe×B×l^2=Nm   ju=7/8×(h-su-φu/2)=cm"},
       {"n15", "M端部=1/12×σe×B×l^2=Nm   jd=7/8×(h-sd-φd/2)=cm"},
       {"n18", "αfs=0×70="},
@@ -130,11 +130,30 @@ const StripCase kCases[] = {
        m["Panel74"].setText("0.00237");
        m["Panel200"].setText("≧");
        m["Panel214"].setText("OK");
-       m["Panel66"].setText("3.7");
+       m["Panel66"].setText("3.61");
      },
      "reportn",
      {{"n12", "せん断補強筋 D10   @20cm   pw=0.00237 ≧ 0.002→OK"},
-      {"n19", "0.5ft(pw-0.002)=0.5×20000×(0.00237-0.002)=3.7"}}},
+      // ft 19667 counts 19500 in the term, and the line says so.
+      {"n19", "0.5ft(pw-0.002)=0.5×19500×(0.00237-0.002)=3.61"}}},
+    {"ShearOptionBelowTheBounds",
+     [](Model& m) {
+       m["CheckBox1"].setChecked(true);
+       m["Edit18"].setText("19000");
+       m["Panel74"].setText("0.012");
+       m["Panel66"].setText("95");
+     },
+     "reportn",
+     {{"n19", "0.5ft(pw-0.002)=0.5×19000×(0.012-0.002)=95"}}},
+    {"ShearOptionAboveBothBounds",
+     [](Model& m) {
+       m["CheckBox1"].setChecked(true);
+       m["Edit18"].setText("29500");
+       m["Panel74"].setText("0.02117");
+       m["Panel66"].setText("97.5");
+     },
+     "reportn",
+     {{"n19", "0.5ft(pw-0.002)=0.5×19500×(0.012-0.002)=97.5"}}},
     {"ShearOptionOff",
      [](Model& m) { m["Panel66"].setText("0"); },
      "reportn",

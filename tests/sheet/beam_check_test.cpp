@@ -1,6 +1,7 @@
 // The beam check both sheets make, run stage by stage as the sheets run it. The
 // expected values are what the strip and the mat sheet stored and showed for the
-// same inputs: the clamps of α, pw at the minimum ratio, ties of the roundings.
+// same inputs: the clamps of α, pw at the minimum ratio, ties of the roundings; the
+// cases with ft 29500 count 19500 in the stirrup term.
 #include "sheet/beam_check.h"
 
 #include <gtest/gtest.h>
@@ -45,8 +46,8 @@ const BeamCase kCases[] = {
      11.11, 0.45, 3.64, 60.0, true, 5.0, 5.0,
      1.3, 1.3, 2.54, 2.54, 29500.0, 70.0,
      true, 0.71, ParseNumber("20"), 0.3, ParseNumber("30"),
-     {0.00118, false, -12.09, 47.556, 47.556, 8280.0, 5520.0,
-      35634.0, 35634.0, true, true, 9099.0, 1.0, 70.0, 82619.0, true}},
+     {0.00118, false, -7.99, 47.556, 47.556, 8280.0, 5520.0,
+      35634.0, 35634.0, true, true, 9099.0, 1.0, 70.0, 88468.0, true}},
     {"strip: a short span: alpha clamped to 2", BeamMomentGrouping::LoadTimesSpanSquared,
      11.11, 0.45, 0.05, 60.0, true, 5.0, 5.0,
      1.3, 1.6, 1.27, 1.99, 29500.0, 70.0,
@@ -63,8 +64,8 @@ const BeamCase kCases[] = {
      11.11, 0.45, 3.64, 60.0, true, 5.0, 5.0,
      1.9, 1.6, 5.74, 3.98, 29500.0, 70.0,
      true, 0.71, ParseNumber("24"), 0.3, ParseNumber("30"),
-     {0.00099, false, -14.89, 47.294, 47.425, 8280.0, 5520.0,
-      80083.0, 55682.0, true, true, 9099.0, 1.0, 70.0, 78191.0, true}},
+     {0.00099, false, -9.84, 47.294, 47.425, 8280.0, 5520.0,
+      80083.0, 55682.0, true, true, 9099.0, 1.0, 70.0, 85356.0, true}},
     {"strip: pw exactly at the minimum ratio", BeamMomentGrouping::LoadTimesSpanSquared,
      11.11, 0.45, 3.0, 60.0, true, 5.0, 5.0,
      1.3, 1.3, 2.54, 2.54, 29500.0, 70.0,
@@ -93,8 +94,8 @@ const BeamCase kCases[] = {
      6.67, 1.5, 3.64, 60.0, true, 5.0, 5.0,
      1.9, 1.6, 8.61, 3.98, 29500.0, 70.0,
      true, 1.27, ParseNumber("20"), 0.3, FromMetres(0.3),
-     {0.00212, true, 1.77, 47.294, 47.425, 16570.0, 11047.0,
-      120124.0, 55682.0, true, true, 18209.0, 1.0, 70.0, 101829.0, true}},
+     {0.00212, true, 1.17, 47.294, 47.425, 16570.0, 11047.0,
+      120124.0, 55682.0, true, true, 18209.0, 1.0, 70.0, 100977.0, true}},
     {"mat: a short span: alpha clamped to 2", BeamMomentGrouping::SpanSquaredFirst,
      6.67, 1.5, 0.05, 60.0, true, 5.0, 5.0,
      1.3, 1.6, 1.27, 1.99, 29500.0, 70.0,
@@ -111,8 +112,8 @@ const BeamCase kCases[] = {
      6.67, 1.5, 3.64, 60.0, true, 5.0, 5.0,
      1.9, 1.3, 5.74, 2.54, 29500.0, 70.0,
      true, 0.71, ParseNumber("24"), 0.3, FromMetres(0.3),
-     {0.00099, false, -14.89, 47.294, 47.556, 16570.0, 11047.0,
-      80083.0, 35634.0, true, true, 18209.0, 1.0, 70.0, 78191.0, true}},
+     {0.00099, false, -9.84, 47.294, 47.556, 16570.0, 11047.0,
+      80083.0, 35634.0, true, true, 18209.0, 1.0, 70.0, 85356.0, true}},
     {"mat: pw exactly at the minimum ratio", BeamMomentGrouping::SpanSquaredFirst,
      6.67, 1.5, 3.0, 60.0, true, 5.0, 5.0,
      1.9, 1.9, 2.87, 2.87, 29500.0, 70.0,
@@ -178,6 +179,39 @@ TEST(BeamCheck, StoresWhatEachSheetStores) {
     EXPECT_EQ(s.need(s.alphaFs), e.alphaFs);
     EXPECT_EQ(s.need(s.qa), e.qa);
     EXPECT_EQ(s.qaHolds, e.qaHolds);
+  }
+}
+
+// The stirrup term counts pw up to 0.012 and ft up to 19500: below, at and above
+// each bound. The pw verdict still reads the ratio itself.
+TEST(BeamCheck, TheStirrupTermIsBounded) {
+  struct Case {
+    const char* name;
+    double aw;
+    Ext spacing;
+    double widthM;
+    Ext ft;
+    double pw, term;
+  };
+  // clang-format off
+  const Case cases[] = {
+      // b 12, 2-D13 @10: pw 2.117 %; unbounded the term was 191.7.
+      {"pw above 0.012, ft above 19500", 2.54, 10, 0.12, 20000, 0.02117, 97.5},
+      {"pw above 0.012, ft below 19500", 2.54, 10, 0.12, 19000, 0.02117, 95},
+      {"pw at 0.012", 1.44, 10, 0.12, 19500, 0.012, 97.5},
+      {"pw just below 0.012", 1.4399, 10, 0.12, 19500, 0.012, 97.5},
+      {"pw below 0.012, ft at 19500", 0.71, 10, 0.12, 19500, 0.00592, 38.22},
+      {"pw below 0.012, ft above 19500", 0.71, 10, 0.12, 19667, 0.00592, 38.22},
+      {"pw below 0.012, ft below 19500", 0.71, 10, 0.12, 19000, 0.00592, 37.24},
+      {"pw below the minimum, ft above 19500", 0.84, 30, 0.2, 20000, 0.0014, -5.85},
+  };
+  // clang-format on
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const BeamStirrups s = ComputeBeamStirrups(c.aw, c.spacing, c.widthM, c.ft);
+    EXPECT_EQ(s.need(s.pw), c.pw);
+    EXPECT_EQ(s.need(s.term), c.term);
+    EXPECT_EQ(s.pwMeetsMinimum, c.pw >= 0.002);
   }
 }
 

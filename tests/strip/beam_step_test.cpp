@@ -36,14 +36,14 @@ TEST_F(Beam, WorkedExample) {
       {"Panel48", "46.681"},
       {"Panel51", "1.27"},
       {"Panel62", "1.27"},
-      {"Panel52", "20000"},
-      {"Panel61", "20000"},
+      {"Panel52", "19667"},
+      {"Panel61", "19667"},
       {"Panel53", "49.306"},
       {"Panel60", "46.681"},
       {"Panel64", "49.306"},
-      // 1.27 x 20000 x 49.306 / 100 = 12523.72; x 46.681: 11856.97
-      {"Panel54", "12524"},
-      {"Panel59", "11857"},
+      // 1.27 x 19667 x 49.306 / 100 = 12315.20; x 46.681: 11659.56
+      {"Panel54", "12315"},
+      {"Panel59", "11660"},
       {"Panel56", "≧"},
       {"Panel55", "OK"},
       {"Panel58", "≧"},
@@ -75,7 +75,7 @@ TEST_F(Beam, WorkedExample) {
     double value;
   } values[] = {
       {"StripSigmaE", 11.11},
-      {"StripBeamFt", 20000},
+      {"StripBeamFt", 19667},
       {"StripBeamWidth", 0.15},
       {"StripPw", 0},
       {"StripShearRebarTerm", 0},
@@ -93,8 +93,8 @@ TEST_F(Beam, WorkedExample) {
       {"StripMEnd", 5520},
       {"StripJu", 49.306},
       {"StripJd", 46.681},
-      {"StripMaMid", 12524},
-      {"StripMaEnd", 11857},
+      {"StripMaMid", 12315},
+      {"StripMaEnd", 11660},
       {"StripQ", 9099},
       {"StripAlpha", 1},
       {"StripAlphaFs", 70},
@@ -113,14 +113,15 @@ TEST_F(Beam, ShearReinforcement) {
     const char *tau, *Qa;
     double pwValue, tauValue;
   } cases[] = {
-      // 0.71 / (20 x 15) = 0.0023667; 0.5 x 20000 x 0.00037 = 3.7; 15 x 49.306 x 73.7 = 54507.8
-      {"D10 @20", 0, "20", "15", "0.00237", "≧", "OK", kBlue, "3.7", "54508", 0.00237, 3.7},
-      // 0.71 / 360 = 0.0019722; 0.5 x 20000 x (-0.00003) = -0.3; 15 x 49.306 x 69.7 = 51549.4
-      {"D10 @24", 0, "24", "15", "0.00197", "＜", "NG", kRed, "-0.3", "51549", 0.00197, -0.3},
+      // ft 19667 counts 19500 in the term.
+      // 0.71 / (20 x 15) = 0.0023667; 0.5 x 19500 x 0.00037 = 3.6075; 15 x 49.306 x 73.61 = 54441.2
+      {"D10 @20", 0, "20", "15", "0.00237", "≧", "OK", kBlue, "3.61", "54441", 0.00237, 3.61},
+      // 0.71 / 360 = 0.0019722; 0.5 x 19500 x (-0.00003) = -0.2925; 15 x 49.306 x 69.71 = 51556.8
+      {"D10 @24", 0, "24", "15", "0.00197", "＜", "NG", kRed, "-0.29", "51557", 0.00197, -0.29},
       // 0.71 / 355 = 0.002 exactly: the tie passes and the term is 0; 10 x 49.306 x 70 = 34514.2
       {"D10 @35.5, b 10", 0, "35.5", "10", "0.002", "≧", "OK", kBlue, "0", "34514", 0.002, 0},
-      // 1.27 / 300 = 0.0042333; 0.5 x 20000 x 0.00223 = 22.3; 15 x 49.306 x 92.3 = 68264.2
-      {"D13 @20", 1, "20", "15", "0.00423", "≧", "OK", kBlue, "22.3", "68264", 0.00423, 22.3},
+      // 1.27 / 300 = 0.0042333; 0.5 x 19500 x 0.00223 = 21.7425; 15 x 49.306 x 91.74 = 67850.0
+      {"D13 @20", 1, "20", "15", "0.00423", "≧", "OK", kBlue, "21.74", "67850", 0.00423, 21.74},
   };
   steps123();
   check("CheckBox1", true);
@@ -245,7 +246,7 @@ TEST_F(Beam, MainBarSelectors) {
   EXPECT_EQ(text("ComboBox2"), "1-D22");
   EXPECT_EQ(text("Panel71"), "1.27");
 
-  // 1-D19 on top: (60 - 3 - 0.95) x 0.875 = 49.04375; 2.87 x 20000 x 49.044 / 100 = 28151.26
+  // 1-D19 on top: (60 - 3 - 0.95) x 0.875 = 49.04375; 2.87 x 19667 x 49.044 / 100 = 27682.6
   step1();
   step2();
   type("Edit10", "364");
@@ -256,7 +257,7 @@ TEST_F(Beam, MainBarSelectors) {
   click("Button5");
   EXPECT_EQ(text("Panel228"), "1.9");
   EXPECT_EQ(text("Panel47"), "49.044");
-  EXPECT_EQ(text("Panel54"), "28151");
+  EXPECT_EQ(text("Panel54"), "27683");
   EXPECT_EQ(mem("StripAtUpper"), 2.87);
   EXPECT_EQ(mem("StripPhiU"), 1.9);
   // the typed bottom bar counts as 1-D10: (60 - 6 - 0.5) x 0.875 = 46.8125, a tie, up

@@ -20,14 +20,14 @@ TEST_F(Footing, WorkedExample) {
   EXPECT_EQ(text("Panel32"), "11.11");
   EXPECT_EQ(text("Panel21"), "15");
   EXPECT_EQ(text("Panel31"), "6");
-  EXPECT_EQ(text("Panel24"), "20000");
+  EXPECT_EQ(text("Panel24"), "19667");
   // ((0.45 - 0.15) / 2)² x 11.11 / 2 x 1000 = 124.9875
   EXPECT_EQ(text("Panel19"), "125");
   // (15 - 6 - 0.65) x 0.875 = 7.30625
   EXPECT_EQ(text("Panel22"), "7.306");
   EXPECT_EQ(text("Panel25"), "7.306");
   // 20000 x 6.35 x 7.306 / 100 = 9278.62
-  EXPECT_EQ(text("Panel26"), "9279");
+  EXPECT_EQ(text("Panel26"), "9124");
   EXPECT_EQ(text("Panel27"), "≧");
   EXPECT_EQ(text("Panel28"), "OK");
   EXPECT_EQ(c("Panel28").fontColor(), kBlue);
@@ -43,7 +43,7 @@ TEST_F(Footing, WorkedExample) {
   EXPECT_EQ(mem("StripCover"), 6);
   EXPECT_EQ(mem("StripFootingM"), 125);
   EXPECT_EQ(mem("StripJ"), 7.306);
-  EXPECT_EQ(mem("StripFootingMa"), 9279);
+  EXPECT_EQ(mem("StripFootingMa"), 9124);
 }
 
 TEST_F(Footing, BarsAndCovers) {
@@ -55,19 +55,19 @@ TEST_F(Footing, BarsAndCovers) {
     const char *at, *phi, *j, *Ma;
   } cases[] = {
       // 100 / 20 x 0.71 = 3.55; (15 - 6 - 0.5) x 0.875 = 7.4375 is a tie, up to 7.438
-      {"D10", 0, "", "6", "3.55", "1", "7.438", "5281"},
-      // 100 / 20 x 1.99 = 9.95; (15 - 6 - 0.8) x 0.875 = 7.175; 20000 x 9.95 x 7.175 / 100 =
-      // 14278.25
-      {"D16", 2, "", "6", "9.95", "1.6", "7.175", "14278"},
+      {"D10", 0, "", "6", "3.55", "1", "7.438", "5193"},
+      // 100 / 20 x 1.99 = 9.95; (15 - 6 - 0.8) x 0.875 = 7.175; 19667 x 9.95 x 7.175 / 100 =
+      // 14040.77
+      {"D16", 2, "", "6", "9.95", "1.6", "7.175", "14041"},
       // a typed name of a bar means that bar, in any case and width
-      {"typed D16", -1, "D16", "6", "9.95", "1.6", "7.175", "14278"},
-      {"typed d16", -1, "d16", "6", "9.95", "1.6", "7.175", "14278"},
-      {"typed full-width D16", -1, "Ｄ１６", "6", "9.95", "1.6", "7.175", "14278"},
+      {"typed D16", -1, "D16", "6", "9.95", "1.6", "7.175", "14041"},
+      {"typed d16", -1, "d16", "6", "9.95", "1.6", "7.175", "14041"},
+      {"typed full-width D16", -1, "Ｄ１６", "6", "9.95", "1.6", "7.175", "14041"},
       // a text that names no bar counts as D10
-      {"typed D19", -1, "D19", "6", "3.55", "1", "7.438", "5281"},
-      {"typed D 16", -1, "D 16", "6", "3.55", "1", "7.438", "5281"},
-      // an omitted cover: (15 - 7) x 0.875 = 7; 20000 x 6.35 x 7 / 100 = 8890
-      {"cover -", 1, "", "-", "6.35", "1.3", "7", "8890"},
+      {"typed D19", -1, "D19", "6", "3.55", "1", "7.438", "5193"},
+      {"typed D 16", -1, "D 16", "6", "3.55", "1", "7.438", "5193"},
+      // an omitted cover: (15 - 7) x 0.875 = 7; 19667 x 6.35 x 7 / 100 = 8741.98
+      {"cover -", 1, "", "-", "6.35", "1.3", "7", "8742"},
   };
   step1();
   for (const Case& k : cases) {

@@ -59,7 +59,7 @@ TEST_F(Resets, FootingReset) {
                {"Panel14", ""}});
   expectVerdictReset("Panel15");
   EXPECT_EQ(c("ComboBox1").index(), -1);
-  expectTexts({{"ComboBox1", "D10"}, {"Edit8", ""}, {"Panel16", ""}, {"Edit9", "20000"}});
+  expectTexts({{"ComboBox1", "D10"}, {"Edit8", ""}, {"Panel16", ""}, {"Edit9", "19667"}});
   expectTexts({{"Panel17", "B"},
                {"Panel18", "b"},
                {"Panel32", "σe"},
@@ -150,7 +150,7 @@ TEST_F(Resets, BeamReset) {
                {"Panel71", "0.71"},
                {"ComboBox3", "1-D10"},
                {"Panel72", "0.71"},
-               {"Edit18", "20000"}});
+               {"Edit18", "19667"}});
 
   expectTexts({{"Panel33", "σe"}, {"Panel34", "B"},  {"Panel35", "l"},   {"Panel36", ""},
                {"Panel45", "h"},  {"Panel46", "su"}, {"Panel228", "φu"}, {"Panel47", ""},

@@ -39,8 +39,8 @@ TEST_F(Torsion, BothSides) {
   spans("364", "349", "273", "259");
   step3();
   EXPECT_TRUE(takeBoxes().empty());
-  ASSERT_EQ(text("Panel67"), "54508");
-  ASSERT_EQ(text("Panel54"), "12524");
+  ASSERT_EQ(text("Panel67"), "54441");
+  ASSERT_EQ(text("Panel54"), "12315");
   expectTexts({
       // 0.5 x 11.11 x 0.45 x 0.15 x 3.49 = 1.3085; x 2.59: 0.9711
       {"Panel232", "1.31"},
@@ -51,17 +51,17 @@ TEST_F(Torsion, BothSides) {
       // 0.5 x 11.11 x 0.45 x 3.49 = 8.7238; x 2.59: 6.4742
       {"Panel234", "8.72"},
       {"Panel238", "6.47"},
-      // 54508 / 1000 = 54.508
-      {"Panel235", "54.51"},
-      {"Panel239", "54.51"},
+      // 54441 / 1000 = 54.441
+      {"Panel235", "54.44"},
+      {"Panel239", "54.44"},
       {"Panel243", "1.31"},
       {"Panel242", "0.97"},
       {"Panel244", "2.28"},
-      // 12524 / 1000 = 12.524
-      {"Panel240", "12.5"},
+      // 12315 / 1000 = 12.315
+      {"Panel240", "12.3"},
   });
-  // (1.31 / 3.62)² + (8.72 / 54.51)² = 0.1310 + 0.0256 = 0.1565;
-  // (0.97 / 3.62)² + (6.47 / 54.51)² = 0.0718 + 0.0141 = 0.0859
+  // (1.31 / 3.62)² + (8.72 / 54.44)² = 0.1310 + 0.0257 = 0.1566;
+  // (0.97 / 3.62)² + (6.47 / 54.44)² = 0.0718 + 0.0141 = 0.0859
   EXPECT_EQ(mem("StripTorsionLeft"), 0.16);
   EXPECT_EQ(mem("StripTorsionRight"), 0.09);
   EXPECT_EQ(text("Label84"), kCheckOk);
@@ -79,9 +79,9 @@ TEST_F(Torsion, BothSides) {
   EXPECT_EQ(mem("StripMae"), 3.62);
   EXPECT_EQ(mem("StripQLeft"), 8.72);
   EXPECT_EQ(mem("StripQRight"), 6.47);
-  EXPECT_EQ(mem("StripQaKn"), 54.51);
+  EXPECT_EQ(mem("StripQaKn"), 54.44);
   EXPECT_EQ(mem("StripMe"), 1.31 + 0.97);
-  EXPECT_EQ(mem("StripMaKn"), 12.5);
+  EXPECT_EQ(mem("StripMaKn"), 12.3);
   // The span fields keep what was typed.
   EXPECT_EQ(text("Edit43"), "364");
   EXPECT_EQ(text("Edit47"), "259");
@@ -145,8 +145,8 @@ TEST_F(Torsion, AllowableTorsionalMomentAndRatio) {
 
 // A narrow, shallow beam under a long clear span: b 12 cm, h 40 cm, fs 60, top bars
 // 1-D16, bottom 1-D13, clear spans 500 and 400 cm. Bending and shear pass:
-// ju = 7/8 (40 - 3 - 0.8) = 31.675, Ma中 = 1.99 x 20000 x 31.675 / 100 = 12607 ≧ 8280;
-// jd = 7/8 (40 - 6 - 0.65) = 29.181, Ma端 = 7412 ≧ 5520; Qa = 12 x 31.675 x 60 = 22806
+// ju = 7/8 (40 - 3 - 0.8) = 31.675, Ma中 = 1.99 x 19667 x 31.675 / 100 = 12397 ≧ 8280;
+// jd = 7/8 (40 - 6 - 0.65) = 29.181, Ma端 = 7289 ≧ 5520; Qa = 12 x 31.675 x 60 = 22806
 // ≧ 9099. e = (0.45 - 0.12) / 2 = 0.165;
 // Me左 = 0.5 x 11.11 x 0.45 x 0.165 x 5 = 2.0624 -> 2.06, Q左 = 12.4988 -> 12.5;
 // Me右 = 1.6499 -> 1.65, Q右 = 9.999 -> 10;
@@ -181,7 +181,7 @@ TEST_F(Torsion, NarrowShallowBeamUnderALongSpanFailsInTorsion) {
   EXPECT_EQ(text("Label84"), kCheckNg);
   EXPECT_EQ(text("Label94"), kCheckNg);
   // The orthogonal beam is not touched by the mend: 2.06 + 1.65 = 3.71 ≦ 12.6.
-  expectTexts({{"Panel244", "3.71"}, {"Panel240", "12.6"}});
+  expectTexts({{"Panel244", "3.71"}, {"Panel240", "12.4"}});
   EXPECT_EQ(text("Label89"), kSumOk);
 }
 
