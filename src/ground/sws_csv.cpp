@@ -129,6 +129,10 @@ SwsRead ParseSwsText(std::string_view utf8, const std::string& pointName) {
     if (AllEmpty(f)) continue;
     const std::string at = std::to_string(n + 1) + " 行目: ";
     if (!started) {
+      if (f[0].rfind("設計GL", 0) == 0 && f.size() > 1 && IsNumber(f[1])) {
+        out.groundLevel = static_cast<double>(ParseNumber(f[1]));
+        continue;
+      }
       if (auto h = HeaderLayout(f)) {
         layout = h;
         continue;
@@ -194,14 +198,20 @@ SwsRead ParseSwsText(std::string_view utf8, const std::string& pointName) {
 
 SwsRead ReadSwsFile(const std::filesystem::path& file) {
   std::string bytes;
-  if (const std::error_code e = ReadFileBytes(file, bytes)) return {{}, OpenErrorText(file, e)};
+  if (const std::error_code e = ReadFileBytes(file, bytes)) {
+    SwsRead r;
+    r.error = OpenErrorText(file, e);
+    return r;
+  }
   SwsRead r = ParseSwsText(SwsBytesToUtf8(bytes), PathToUtf8(file.stem()));
   if (!r.ok()) r.error = PathToUtf8(file) + ": " + r.error;
   return r;
 }
 
-std::string SwsCsvText(const SwsSurvey& survey) {
-  std::string out = "地点,深さ(m),荷重Wsw(kN),半回転数Na,貫入状況\r\n";
+std::string SwsCsvText(const SwsSurvey& survey, double groundLevel) {
+  std::string out;
+  if (groundLevel != 0) out = "設計GL(m)," + FormatNumber(groundLevel) + "\r\n";
+  out += "地点,深さ(m),荷重Wsw(kN),半回転数Na,貫入状況\r\n";
   for (const SwsPoint& p : survey)
     for (const SwsRow& r : p.rows)
       out += QuoteCommaField(p.name) + "," + FormatNumber(r.depth) + "," + FormatSwsLoad(r.wsw) +
@@ -210,8 +220,8 @@ std::string SwsCsvText(const SwsSurvey& survey) {
   return out;
 }
 
-std::string SwsCompanionBytes(const SwsSurvey& survey) {
-  return std::string(kBom) + SwsCsvText(survey);
+std::string SwsCompanionBytes(const GroundSurvey& ground) {
+  return std::string(kBom) + SwsCsvText(ground.points, ground.groundLevel);
 }
 
 std::filesystem::path SwsCompanionPath(const std::filesystem::path& dataFile) {
@@ -220,9 +230,10 @@ std::filesystem::path SwsCompanionPath(const std::filesystem::path& dataFile) {
   return p;
 }
 
-std::error_code WriteSwsCompanion(const std::filesystem::path& dataFile, const SwsSurvey& survey) {
-  if (survey.empty()) return {};
-  return WriteFileAtomically(SwsCompanionPath(dataFile), SwsCompanionBytes(survey));
+std::error_code WriteSwsCompanion(const std::filesystem::path& dataFile,
+                                  const GroundSurvey& ground) {
+  if (ground.empty()) return {};
+  return WriteFileAtomically(SwsCompanionPath(dataFile), SwsCompanionBytes(ground));
 }
 
 SwsRead ReadSwsCompanion(const std::filesystem::path& dataFile) {

@@ -21,8 +21,18 @@
 
 namespace fundolo {
 
+// A survey with the design ground level it was evaluated for: the height of the
+// design ground level above the survey's ground (m), written as a first row
+// "設計GL(m),0.3" when it is not 0.
+struct GroundSurvey {
+  SwsSurvey points;
+  double groundLevel = 0;
+  bool empty() const { return points.empty(); }
+};
+
 struct SwsRead {
   SwsSurvey survey;
+  double groundLevel = 0;  // from a "設計GL(m)" row of a companion
   std::string error;  // "3 行目: 荷重 "x" が数値ではありません"; empty when read
   bool ok() const { return error.empty(); }
 };
@@ -39,14 +49,14 @@ SwsRead ReadSwsFile(const std::filesystem::path& file);
 
 // The text of NAME.sws.csv: a header row, then one row per test row with its
 // point, CR LF, without the byte-order mark (SwsCompanionBytes adds it).
-std::string SwsCsvText(const SwsSurvey& survey);
-std::string SwsCompanionBytes(const SwsSurvey& survey);
+std::string SwsCsvText(const SwsSurvey& survey, double groundLevel = 0);
+std::string SwsCompanionBytes(const GroundSurvey& ground);
 
 // NAME.sws.csv beside NAME.nuk / NAME.bek.
 std::filesystem::path SwsCompanionPath(const std::filesystem::path& dataFile);
 
 // Writes the companion atomically; an empty survey writes nothing.
-std::error_code WriteSwsCompanion(const std::filesystem::path& dataFile, const SwsSurvey& survey);
+std::error_code WriteSwsCompanion(const std::filesystem::path& dataFile, const GroundSurvey& ground);
 
 // The companion of a data file: no error and no points when there is none.
 SwsRead ReadSwsCompanion(const std::filesystem::path& dataFile);

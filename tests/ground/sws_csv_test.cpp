@@ -112,7 +112,7 @@ TEST(SwsCompanion, BesideTheDataFileInUtf8WithBomAndReadBack) {
   const auto data = dir.path() / "山田邸.nuk";
   EXPECT_EQ(SwsCompanionPath(data), dir.path() / "山田邸.sws.csv");
   // Nothing to keep writes nothing, and a missing companion is no error.
-  EXPECT_FALSE(WriteSwsCompanion(data, {}));
+  EXPECT_FALSE(WriteSwsCompanion(data, GroundSurvey{}));
   EXPECT_FALSE(std::filesystem::exists(SwsCompanionPath(data)));
   const SwsRead none = ReadSwsCompanion(data);
   EXPECT_TRUE(none.ok());
@@ -120,15 +120,19 @@ TEST(SwsCompanion, BesideTheDataFileInUtf8WithBomAndReadBack) {
 
   const SwsSurvey survey = {{"No.1", {{0.25, 1.00, 4, "ジャリ, ジャリ"}, {0.4, 0.75, 0, "自沈"}}},
                             {"2", {{0.25, 1.00, 12, ""}, {0.5, 1.00, 150, "\"硬\""}}}};
-  ASSERT_FALSE(WriteSwsCompanion(data, survey));
+  ASSERT_FALSE(WriteSwsCompanion(data, {survey, 0.3}));
   std::string bytes;
   ASSERT_FALSE(ReadFileBytes(SwsCompanionPath(data), bytes));
   EXPECT_EQ(bytes.substr(0, 3), "\xEF\xBB\xBF");
-  EXPECT_EQ(bytes.substr(3), SwsCsvText(survey));
-  EXPECT_EQ(SwsCsvText(survey).substr(0, SwsCsvText(survey).find("\r\n")),
-            "地点,深さ(m),荷重Wsw(kN),半回転数Na,貫入状況");
+  EXPECT_EQ(bytes.substr(3, 77),
+            "設計GL(m),0.3\r\n地点,深さ(m),荷重Wsw(kN),半回転数Na,貫入状況\r\n");
+  EXPECT_EQ(bytes.substr(3), SwsCsvText(survey, 0.3));
+  // A feel text with a comma or quotes is quoted as RFC 4180 quotes it.
+  EXPECT_NE(bytes.find("\r\nNo.1,0.25,1.00,4,\"ジャリ, ジャリ\"\r\n"), std::string::npos);
+  EXPECT_EQ(SwsCsvText(survey).substr(0, 7), "地点,");
   const SwsRead back = ReadSwsCompanion(data);
   ASSERT_TRUE(back.ok()) << back.error;
+  EXPECT_EQ(back.groundLevel, 0.3);
   ASSERT_EQ(back.survey.size(), 2u);
   for (std::size_t p = 0; p < 2; ++p) {
     EXPECT_EQ(back.survey[p].name, survey[p].name);
