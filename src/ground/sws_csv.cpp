@@ -106,7 +106,60 @@ bool AllEmpty(const std::vector<std::string>& f) {
   return std::all_of(f.begin(), f.end(), [](const std::string& s) { return s.empty(); });
 }
 
+// The numbers and the feel text of a row; false with the error, naming the row by `at`.
+bool ReadRow(const std::vector<std::string>& f, const Layout& l, const std::string& at, SwsRow& row,
+             std::string& error) {
+  const auto number = [&](int col, const char* what, double& into) {
+    const std::string& text = FieldAt(f, col);
+    if (text.empty()) {
+      error = at + what + " がありません";
+      return false;
+    }
+    if (!IsNumber(text)) {
+      error = at + what + " \"" + text + "\" が数値ではありません";
+      return false;
+    }
+    into = static_cast<double>(ParseNumber(text));
+    return true;
+  };
+  if (!number(l.depth, "深さ", row.depth) || !number(l.wsw, "荷重 Wsw", row.wsw) ||
+      !number(l.na, "半回転数 Na", row.na))
+    return false;
+  row.feel = FieldAt(f, l.feel);
+  return true;
+}
+
+// The faults of the points, each naming the line of its rows.
+std::string FaultOf(const SwsSurvey& survey, const std::vector<std::vector<std::size_t>>& lines) {
+  for (std::size_t p = 0; p < survey.size(); ++p)
+    if (std::string fault = SwsPointFault(survey[p], lines[p]); !fault.empty())
+      return fault + " (地点 " + survey[p].name + ")";
+  return {};
+}
+
 }  // namespace
+
+SwsRead ParseSwsCells(const std::vector<std::vector<std::string>>& cells, const std::string& name) {
+  SwsRead out;
+  SwsPoint point{name, {}};
+  std::vector<std::size_t> lines;
+  for (std::size_t n = 0; n < cells.size(); ++n) {
+    std::vector<std::string> f;
+    for (const std::string& c : cells[n]) f.push_back(Trim(c));
+    if (AllEmpty(f)) continue;
+    SwsRow row;
+    if (!ReadRow(f, Layout{}, std::to_string(n + 1) + " 行目: ", row, out.error)) {
+      out.error += " (地点 " + name + ")";
+      return out;
+    }
+    point.rows.push_back(row);
+    lines.push_back(n + 1);
+  }
+  out.survey.push_back(point);
+  out.error = FaultOf(out.survey, {lines});
+  if (!out.ok()) out.survey.clear();
+  return out;
+}
 
 std::string SwsBytesToUtf8(std::string_view bytes) {
   if (bytes.substr(0, kBom.size()) == kBom) return std::string(bytes.substr(kBom.size()));
@@ -145,26 +198,11 @@ SwsRead ParseSwsText(std::string_view utf8, const std::string& pointName) {
       started = true;
     }
     const Layout& l = *layout;
-    const auto number = [&](int col, const char* what, double& into) {
-      const std::string& text = FieldAt(f, col);
-      if (text.empty()) {
-        out.error = at + what + " がありません";
-        return false;
-      }
-      if (!IsNumber(text)) {
-        out.error = at + what + " \"" + text + "\" が数値ではありません";
-        return false;
-      }
-      into = static_cast<double>(ParseNumber(text));
-      return true;
-    };
     SwsRow row;
-    if (!number(l.depth, "深さ", row.depth) || !number(l.wsw, "荷重 Wsw", row.wsw) ||
-        !number(l.na, "半回転数 Na", row.na)) {
+    if (!ReadRow(f, l, at, row, out.error)) {
       out.survey.clear();
       return out;
     }
-    row.feel = FieldAt(f, l.feel);
     std::string point = l.point >= 0 ? FieldAt(f, l.point) : pointName;
     if (point.empty()) point = lastPoint;  // a point written on its first row only
     if (point.empty()) {
@@ -187,12 +225,8 @@ SwsRead ParseSwsText(std::string_view utf8, const std::string& pointName) {
     out.error = "深さ・荷重・半回転数の行がありません";
     return out;
   }
-  for (std::size_t p = 0; p < out.survey.size(); ++p)
-    if (std::string fault = SwsPointFault(out.survey[p], lineNumbers[p]); !fault.empty()) {
-      out.error = fault + " (地点 " + out.survey[p].name + ")";
-      out.survey.clear();
-      return out;
-    }
+  out.error = FaultOf(out.survey, lineNumbers);
+  if (!out.ok()) out.survey.clear();
   return out;
 }
 

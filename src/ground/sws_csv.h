@@ -16,6 +16,7 @@
 #include <string>
 #include <string_view>
 #include <system_error>
+#include <vector>
 
 #include "ground/sws.h"
 
@@ -39,6 +40,10 @@ struct SwsRead {
 
 // The rows of a text. Without a point column every row belongs to `pointName`.
 SwsRead ParseSwsText(std::string_view utf8, const std::string& pointName);
+
+// The rows of a table as typed: depth, Wsw, Na and the feel text per row, empty
+// rows passed over; a fault names the row from 1.
+SwsRead ParseSwsCells(const std::vector<std::vector<std::string>>& cells, const std::string& name);
 
 // The bytes of a file in UTF-8: decoded from code page 932 unless they are UTF-8.
 std::string SwsBytesToUtf8(std::string_view bytes);

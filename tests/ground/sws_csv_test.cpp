@@ -87,6 +87,19 @@ TEST(SwsCsv, BrokenLinesAreNamed) {
   }
 }
 
+TEST(SwsCsv, TableCellsAsTypedNameTheirRow) {
+  const SwsRead r = ParseSwsCells(
+      {{"0.25", "1.00", "4", "ジャリ"}, {"", "", "", ""}, {" 0.5", "0.75", "0", ""}}, "1");
+  ASSERT_TRUE(r.ok()) << r.error;
+  EXPECT_EQ(RowsOf(r.survey[0]), (Rows{{0.25, 1.00, 4, "ジャリ"}, {0.5, 0.75, 0, ""}}));
+  // A text where a number belongs is no title here, and the row is named as shown.
+  EXPECT_EQ(ParseSwsCells({{"深さ", "1", "4", ""}}, "1").error,
+            "1 行目: 深さ \"深さ\" が数値ではありません (地点 1)");
+  EXPECT_EQ(ParseSwsCells({{"0.5", "1", "4", ""}, {}, {"0.25", "1", "4", ""}}, "2").error,
+            "3 行目: 深さ 0.25 m が上の行 (0.50 m) より深くありません (地点 2)");
+  EXPECT_EQ(ParseSwsCells({}, "3").error, "行がありません (地点 3)");
+}
+
 TEST(SwsCsv, FilesInUtf8OrCodePage932NamedAfterTheirStem) {
   testing::TempDir dir;
   const std::string text = "深さ,荷重,半回転数,貫入状況\r\n0.25,1.00,4,ジャリジャリ\r\n";
