@@ -19,6 +19,7 @@
 #include "app/change_keeper.h"
 #include "app/control_view.h"
 #include "app/design_assist_dialog.h"
+#include "app/ground_survey_dialog.h"
 #include "app/keyboard_paths.h"
 #include "app/load_dialogs.h"
 #include "app/ratio_tips.h"
@@ -192,6 +193,7 @@ MainWindow::MainWindow(MessageSink* messages, QWidget* parent)
   actions_["AssistUndoAction"] = assist_->undoAction();
   view_->onWidgetMade = [this](const std::string& name, QWidget* w) {
     InstallRatioTip(*form_, this, name, w);
+    AddGroundSurveyButton(*form_, this, name, w);
     if (keyboard_) keyboard_->widgetMade(name, w);
   };
   status_ = new QLabel(this);

@@ -20,6 +20,29 @@ bool Warned(const SwsPointResult& r, const SwsRowResult& row) {
   });
 }
 
+struct Key {
+  QColor colour;
+  const char* text;
+};
+const Key kKeys[] = {{kSwsNswColour, "Nsw (回/m)"},        {kSwsCappedColour, "150 超"},
+                     {kSwsSinkingColour, "自沈 (Wsw kN)"}, {kSwsWarnedColour, "沈下の検討が必要"},
+                     {kSwsBandColour, "基礎底面下 2 m"},   {kSwsBaseColour, "基礎底面"}};
+
+// The lines the legend takes in a width.
+int LegendLines(const QFontMetricsF& fm, double lh, double width) {
+  int lines = 1;
+  double x = 0;
+  for (const Key& k : kKeys) {
+    const double w = lh + fm.horizontalAdvance(QString::fromUtf8(k.text));
+    if (x > 0 && x + w > width) {
+      ++lines;
+      x = 0;
+    }
+    x += w + lh * 0.8;
+  }
+  return lines;
+}
+
 }  // namespace
 
 void PaintSwsPlot(QPainter& p, const QRectF& area, const SwsSurvey& survey, const SwsResult& result,
@@ -35,15 +58,15 @@ void PaintSwsPlot(QPainter& p, const QRectF& area, const SwsSurvey& survey, cons
     if (!r.rows.empty()) deepest = std::max(deepest, r.rows.back().bottom);
   const double maxDepth = std::max(1.0, std::ceil(deepest - 1e-9));
 
+  const double labelW = fm.horizontalAdvance(QStringLiteral("10.0")) + lh * 0.3;
   const double top = area.top() + 3 * lh;
-  const double bottom = area.bottom() - 2.4 * lh;
+  const double bottom = area.bottom() - (1.4 + LegendLines(fm, lh, area.width() - labelW)) * lh;
   const auto y = [&](double d) {
     return top + std::clamp(d, 0.0, maxDepth) / maxDepth * (bottom - top);
   };
   const double thin = std::max(1.0, lh / 16);
   const int n = std::max<int>(1, static_cast<int>(result.points.size()));
   const double pw = area.width() / n;
-  const double labelW = fm.horizontalAdvance(QStringLiteral("10.0")) + lh * 0.3;
   const double gap = lh * 0.3;
 
   for (int i = 0; i < static_cast<int>(result.points.size()); ++i) {
@@ -116,26 +139,23 @@ void PaintSwsPlot(QPainter& p, const QRectF& area, const SwsSurvey& survey, cons
       const double x = nswLeft + nswW * v / kSwsNswCap;
       p.drawText(QRectF(x - lh * 1.2, bottom, lh * 2.4, lh), Qt::AlignHCenter, QString::number(v));
     }
-    p.drawText(QRectF(axis, bottom, wswW, lh), Qt::AlignHCenter, QStringLiteral("0〜1 kN"));
+    p.drawText(QRectF(axis, bottom, wswW, lh), Qt::AlignHCenter, QStringLiteral("kN"));
   }
 
-  // The legend below.
-  struct Key {
-    QColor colour;
-    const char* text;
-  };
-  const Key keys[] = {{kSwsNswColour, "Nsw (回/m)"},        {kSwsCappedColour, "150 超"},
-                      {kSwsSinkingColour, "自沈 (Wsw kN)"}, {kSwsWarnedColour, "沈下の検討が必要"},
-                      {kSwsBandColour, "基礎底面下 2 m"},   {kSwsBaseColour, "基礎底面"}};
+  // The legend below, in as many lines as it needs.
   double x = area.left() + labelW;
-  const double ly = area.bottom() - 1.1 * lh;
-  for (const Key& k : keys) {
-    p.fillRect(QRectF(x, ly + lh * 0.2, lh * 0.8, lh * 0.6), k.colour);
-    x += lh;
+  double ly = bottom + 1.3 * lh;
+  for (const Key& k : kKeys) {
     const QString t = QString::fromUtf8(k.text);
+    const double w = lh + fm.horizontalAdvance(t);
+    if (x > area.left() + labelW && x + w > area.right()) {
+      x = area.left() + labelW;
+      ly += lh;
+    }
+    p.fillRect(QRectF(x, ly + lh * 0.2, lh * 0.8, lh * 0.6), k.colour);
     p.setPen(Qt::black);
-    p.drawText(QPointF(x, ly + fm.ascent()), t);
-    x += fm.horizontalAdvance(t) + lh * 0.8;
+    p.drawText(QPointF(x + lh, ly + fm.ascent()), t);
+    x += w + lh * 0.8;
   }
   p.restore();
 }
