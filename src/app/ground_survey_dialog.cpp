@@ -179,6 +179,10 @@ GroundSurveyDialog::GroundSurveyDialog(Form& form, bool strip, QWidget* parent)
   }
   syncing_ = false;
   if (g.points.empty()) addPoint();
+  if (!g.readError.empty()) {
+    status_->setStyleSheet(QStringLiteral("color:#d71e1e"));
+    status_->setText(QStringLiteral("保存されていた調査を読めません: ") + Q(g.readError));
+  }
 
   connect(addButton, &QPushButton::clicked, this, [this] { addPoint(); });
   connect(removePoint, &QPushButton::clicked, this, [this] {
@@ -354,7 +358,10 @@ void GroundSurveyDialog::recompute() {
   if (!fault.empty()) html += "<p style='color:#d71e1e'>" + Html(fault) + "</p>";
   if (baseFault.empty() && fault.empty()) {
     computed_ = ComputeSws(survey, base);
-    form_.ground(strip_) = {survey, gl.empty() ? 0.0 : static_cast<double>(ParseNumber(gl))};
+    GroundSurvey& kept = form_.ground(strip_);
+    // A companion that could not be read stays said until rows replace it.
+    kept = {survey, gl.empty() ? 0.0 : static_cast<double>(ParseNumber(gl)),
+            survey.empty() ? kept.readError : std::string()};
     for (const SwsPointResult& p : computed_.points) {
       html += "<p style='margin:0'>地点 " + Html(p.name) + ": " + Html(SwsPointSummary(p));
       if (const std::string note = SwsCoverageNote(p, base); !note.empty())

@@ -14,7 +14,8 @@ namespace fundolo {
 void SaveGroundCompanion(Form& form, const std::string& dataFile, bool strip);
 
 // After `dataFile` was opened into its sheet: the sheet's survey is its companion's,
-// or none. A companion that cannot be read is reported, and the sheet has none.
+// or none. A companion that cannot be read leaves the sheet none and its reason for
+// the survey dialog to show: opening the data file itself succeeds, headless too.
 void OpenGroundCompanion(Form& form, const std::string& dataFile, bool strip);
 
 }  // namespace fundolo

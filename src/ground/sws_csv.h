@@ -28,6 +28,9 @@ namespace fundolo {
 struct GroundSurvey {
   SwsSurvey points;
   double groundLevel = 0;
+  // Why the companion a data file was opened with could not be read; it is then
+  // left as it is until a survey is saved over it.
+  std::string readError;
   bool empty() const { return points.empty(); }
 };
 

@@ -66,7 +66,8 @@ void PaintSwsPlot(QPainter& p, const QRectF& area, const SwsSurvey& survey, cons
   };
   const double thin = std::max(1.0, lh / 16);
   const int n = std::max<int>(1, static_cast<int>(result.points.size()));
-  const double pw = area.width() / n;
+  // One or two points take a half each rather than the whole width.
+  const double pw = area.width() / std::max(n, 2);
   const double gap = lh * 0.3;
 
   for (int i = 0; i < static_cast<int>(result.points.size()); ++i) {

@@ -25,7 +25,8 @@ class GroundCompanionTest : public StartedInFolderTest {
 
 const GroundSurvey kSurvey = {{{"1", {{0.25, 1.00, 4, "ジャリジャリ"}, {0.50, 0.75, 0, "自沈"}}},
                                {"2", {{0.25, 1.00, 8, ""}}}},
-                              0.2};
+                              0.2,
+                              {}};
 
 TEST_F(GroundCompanionTest, SaveWritesTheSurveyBesideTheFileAndOpenReadsItBack) {
   start();
@@ -62,7 +63,7 @@ TEST_F(GroundCompanionTest, SaveWritesTheSurveyBesideTheFileAndOpenReadsItBack) 
   EXPECT_TRUE(form->stripGround.empty());
 }
 
-TEST_F(GroundCompanionTest, ACompanionThatCannotBeReadIsSaidAndLeavesNoSurvey) {
+TEST_F(GroundCompanionTest, ACompanionThatCannotBeReadLeavesNoSurveyAndItsReasonAndStays) {
   start();
   form->click("Panel3");
   desk.answers = {p("B.nuk")};
@@ -71,10 +72,14 @@ TEST_F(GroundCompanionTest, ACompanionThatCannotBeReadIsSaidAndLeavesNoSurvey) {
   desk.takeBoxes();
   desk.answers = {p("B.nuk")};
   form->runAction("OpenAction");
-  const auto boxes = desk.takeBoxes();
-  ASSERT_EQ(boxes.size(), 1u);
-  EXPECT_NE(boxes[0].find("B.sws.csv: 2 行目: 深さ 0.20 m"), std::string::npos) << boxes[0];
+  EXPECT_TRUE(desk.takeBoxes().empty());  // the data file opens as ever
   EXPECT_TRUE(form->stripGround.empty());
+  EXPECT_NE(form->stripGround.readError.find("B.sws.csv: 2 行目: 深さ 0.20 m"), std::string::npos)
+      << form->stripGround.readError;
+  // Saving without a survey leaves the file for the user to mend.
+  desk.answers = {p("B.nuk")};
+  form->runAction("SaveAsAction");
+  EXPECT_EQ(ReadBytes(dir.path() / "B.sws.csv"), "0.25,1.00,4\r\n0.20,1.00,4\r\n");
 }
 
 TEST_F(GroundCompanionTest, ACompanionThatCannotBeWrittenIsSaidAndTheDataFileStaysWritten) {
