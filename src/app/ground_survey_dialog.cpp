@@ -484,11 +484,22 @@ class FollowField : public QObject {
     return false;
   }
   void place() {
+    // A field not shown (its sheet is not, or its widgets were made before it was)
+    // has no place to go by yet.
+    if (!field_->isVisible()) {
+      button_->hide();
+      return;
+    }
+    // The view puts a field on its band once it lays it out: the button follows.
+    if (button_->parentWidget() != field_->parentWidget())
+      button_->setParent(field_->parentWidget());
     const QRect g = field_->geometry();
     // Two pixels lower than the field, clear of the step button below the row.
     button_->setGeometry(g.x() + qRound(offset_ * g.width()), g.y(), qRound(g.width() * 1.85),
                          g.height() - 2);
-    button_->setVisible(field_->isVisible() || field_->isVisibleTo(field_->parentWidget()));
+    button_->show();
+    // Above the band it lies on, whichever of the two was made first.
+    button_->raise();
   }
 
  private:

@@ -79,6 +79,7 @@ TEST_F(GroundSurveyGui, RowsTypedGiveQaAndWarningsAndApplyTypesItIntoFe) {
     EXPECT_FALSE(g.intersects(widget(other)->geometry())) << other;
   EXPECT_LE(g.right(), widget("GroupBox1")->geometry().right());
   clickWidget("Button3");  // step ①, whose results 反映 makes stale
+  save(window.get(), "sws-strip-sheet.png");
   const std::vector<int> before = StaleSteps(window->form());
   ASSERT_EQ(std::count(before.begin(), before.end(), 1), 0);
 
@@ -143,6 +144,7 @@ TEST_F(GroundSurveyGui, MatSheetImportsFilesPastesRowsAndNamesBrokenLines) {
   if (auto* s = window->findChild<QPushButton*>("GroundSurveyStrip")) {
     EXPECT_FALSE(s->isVisible());
   }
+  save(window.get(), "sws-mat-sheet.png");
   GroundSurveyDialog* d = openFrom("GroundSurveyMat");
   ASSERT_NE(d, nullptr);
   const QString data = QStringLiteral(FUNDOLO_TESTDATA "/sws/");
