@@ -56,6 +56,23 @@ bool RowEmpty(const QTableWidget* t, int r) {
   return true;
 }
 
+// Adds rows up to `rows`, each with its cells: typed ones, then computed ones that
+// cannot be edited.
+void GrowTable(QTableWidget* t, int rows) {
+  for (int r = t->rowCount(); r < rows; ++r) {
+    t->insertRow(r);
+    for (int c = 0; c < GroundSurveyDialog::kColumns; ++c) {
+      auto* it = new QTableWidgetItem;
+      if (c > GroundSurveyDialog::kFeel) {
+        it->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
+        it->setBackground(kComputedBack);
+      }
+      if (c != GroundSurveyDialog::kFeel) it->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+      t->setItem(r, c, it);
+    }
+  }
+}
+
 }  // namespace
 
 // ---- the plot ----
@@ -241,17 +258,9 @@ QTableWidget* GroundSurveyDialog::newTable() {
 void GroundSurveyDialog::fill(QTableWidget* t, const std::vector<SwsRow>& rows) {
   const bool was = syncing_;
   syncing_ = true;
-  t->setRowCount(static_cast<int>(rows.size()) + kEmptyRowsKept);
+  t->setRowCount(0);
+  GrowTable(t, static_cast<int>(rows.size()) + kEmptyRowsKept);
   for (int r = 0; r < t->rowCount(); ++r) {
-    for (int c = 0; c < kColumns; ++c) {
-      auto* it = new QTableWidgetItem;
-      if (c > kFeel) {
-        it->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
-        it->setBackground(kComputedBack);
-      }
-      if (c != kFeel) it->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
-      t->setItem(r, c, it);
-    }
     if (r < static_cast<int>(rows.size())) {
       const SwsRow& row = rows[static_cast<std::size_t>(r)];
       t->item(r, kDepth)->setText(Q(FormatSwsDepth(row.depth)));
@@ -289,20 +298,7 @@ void GroundSurveyDialog::showRows(int point, const std::vector<SwsRowResult>& ro
   // Rows to type into below the last typed one.
   int last = t->rowCount() - 1;
   while (last >= 0 && RowEmpty(t, last)) --last;
-  if (t->rowCount() - 1 - last < kEmptyRowsKept) {
-    const int from = t->rowCount();
-    t->setRowCount(last + 1 + kEmptyRowsKept);
-    for (int r = from; r < t->rowCount(); ++r)
-      for (int c = 0; c < kColumns; ++c) {
-        auto* it = new QTableWidgetItem;
-        if (c > kFeel) {
-          it->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
-          it->setBackground(kComputedBack);
-        }
-        if (c != kFeel) it->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        t->setItem(r, c, it);
-      }
-  }
+  GrowTable(t, last + 1 + kEmptyRowsKept);
   syncing_ = was;
 }
 
@@ -431,16 +427,12 @@ void GroundSurveyDialog::pasteText(const QString& text) {
     const int from = std::max(0, t->currentRow());
     syncing_ = true;
     const auto& rows = r.survey[0].rows;
-    if (t->rowCount() < from + static_cast<int>(rows.size()))
-      t->setRowCount(from + static_cast<int>(rows.size()));
+    GrowTable(t, from + static_cast<int>(rows.size()));
     for (std::size_t k = 0; k < rows.size(); ++k) {
       const int row = from + static_cast<int>(k);
       const QString texts[4] = {Q(FormatSwsDepth(rows[k].depth)), Q(FormatSwsLoad(rows[k].wsw)),
                                 Q(FormatNumber(rows[k].na)), Q(rows[k].feel)};
-      for (int c = 0; c <= kFeel; ++c) {
-        if (!t->item(row, c)) t->setItem(row, c, new QTableWidgetItem);
-        t->item(row, c)->setText(texts[c]);
-      }
+      for (int c = 0; c <= kFeel; ++c) t->item(row, c)->setText(texts[c]);
     }
     syncing_ = false;
   }

@@ -173,6 +173,19 @@ TEST_F(GroundSurveyGui, MatSheetImportsFilesPastesRowsAndNamesBrokenLines) {
   EXPECT_EQ(cell(t, 1, GroundSurveyDialog::kSinking), "自沈");
   ASSERT_EQ(window->form().matGround.points.size(), 3u);
   EXPECT_TRUE(window->form().stripGround.empty());
+  // More rows than the table has room for: it grows, computed cells and all.
+  QTest::mouseClick(d->findChild<QPushButton*>("AddPoint"), Qt::LeftButton);
+  QString many;
+  for (int r = 1; r <= 20; ++r)
+    many += QStringLiteral("%1\t1.00\t%2\n").arg(r * 0.25, 0, 'f', 2).arg(r);
+  QGuiApplication::clipboard()->setText(many);
+  QTest::mouseClick(d->findChild<QPushButton*>("PasteRows"), Qt::LeftButton);
+  QTableWidget* long_ = d->table(3);
+  ASSERT_GE(long_->rowCount(), 20);
+  EXPECT_EQ(cell(long_, 19, GroundSurveyDialog::kNsw), "80.0");
+  EXPECT_EQ(cell(long_, 19, GroundSurveyDialog::kDepth), "5.00");
+  d->points()->setCurrentIndex(2);
+  t = d->table(2);
   // A typed fault names its point and row, and 反映 waits for it.
   typeCell(t, 1, GroundSurveyDialog::kDepth, "0.2");
   EXPECT_TRUE(d->resultLabel()->text().contains(
