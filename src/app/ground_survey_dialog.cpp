@@ -56,6 +56,12 @@ bool RowEmpty(const QTableWidget* t, int r) {
   return true;
 }
 
+// A depth as the table shows it: to the centimetre, unless that would change it.
+QString DepthText(double depth) {
+  const std::string cm = FormatSwsDepth(depth);
+  return Q(static_cast<double>(ParseNumber(cm)) == depth ? cm : FormatNumber(depth));
+}
+
 // Adds rows up to `rows`, each with its cells: typed ones, then computed ones that
 // cannot be edited.
 void GrowTable(QTableWidget* t, int rows) {
@@ -263,7 +269,7 @@ void GroundSurveyDialog::fill(QTableWidget* t, const std::vector<SwsRow>& rows) 
   for (int r = 0; r < t->rowCount(); ++r) {
     if (r < static_cast<int>(rows.size())) {
       const SwsRow& row = rows[static_cast<std::size_t>(r)];
-      t->item(r, kDepth)->setText(Q(FormatSwsDepth(row.depth)));
+      t->item(r, kDepth)->setText(DepthText(row.depth));
       t->item(r, kWsw)->setText(Q(FormatSwsLoad(row.wsw)));
       t->item(r, kNa)->setText(Q(FormatNumber(row.na)));
       t->item(r, kFeel)->setText(Q(row.feel));
@@ -356,8 +362,9 @@ void GroundSurveyDialog::recompute() {
     computed_ = ComputeSws(survey, base);
     GroundSurvey& kept = form_.ground(strip_);
     // A companion that could not be read stays said until rows replace it.
-    kept = {survey, gl.empty() ? 0.0 : static_cast<double>(ParseNumber(gl)),
-            survey.empty() ? kept.readError : std::string()};
+    if (!survey.empty()) kept.readError.clear();
+    kept.points = survey;
+    kept.groundLevel = gl.empty() ? 0.0 : static_cast<double>(ParseNumber(gl));
     for (const SwsPointResult& p : computed_.points) {
       html += "<p style='margin:0'>地点 " + Html(p.name) + ": " + Html(SwsPointSummary(p));
       if (const std::string note = SwsCoverageNote(p, base); !note.empty())
@@ -430,7 +437,7 @@ void GroundSurveyDialog::pasteText(const QString& text) {
     GrowTable(t, from + static_cast<int>(rows.size()));
     for (std::size_t k = 0; k < rows.size(); ++k) {
       const int row = from + static_cast<int>(k);
-      const QString texts[4] = {Q(FormatSwsDepth(rows[k].depth)), Q(FormatSwsLoad(rows[k].wsw)),
+      const QString texts[4] = {DepthText(rows[k].depth), Q(FormatSwsLoad(rows[k].wsw)),
                                 Q(FormatNumber(rows[k].na)), Q(rows[k].feel)};
       for (int c = 0; c <= kFeel; ++c) t->item(row, c)->setText(texts[c]);
     }

@@ -102,7 +102,7 @@ BookFile PrepareBookFile(const std::string& path) {
   const SwsRead sws = ReadSwsCompanion(PathFromUtf8(path));
   if (!sws.ok() || !sws.survey.empty()) {
     BookSurvey s;
-    s.ground = {sws.survey, sws.groundLevel, {}};
+    s.ground = {sws.survey, sws.groundLevel, {}, {}};
     s.error = sws.error;
     s.df = m.text(f.sheet == Screen::Strip ? strip_names::kDepthDf : mat_names::kDf);
     if (s.error.empty() && !IsNumber(s.df))

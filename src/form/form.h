@@ -111,6 +111,7 @@ class Form {
   // The ground survey of each sheet, kept beside its file (form/ground_companion.h).
   GroundSurvey stripGround, matGround;
   GroundSurvey& ground(bool strip) { return strip ? stripGround : matGround; }
+  const GroundSurvey& ground(bool strip) const { return strip ? stripGround : matGround; }
 
   // The user's events, as a view or a script forwards them.
   EventError click(const std::string& name);

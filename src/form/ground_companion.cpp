@@ -13,7 +13,7 @@ void SaveGroundCompanion(Form& form, const std::string& dataFile, bool strip) {
 
 void OpenGroundCompanion(Form& form, const std::string& dataFile, bool strip) {
   const SwsRead r = ReadSwsCompanion(PathFromUtf8(dataFile));
-  form.ground(strip) = {r.survey, r.groundLevel, r.error};
+  form.ground(strip) = {r.survey, r.groundLevel, r.error, {}};
 }
 
 }  // namespace fundolo

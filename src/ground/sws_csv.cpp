@@ -254,6 +254,10 @@ std::string SwsCsvText(const SwsSurvey& survey, double groundLevel) {
   return out;
 }
 
+std::string GroundSurvey::mark() const {
+  return points.empty() && groundLevel == 0 ? std::string() : SwsCsvText(points, groundLevel);
+}
+
 std::string SwsCompanionBytes(const GroundSurvey& ground) {
   return std::string(kBom) + SwsCsvText(ground.points, ground.groundLevel);
 }

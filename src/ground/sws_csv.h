@@ -31,13 +31,19 @@ struct GroundSurvey {
   // Why the companion a data file was opened with could not be read; it is then
   // left as it is until a survey is saved over it.
   std::string readError;
+  // The survey as its sheet was last opened, saved or made new (mark()), so that
+  // an edited survey counts as an unsaved change of its sheet.
+  std::string saved;
   bool empty() const { return points.empty(); }
+  // The survey as text; empty for none, as a program starts.
+  std::string mark() const;
+  bool modified() const { return mark() != saved; }
 };
 
 struct SwsRead {
   SwsSurvey survey;
   double groundLevel = 0;  // from a "設計GL(m)" row of a companion
-  std::string error;  // "3 行目: 荷重 "x" が数値ではありません"; empty when read
+  std::string error;       // "3 行目: 荷重 "x" が数値ではありません"; empty when read
   bool ok() const { return error.empty(); }
 };
 
@@ -64,7 +70,8 @@ std::string SwsCompanionBytes(const GroundSurvey& ground);
 std::filesystem::path SwsCompanionPath(const std::filesystem::path& dataFile);
 
 // Writes the companion atomically; an empty survey writes nothing.
-std::error_code WriteSwsCompanion(const std::filesystem::path& dataFile, const GroundSurvey& ground);
+std::error_code WriteSwsCompanion(const std::filesystem::path& dataFile,
+                                  const GroundSurvey& ground);
 
 // The companion of a data file: no error and no points when there is none.
 SwsRead ReadSwsCompanion(const std::filesystem::path& dataFile);

@@ -143,7 +143,7 @@ TEST(BookSurvey, AFileWithASurveyBesideItGetsItsPageAfterItsReport) {
   fs::copy_file(FUNDOLO_TESTDATA "/batch/strip-ok.nuk", plain);
   const SwsRead b = ReadSwsFile(FUNDOLO_TESTDATA "/sws/B.csv");
   ASSERT_TRUE(b.ok());
-  ASSERT_FALSE(WriteSwsCompanion(data, {b.survey, 0, {}}));
+  ASSERT_FALSE(WriteSwsCompanion(data, {b.survey, 0, {}, {}}));
 
   Book book;
   book.files = PrepareBookFiles({data.string(), plain.string()}, 1);

@@ -26,6 +26,7 @@ class GroundCompanionTest : public StartedInFolderTest {
 const GroundSurvey kSurvey = {{{"1", {{0.25, 1.00, 4, "ジャリジャリ"}, {0.50, 0.75, 0, "自沈"}}},
                                {"2", {{0.25, 1.00, 8, ""}}}},
                               0.2,
+                              {},
                               {}};
 
 TEST_F(GroundCompanionTest, SaveWritesTheSurveyBesideTheFileAndOpenReadsItBack) {
@@ -94,6 +95,28 @@ TEST_F(GroundCompanionTest, ACompanionThatCannotBeWrittenIsSaidAndTheDataFileSta
   EXPECT_NE(boxes[0].find("C.sws.csv\" を作成できません"), std::string::npos) << boxes[0];
   EXPECT_TRUE(fs::is_regular_file(dir.path() / "C.nuk"));
   EXPECT_TRUE(fs::is_directory(dir.path() / "C.sws.csv"));
+}
+
+TEST_F(GroundCompanionTest, AnEditedSurveyIsAnUnsavedChangeOfItsSheet) {
+  start();
+  form->click("Panel3");
+  desk.answers = {p("D.nuk")};
+  form->runAction("SaveAsAction");
+  EXPECT_FALSE(form->modified(DataKind::Strip));
+  form->stripGround.points = kSurvey.points;
+  EXPECT_TRUE(form->modified(DataKind::Strip));
+  EXPECT_FALSE(form->matGround.modified());  // none, as the program started
+  desk.answers = {p("D.nuk")};
+  form->runAction("SaveAsAction");
+  EXPECT_FALSE(form->modified(DataKind::Strip));
+  form->stripGround.groundLevel = 0.5;
+  EXPECT_TRUE(form->modified(DataKind::Strip));
+  // Opened again: as saved.
+  desk.answers = {p("D.nuk")};
+  form->stripGround.groundLevel = 0;
+  form->runAction("OpenAction");
+  EXPECT_FALSE(form->modified(DataKind::Strip));
+  EXPECT_EQ(form->stripGround.points.size(), 2u);
 }
 
 }  // namespace

@@ -133,7 +133,7 @@ TEST(SwsCompanion, BesideTheDataFileInUtf8WithBomAndReadBack) {
 
   const SwsSurvey survey = {{"No.1", {{0.25, 1.00, 4, "ジャリ, ジャリ"}, {0.4, 0.75, 0, "自沈"}}},
                             {"2", {{0.25, 1.00, 12, ""}, {0.5, 1.00, 150, "\"硬\""}}}};
-  ASSERT_FALSE(WriteSwsCompanion(data, {survey, 0.3, {}}));
+  ASSERT_FALSE(WriteSwsCompanion(data, {survey, 0.3, {}, {}}));
   std::string bytes;
   ASSERT_FALSE(ReadFileBytes(SwsCompanionPath(data), bytes));
   EXPECT_EQ(bytes.substr(0, 3), "\xEF\xBB\xBF");
