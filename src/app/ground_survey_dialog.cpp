@@ -345,8 +345,10 @@ void GroundSurveyDialog::recompute() {
     baseFault = "シートの根入深さ Df \"" + df + "\" が数値ではありません";
   else if (!gl.empty() && !IsNumber(gl))
     baseFault = "設計GL の高さ \"" + gl + "\" が数値ではありません";
+  else if (const auto b = SwsBaseDepth(ParseNumber(df), gl.empty() ? 0 : ParseNumber(gl)))
+    base = *b;
   else
-    base = SwsBaseDepth(ParseNumber(df), gl.empty() ? 0 : ParseNumber(gl));
+    baseFault = "根入深さ Df と設計GL の高さの値が大きすぎます";
 
   computed_ = {};
   QString html;

@@ -107,8 +107,10 @@ BookFile PrepareBookFile(const std::string& path) {
     s.df = m.text(f.sheet == Screen::Strip ? strip_names::kDepthDf : mat_names::kDf);
     if (s.error.empty() && !IsNumber(s.df))
       s.error = "根入深さ Df \"" + s.df + "\" が数値ではありません";
-    if (s.error.empty())
-      s.result = ComputeSws(s.ground.points, SwsBaseDepth(ParseNumber(s.df), s.ground.groundLevel));
+    const auto base = s.error.empty() ? SwsBaseDepth(ParseNumber(s.df), s.ground.groundLevel)
+                                      : std::optional<double>();
+    if (s.error.empty() && !base) s.error = "根入深さ Df \"" + s.df + "\" が大きすぎます";
+    if (s.error.empty()) s.result = ComputeSws(s.ground.points, *base);
     f.survey = std::move(s);
   }
   return f;

@@ -81,7 +81,12 @@ int RunSwsCommand(std::vector<std::string> args, std::ostream& out, std::ostream
       fileOf.push_back(f);
     }
   }
-  const double base = SwsBaseDepth(df, gl);
+  const std::optional<double> baseDepth = SwsBaseDepth(df, gl);
+  if (!baseDepth) {
+    err << "fundolo-cli: --df と --gl の値が大きすぎます\n" << kSwsUsage;
+    return 2;
+  }
+  const double base = *baseDepth;
   const SwsResult result = ComputeSws(survey, base);
   for (std::size_t i = 0; i < result.points.size(); ++i) {
     const SwsPointResult& p = result.points[i];
@@ -100,7 +105,8 @@ int RunSwsCommand(std::vector<std::string> args, std::ostream& out, std::ostream
                          ? json(nullptr)
                          : json(result.points[static_cast<std::size_t>(result.governing)].name);
     g["qa"] = result.qa() ? json(*result.qa()) : json(nullptr);
-    g["bearing"] = result.qa() ? json(static_cast<long long>(SwsBearingForSheet(*result.qa()))) : json(nullptr);
+    g["bearing"] = result.qa() ? json(static_cast<long long>(SwsBearingForSheet(*result.qa())))
+                               : json(nullptr);
     g["settlement"] = result.settlementToExamine;
     g["source"] = kSwsSource;
     out << g.dump() << "\n";

@@ -2,15 +2,21 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 
+#include "sheet/failure.h"
 #include "sheet/numbers.h"
 
 namespace fundolo {
 
 namespace {
 
-// A length in cm between two depths in metres, to 0.01 cm.
-double LengthCm(long double from, long double to) { return Round2((to - from) * 100); }
+// A length in cm between two depths in metres, to 0.01 cm. A length beyond any
+// survey (a base typed absurdly deep or high) is left unrounded rather than fail.
+Ext LengthCm(Ext from, Ext to) {
+  const Ext cm = (to - from) * 100;
+  return std::fabs(cm) < 1e15L ? static_cast<Ext>(Round2(cm)) : cm;
+}
 
 bool IsSwsLoad(double wsw) {
   return std::find(std::begin(kSwsLoads), std::end(kSwsLoads), wsw) != std::end(kSwsLoads);
@@ -32,16 +38,22 @@ std::string SwsPointFault(const SwsPoint& point, const std::vector<std::size_t>&
   for (std::size_t i = 0; i < point.rows.size(); ++i) {
     const SwsRow& r = point.rows[i];
     const std::string row = std::to_string(i < lines.size() ? lines[i] : i + 1) + " 行目: ";
-    if (!(r.depth > top) || LengthCm(top, r.depth) <= 0)
-      return row + "深さ " + FormatSwsDepth(r.depth) + " m が上の行 (" + FormatSwsDepth(top) +
-             " m) より深くありません";
-    if (!IsSwsLoad(r.wsw))
-      return row + "荷重 Wsw " + FormatNumber(r.wsw) +
-             " kN は 0.05, 0.15, 0.25, 0.50, 0.75, 1.00 のどれでもありません";
-    if (!(r.na >= 0) || !std::isfinite(r.na)) return row + "半回転数 Na が負です";
-    if (r.wsw < 1 && r.na > 0)
-      return row + "荷重 " + FormatSwsLoad(r.wsw) +
-             " kN では半回転数は 0 です (1.00 kN で回転します)";
+    try {
+      if (!(r.depth > top) || LengthCm(top, r.depth) <= 0)
+        return row + "深さ " + FormatSwsDepth(r.depth) + " m が上の行 (" + FormatSwsDepth(top) +
+               " m) より深くありません";
+      if (!IsSwsLoad(r.wsw))
+        return row + "荷重 Wsw " + FormatNumber(r.wsw) +
+               " kN は 0.05, 0.15, 0.25, 0.50, 0.75, 1.00 のどれでもありません";
+      if (!(r.na >= 0) || !std::isfinite(r.na)) return row + "半回転数 Na が負です";
+      if (r.wsw < 1 && r.na > 0)
+        return row + "荷重 " + FormatSwsLoad(r.wsw) +
+               " kN では半回転数は 0 です (1.00 kN で回転します)";
+      // The row's length and Nsw must be numbers the program can hold.
+      Store(Div(static_cast<Ext>(r.na) * 100, Store(LengthCm(top, r.depth))));
+    } catch (const StepFailure&) {
+      return row + "数値が大きすぎて計算できません";
+    }
     top = r.depth;
   }
   return {};
@@ -65,7 +77,7 @@ std::vector<SwsRowResult> SwsRows(const SwsPoint& point) {
     SwsRowResult x;
     x.top = top;
     x.bottom = r.depth;
-    x.lengthCm = LengthCm(top, r.depth);
+    x.lengthCm = Store(LengthCm(top, r.depth));
     x.nsw = Store(Div(static_cast<Ext>(r.na) * 100, x.lengthCm));
     x.selfSinking = r.na == 0 && r.wsw <= 1;
     out.push_back(x);
@@ -85,14 +97,14 @@ SwsResult ComputeSws(const SwsSurvey& survey, double baseDepth) {
     for (std::size_t i = 0; i < pr.rows.size(); ++i) {
       const SwsRowResult& r = pr.rows[i];
       // The row's part within the 2 m below the base, and the row relative to the base.
-      const double inside =
+      const Ext inside =
           LengthCm(std::max<Ext>(r.top, baseDepth), std::min<Ext>(r.bottom, baseDepth + 2.0L));
       if (inside > 0) {
-        weighted += std::min(r.nsw, kSwsNswCap) * static_cast<Ext>(inside);
+        weighted += std::min(r.nsw, kSwsNswCap) * inside;
         covered += inside;
       }
       if (!r.selfSinking) continue;
-      const double topCm = LengthCm(baseDepth, r.top), bottomCm = LengthCm(baseDepth, r.bottom);
+      const Ext topCm = LengthCm(baseDepth, r.top), bottomCm = LengthCm(baseDepth, r.bottom);
       const double wsw = survey[p].rows[i].wsw;
       if (bottomCm > 0 && topCm < 200)
         pr.warnings.push_back({SwsBand::Within2m, r.top, r.bottom, wsw});
@@ -113,8 +125,12 @@ SwsResult ComputeSws(const SwsSurvey& survey, double baseDepth) {
   return result;
 }
 
-double SwsBaseDepth(long double dfCm, long double groundLevel) {
-  return Store(dfCm / 100 - groundLevel);
+std::optional<double> SwsBaseDepth(long double dfCm, long double groundLevel) {
+  try {
+    return Store(dfCm / 100 - groundLevel);
+  } catch (const StepFailure&) {
+    return std::nullopt;
+  }
 }
 
 double SwsBearingForSheet(double qa) { return std::floor(Round1(qa)); }

@@ -87,8 +87,9 @@ std::vector<SwsRowResult> SwsRows(const SwsPoint& point);
 SwsResult ComputeSws(const SwsSurvey& survey, double baseDepth);
 
 // The base below the survey's ground: Df (cm) below the design ground level, which
-// stands `groundLevel` m above the survey's ground (negative when below it).
-double SwsBaseDepth(long double dfCm, long double groundLevel);
+// stands `groundLevel` m above the survey's ground (negative when below it); none
+// when the values are too large to hold.
+std::optional<double> SwsBaseDepth(long double dfCm, long double groundLevel);
 
 // qa as the sheet's bearing field takes it: the shown value (0.1 kN/㎡) rounded
 // down to a whole kN/㎡.

@@ -152,7 +152,7 @@ TEST(BookSurvey, AFileWithASurveyBesideItGetsItsPageAfterItsReport) {
   const BookSurvey& s = *book.files[0].survey;
   EXPECT_EQ(s.error, "");
   // Evaluated for the Df of the file's own sheet.
-  EXPECT_EQ(s.result.baseDepth, SwsBaseDepth(std::stold(s.df), 0));
+  EXPECT_EQ(s.result.baseDepth, *SwsBaseDepth(std::stold(s.df), 0));
   EXPECT_TRUE(s.result.settlementToExamine);
   const BookLayout l = LayOutBook(book);
   const int reportPages = book.files[0].job->pageCount();

@@ -17,6 +17,7 @@ status() { set +e; "$@" > "$dir/out" 2> "$dir/err"; rc=$?; set -e; echo $rc; }
 [ "$(status "$cli" sws "$data/A.csv" --df)" = 2 ] || fail "--df without a value"
 [ "$(status "$cli" sws "$data/A.csv" --df -5)" = 2 ] || fail "negative --df"
 [ "$(status "$cli" sws "$data/A.csv" --depth 5)" = 2 ] || fail "unknown option"
+[ "$(status "$cli" sws "$data/A.csv" --df 1e400)" = 2 ] || fail "--df too large to hold"
 
 # A (UTF-8, commas, a header) alone at a base of 0.5 m: no self-sinking row.
 [ "$(status "$cli" sws "$data/A.csv" --df 50)" = 0 ] || fail "A: $(cat "$dir/err")"

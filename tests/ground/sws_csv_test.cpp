@@ -3,7 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstdint>
 #include <fstream>
+#include <iterator>
 
 #include "../files/temp_dir.h"
 #include "files/cp932.h"
@@ -98,6 +101,34 @@ TEST(SwsCsv, TableCellsAsTypedNameTheirRow) {
   EXPECT_EQ(ParseSwsCells({{"0.5", "1", "4", ""}, {}, {"0.25", "1", "4", ""}}, "2").error,
             "3 行目: 深さ 0.25 m が上の行 (0.50 m) より深くありません (地点 2)");
   EXPECT_EQ(ParseSwsCells({}, "3").error, "行がありません (地点 3)");
+}
+
+// Text made of the pieces a survey CSV has, shuffled: whatever it is, the reader
+// either gives points free of faults that compute, or an error and nothing.
+TEST(SwsCsv, AnyTextGivesFaultlessPointsOrAnErrorAndNothing) {
+  const char* const pieces[] = {"0.25", "1.00",  "0.75", "0.5",  "4",        "0",
+                                "-1",   "1e308", "nan",  ",",    "\t",       "\n",
+                                "\r\n", "\"",    "深さ", "荷重", "半回転数", "地点",
+                                "自沈", " ",     "",     "A",    "\xff",     "\x82\xa0"};
+  std::uint32_t seed = 12345;
+  const auto next = [&] { return seed = seed * 1664525u + 1013904223u; };
+  for (int round = 0; round < 3000; ++round) {
+    std::string text;
+    const int n = static_cast<int>(next() % 40);
+    for (int i = 0; i < n; ++i) text += pieces[next() % std::size(pieces)];
+    const SwsRead r = ParseSwsText(SwsBytesToUtf8(text), "P");
+    if (r.ok()) {
+      ASSERT_FALSE(r.survey.empty()) << text;
+      ASSERT_EQ(SwsSurveyFault(r.survey), "") << text;
+      const SwsResult x = ComputeSws(r.survey, 0.24);
+      for (const SwsPointResult& p : x.points)
+        if (p.qa) {
+          ASSERT_TRUE(std::isfinite(*p.qa)) << text;
+        }
+    } else {
+      ASSERT_TRUE(r.survey.empty()) << text;
+    }
+  }
 }
 
 TEST(SwsCsv, FilesInUtf8OrCodePage932NamedAfterTheirStem) {

@@ -170,6 +170,7 @@ TEST(SwsBase, DfBelowTheDesignGroundLevelAboveTheSurveys) {
   EXPECT_EQ(SwsBaseDepth(24, 0), 0.24);
   EXPECT_EQ(SwsBaseDepth(50, 0.3L), static_cast<double>(50 / 100.0L - 0.3L));
   EXPECT_EQ(SwsBaseDepth(30, -0.2L), 0.5);
+  EXPECT_FALSE(SwsBaseDepth(1e400L, 0));  // too large to hold: none rather than a failure
   // qa rounded down from its shown value: 70.17 shows 70.2 and gives 70; 49.96 shows 50.0.
   EXPECT_EQ(SwsBearingForSheet(70.17), 70);
   EXPECT_EQ(SwsBearingForSheet(49.96), 50);
@@ -191,6 +192,9 @@ TEST(SwsFaults, NameTheRowAndWhatIsWrong) {
        "1 行目: 荷重 Wsw 0.6 kN は 0.05, 0.15, 0.25, 0.50, 0.75, 1.00 のどれでもありません"},
       {{R(0.25, 1.00, -1)}, "1 行目: 半回転数 Na が負です"},
       {{R(0.25, 0.50, 3)}, "1 行目: 荷重 0.50 kN では半回転数は 0 です (1.00 kN で回転します)"},
+      // Values too large to compute with are a fault of their row, not a failure.
+      {{R(1e308, 1.00, 4)}, "1 行目: 数値が大きすぎて計算できません"},
+      {{R(0.25, 1.00, 1e308)}, "1 行目: 数値が大きすぎて計算できません"},
   };
   for (const Case& c : cases) EXPECT_EQ(SwsPointFault({"P", c.rows}), c.fault);
   EXPECT_EQ(SwsPointFault({"P", {R(0.25, 1.00, 4), R(0.2, 1.00, 4)}}, {7, 9}),
