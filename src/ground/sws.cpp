@@ -40,8 +40,9 @@ std::string SwsPointFault(const SwsPoint& point, const std::vector<std::size_t>&
     const std::string row = std::to_string(i < lines.size() ? lines[i] : i + 1) + " 行目: ";
     try {
       if (!(r.depth > top) || LengthCm(top, r.depth) <= 0)
-        return row + "深さ " + FormatSwsDepth(r.depth) + " m が上の行 (" + FormatSwsDepth(top) +
-               " m) より深くありません";
+        return row + "深さ " + FormatSwsDepth(r.depth) + " m が" +
+               (i == 0 ? std::string("地表 (0 m)") : "上の行 (" + FormatSwsDepth(top) + " m)") +
+               " より深くありません";
       if (!IsSwsLoad(r.wsw))
         return row + "荷重 Wsw " + FormatNumber(r.wsw) +
                " kN は 0.05, 0.15, 0.25, 0.50, 0.75, 1.00 のどれでもありません";
