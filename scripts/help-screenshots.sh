@@ -31,7 +31,7 @@ mkdir -p "$images"
   exit 1
 }
 for name in start strip-typed strip-step1 strip-step3 strip-stale strip-eccentric strip-text load-strip mat-step3 output-options \
-  design-assist; do
+  design-assist sws-dialog; do
   cp "$work/shots/$name.png" "$images/$name.png"
 done
 

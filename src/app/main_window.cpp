@@ -28,6 +28,7 @@
 #include "app/change_keeper.h"
 #include "app/control_view.h"
 #include "app/design_assist_dialog.h"
+#include "app/ground_survey_dialog.h"
 #include "app/keyboard_paths.h"
 #include "app/load_dialogs.h"
 #include "app/ratio_tips.h"
@@ -245,6 +246,7 @@ MainWindow::MainWindow(MessageSink* messages, QWidget* parent)
     InstallRatioTip(*form_, this, name, w);
     if (form_->model[name].kind() == ControlKind::Cell)
       InstallCellCopy(w, action("CopyResultsAction"));
+    AddGroundSurveyButton(*form_, this, name, w);
     if (keyboard_) keyboard_->widgetMade(name, w);
   };
   status_ = new StatusLine(this);

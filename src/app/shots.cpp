@@ -15,6 +15,7 @@
 
 #include "app/app_setup.h"
 #include "app/design_assist_dialog.h"
+#include "app/ground_survey_dialog.h"
 #include "app/load_dialogs.h"
 #include "app/main_window.h"
 #include "app/report_dialogs.h"
@@ -313,6 +314,23 @@ int main(int argc, char** argv) {
   if (auto* d = w.designAssist().dialog()) {
     ok = Save(*d, dir, "design-assist.png") && ok;
     d->close();
+  }
+
+  // The ground survey of the same sheet: two points of a screw-weight sounding
+  // test, the second with self-sinking rows.
+  f.stripGround.points = {
+      {"1",
+       {{0.25, 1.00, 12, ""}, {0.50, 1.00, 8, ""}, {0.75, 1.00, 10, ""}, {1.00, 1.00, 12, ""},
+        {1.25, 1.00, 16, "ジャリジャリ"}, {1.50, 1.00, 20, ""}, {1.75, 1.00, 24, ""},
+        {2.00, 1.00, 30, ""}, {2.25, 1.00, 44, "ガリガリ"}, {2.50, 1.00, 60, ""}}},
+      {"2",
+       {{0.25, 1.00, 6, ""}, {0.50, 0.75, 0, "自沈"}, {0.75, 1.00, 4, ""}, {1.00, 1.00, 8, ""},
+        {1.25, 1.00, 10, ""}, {1.50, 1.00, 12, ""}, {1.75, 1.00, 14, ""}, {2.00, 1.00, 16, ""},
+        {2.25, 1.00, 18, ""}, {2.50, 1.00, 20, ""}, {3.00, 0.50, 0, "急激な自沈"},
+        {3.25, 1.00, 24, ""}}}};
+  {
+    fundolo::gui::GroundSurveyDialog survey(f, true, &w);
+    ok = Save(survey, dir, "sws-dialog.png") && ok;
   }
 
   // Where the print command sends the report.

@@ -8,6 +8,10 @@
 
 #include "checks/headless.h"
 #include "files/text_file.h"
+#include "ground/sws_csv.h"
+#include "mat/mat_names.h"
+#include "sheet/numbers.h"
+#include "strip/strip_names.h"
 
 namespace fundolo::book {
 
@@ -96,6 +100,21 @@ BookFile PrepareBookFile(const std::string& path) {
   const LoadKind kind = f.sheet == Screen::Strip ? LoadKind::Strip : LoadKind::Mat;
   LoadFileRead loads = ReadLoadCompanion(PathFromUtf8(path), kind);
   if (loads.status == LoadFileRead::Status::Read) f.loads = TakeOffOf(loads.lines);
+
+  const SwsRead sws = ReadSwsCompanion(PathFromUtf8(path));
+  if (!sws.ok() || !sws.survey.empty()) {
+    BookSurvey s;
+    s.ground = {sws.survey, sws.groundLevel, {}, {}};
+    s.error = sws.error;
+    s.df = m.text(f.sheet == Screen::Strip ? strip_names::kDepthDf : mat_names::kDf);
+    if (s.error.empty() && !IsNumber(s.df))
+      s.error = "根入深さ Df \"" + s.df + "\" が数値ではありません";
+    const auto base = s.error.empty() ? SwsBaseDepth(ParseNumber(s.df), s.ground.groundLevel)
+                                      : std::optional<double>();
+    if (s.error.empty() && !base) s.error = "根入深さ Df \"" + s.df + "\" が大きすぎます";
+    if (s.error.empty()) s.result = ComputeSws(s.ground.points, *base);
+    f.survey = std::move(s);
+  }
   return f;
 }
 

@@ -23,6 +23,15 @@ inline constexpr const char* kDefaultTitle = "基礎計算書";
 // The mark of a file whose shown results are not what its steps give now.
 inline constexpr const char* kNeedsRecalculation = "再計算が必要";
 
+// The ground survey kept beside a file (NAME.sws.csv), evaluated for the Df its
+// sheet holds.
+struct BookSurvey {
+  GroundSurvey ground;
+  std::string df;     // the sheet's Df as typed, cm
+  SwsResult result;   // empty when there is an error
+  std::string error;  // why the survey could not be read or evaluated
+};
+
 // One file of the document.
 struct BookFile {
   std::string path;  // as given
@@ -44,6 +53,8 @@ struct BookFile {
   std::optional<ReportJob> job;
   // The rows of the file's companion load file, when it has one.
   std::optional<LoadTakeOff> loads;
+  // Its ground survey, when it has one: a page "地盤調査 (SWS)" follows.
+  std::optional<BookSurvey> survey;
 
   bool passes() const;
   // The largest ratio of the file's checks, nullptr when none has one.

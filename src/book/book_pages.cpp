@@ -11,6 +11,7 @@
 
 #include "checks/headless.h"
 #include "paint/report_page.h"
+#include "paint/sws_plot.h"
 
 namespace fundolo::book {
 
@@ -326,6 +327,50 @@ void PaintLoads(QPainter& p, const Mm& mm, const BookFile& f, int index) {
     Text(p, mm, kLoadLeft, top + 4, U("W = " + f.loads->total + " kN"), font);
 }
 
+void PaintSurvey(QPainter& p, const Mm& mm, const BookFile& f) {
+  const BookSurvey& s = *f.survey;
+  Text(p, mm, kLoadLeft, 18, U("地盤調査 (SWS)"), Font(14, true));
+  std::string about = f.name + "　" + SheetName(f.sheet);
+  if (!f.title.empty()) about += "　" + f.title;
+  Text(p, mm, kLoadLeft, 30, U(about), Font(10));
+  const QFont font = Font(9.5), bold = Font(9.5, true);
+  const double width = kPageWidth - 2 * kLoadLeft;
+  double top = 38;
+  const auto line = [&](const std::string& text, const QFont& f, Tone tone = Tone::Normal) {
+    for (const QString& l : Wrap(U(text), width, f)) {
+      Text(p, mm, kLoadLeft, top, l, f, tone);
+      top += LineHeightMm(f);
+    }
+  };
+  if (!s.error.empty()) {
+    line(s.error, font, Tone::Bad);
+    return;
+  }
+  const SwsResult& r = s.result;
+  line("スクリューウエイト貫入試験 (JIS A 1221) による地盤の長期許容応力度", font);
+  line("qa = 30 + 0.6 × N̄sw (kN/㎡)　" + std::string(kSwsSource), font);
+  line("基礎底面: 調査地盤面から " + FormatSwsDepth(r.baseDepth) + " m 下 (Df = " + s.df + " cm" +
+           (s.ground.groundLevel != 0 ? "、設計GL +" + FormatNumber(s.ground.groundLevel) + " m"
+                                      : "") +
+           ")。N̄sw は基礎底面下 2 m の Nsw (150 を超えるときは 150) の平均",
+       font);
+  top += 1.5;
+  for (const SwsPointResult& pt : r.points) {
+    line("地点 " + pt.name + ": " + SwsPointSummary(pt), font);
+    if (const std::string note = SwsCoverageNote(pt, r.baseDepth); !note.empty())
+      line("　" + note, font);
+    for (const SwsWarning& w : pt.warnings) line("　" + SwsWarningText(w), font, Tone::Bad);
+  }
+  top += 1.5;
+  line(SwsGoverningText(r), bold);
+  if (r.settlementToExamine) line("沈下の検討はこのプログラムでは行っていません", font, Tone::Bad);
+  top += 3;
+  const double bottom = kTableBottom;
+  if (bottom - top > 40)
+    paint::PaintSwsPlot(p, mm.box(kLoadLeft, top, width, bottom - top), s.ground.points, r,
+                        Font(8));
+}
+
 QPageSize SizeOf(const BookLayout& layout, const Book& book, int page) {
   const BookPage& bp = layout.pages[page];
   if (bp.kind == PageKind::Report) {
@@ -370,6 +415,7 @@ BookLayout LayOutBook(const Book& book) {
       layout.pages.push_back({PageKind::Report, i, page});
     for (int page = 0; page < LoadPagesOf(f); ++page)
       layout.pages.push_back({PageKind::Loads, i, page});
+    if (f.survey) layout.pages.push_back({PageKind::Survey, i, 0});
   }
   return layout;
 }
@@ -391,6 +437,9 @@ void PaintBookPage(QPainter& p, const Book& book, const BookLayout& layout, int 
       break;
     case PageKind::Loads:
       PaintLoads(p, mm, book.files[bp.file], bp.index);
+      break;
+    case PageKind::Survey:
+      PaintSurvey(p, mm, book.files[bp.file]);
       break;
   }
   // "n / N" in three pieces with clear gaps, so that a text extraction keeps the

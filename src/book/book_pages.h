@@ -1,7 +1,8 @@
 #pragma once
 // The pages of the calculation document: the cover, the summary table (一覧表)
 // over as many pages as it needs with its header on each, each file's report
-// pages as paint/report_page paints them, its load take-off ("荷重拾い"), and the
+// pages as paint/report_page paints them, its load take-off ("荷重拾い"), its
+// ground survey ("地盤調査 (SWS)", with the plot of paint/sws_plot.h), and the
 // page number "n / N" in the bottom margin of every page, below every item of
 // the report template. Needs a QGuiApplication (fonts).
 #include <QImage>
@@ -16,7 +17,7 @@ class QPagedPaintDevice;
 
 namespace fundolo::book {
 
-enum class PageKind { Cover, Summary, Report, Loads };
+enum class PageKind { Cover, Summary, Report, Loads, Survey };
 
 struct BookPage {
   PageKind kind;

@@ -38,6 +38,11 @@ int RunSuggestCommand(std::vector<std::string> args, std::ostream& out, std::ost
 // bytes with --cp932). 0, or 1 when a file could not be opened; 2 without files.
 int RunListingCommand(std::vector<std::string> args, std::ostream& out, std::ostream& err);
 
+// The bearing capacity of screw-weight sounding tests from their CSV files
+// (cli/batch_sws.cpp): 0, or 1 when settlement must be examined; 2 when a file
+// could not be read, and for a usage error.
+int RunSwsCommand(std::vector<std::string> args, std::ostream& out, std::ostream& err);
+
 // The judgements of a sheet (checks/sheet_checks.h), by their batch names.
 using fundolo::CheckResult;
 using fundolo::kNotComputed;

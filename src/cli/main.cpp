@@ -82,6 +82,7 @@ int main(int argc, char** argv) {
 #endif
   if (command == "recalc") return fundolo::batch::RunRecalcCommand(args, std::cout, std::cerr);
   if (command == "check") return fundolo::batch::RunCheckCommand(args, std::cout, std::cerr);
+  if (command == "sws") return fundolo::batch::RunSwsCommand(args, std::cout, std::cerr);
   if (command == "suggest")
     return fundolo::batch::RunSuggestCommand(args, std::cout, std::cerr);
   std::cerr << "fundolo-cli: 不明なコマンド '" << command << "'\n" << fundolo::batch::UsageText();

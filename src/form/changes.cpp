@@ -55,12 +55,11 @@ std::vector<std::string> Form::SheetLines(DataKind k) const {
 
 bool Form::modified(DataKind k) const {
   const SheetRecord& r = changes->of(k);
-  return r.restored || !r.saved || Joined(SheetLines(k)) != *r.saved;
+  return r.restored || !r.saved || Joined(SheetLines(k)) != *r.saved ||
+         ground(k == DataKind::Strip).modified();
 }
 
-DataKind Form::shownKind() const {
-  return StripShown(model) ? DataKind::Strip : DataKind::Mat;
-}
+DataKind Form::shownKind() const { return StripShown(model) ? DataKind::Strip : DataKind::Mat; }
 
 std::string Form::windowTitle() const {
   if (screen_ == Screen::Start) return kProgramTitle;
@@ -74,6 +73,8 @@ std::string Form::windowTitle() const {
 void Form::sheetClean(DataKind k, const std::string& file) {
   SheetRecord& r = changes->of(k);
   r.saved = Joined(SheetLines(k));
+  GroundSurvey& g = ground(k == DataKind::Strip);
+  g.saved = g.mark();
   r.restored = false;
   if (!file.empty()) {
     r.file = file;

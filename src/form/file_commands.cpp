@@ -8,6 +8,7 @@
 #include "form/file_state.h"
 #include "form/form.h"
 #include "sheet/form_names.h"
+#include "form/ground_companion.h"
 #include "form/load_companion.h"
 #include "mat/mat_names.h"
 #include "mat/new_mat_sheet.h"
@@ -50,6 +51,7 @@ class FileCommands {
       NewStripSheet(m_);
     else
       NewMatSheet(m_);
+    form_.ground(stripShown()) = {};
     form_.sheetClean(kind, {});
   }
 
@@ -68,6 +70,7 @@ class FileCommands {
     load(kind, data, PathToUtf8(file.filename()));
     state().currentFileName = path;
     OpenLoadCompanion(form_, path, strip);
+    OpenGroundCompanion(form_, path, strip);
     form_.sheetClean(kind, path);
   }
 
@@ -161,6 +164,7 @@ class FileCommands {
     else
       WriteMatFile(m_, PathFromUtf8(path));
     SaveLoadCompanion(form_, path, kind == DataKind::Strip);
+    SaveGroundCompanion(form_, path, kind == DataKind::Strip);
     form_.sheetClean(kind, path);
   }
 

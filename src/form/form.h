@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "files/data_file.h"
+#include "ground/sws_csv.h"
 #include "loads/load_dialog.h"
 #include "mat/mat_sheet.h"
 #include "sheet/model.h"
@@ -106,6 +107,11 @@ class Form {
   LoadDialog& loadDialog(LoadKind k) { return k == LoadKind::Strip ? loadDialog1 : loadDialog2; }
   void ComputeLoadTotal(LoadDialog& d);  // "計算"
   void AcceptLoads(LoadDialog& d);       // OK
+
+  // The ground survey of each sheet, kept beside its file (form/ground_companion.h).
+  GroundSurvey stripGround, matGround;
+  GroundSurvey& ground(bool strip) { return strip ? stripGround : matGround; }
+  const GroundSurvey& ground(bool strip) const { return strip ? stripGround : matGround; }
 
   // The user's events, as a view or a script forwards them.
   EventError click(const std::string& name);

@@ -6,7 +6,12 @@
 #include <gtest/gtest.h>
 
 #include <QImage>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
 
+#include "files/temp_dir.h"
+#include "ground/sws_csv.h"
 #include "report/template.h"
 
 namespace fundolo::book {
@@ -128,6 +133,48 @@ TEST(SortByName, DigitsByTheirValue) {
                                              "/a/X10.nuk", "/a/Y1.bek"}));
   EXPECT_TRUE(NameBefore("通り2", "通り10"));
   EXPECT_FALSE(NameBefore("X10", "X9"));
+}
+
+TEST(BookSurvey, AFileWithASurveyBesideItGetsItsPageAfterItsReport) {
+  testing::TempDir dir;
+  namespace fs = std::filesystem;
+  const fs::path data = dir.path() / "X1.nuk", plain = dir.path() / "X2.nuk";
+  fs::copy_file(FUNDOLO_TESTDATA "/batch/strip-ok.nuk", data);
+  fs::copy_file(FUNDOLO_TESTDATA "/batch/strip-ok.nuk", plain);
+  const SwsRead b = ReadSwsFile(FUNDOLO_TESTDATA "/sws/B.csv");
+  ASSERT_TRUE(b.ok());
+  ASSERT_FALSE(WriteSwsCompanion(data, {b.survey, 0, {}, {}}));
+
+  Book book;
+  book.files = PrepareBookFiles({data.string(), plain.string()}, 1);
+  ASSERT_TRUE(book.files[0].survey);
+  EXPECT_FALSE(book.files[1].survey);
+  const BookSurvey& s = *book.files[0].survey;
+  EXPECT_EQ(s.error, "");
+  // Evaluated for the Df of the file's own sheet.
+  EXPECT_EQ(s.result.baseDepth, *SwsBaseDepth(std::stold(s.df), 0));
+  EXPECT_TRUE(s.result.settlementToExamine);
+  const BookLayout l = LayOutBook(book);
+  const int reportPages = book.files[0].job->pageCount();
+  const BookPage& page = l.pages[static_cast<std::size_t>(l.firstPage[0] - 1 + reportPages)];
+  EXPECT_EQ(page.kind, PageKind::Survey);
+  EXPECT_EQ(page.file, 0);
+  EXPECT_EQ(l.firstPage[1], l.firstPage[0] + reportPages + 1);
+
+  const QImage img = RenderBookPage(book, l, l.firstPage[0] - 1 + reportPages, 100);
+  if (const char* shots = std::getenv("FUNDOLO_SHOTS"))
+    img.save(QString(shots) + "/sws-book-page.png");
+  // The plot is on the page: the warned row's colour below the texts.
+  int warned = 0;
+  for (int y = img.height() / 2; y < img.height(); ++y)
+    for (int x = 0; x < img.width(); ++x) warned += img.pixelColor(x, y) == QColor(215, 30, 30);
+  EXPECT_GT(warned, 100);
+
+  // A companion that cannot be read is said on the page rather than dropped.
+  std::ofstream(SwsCompanionPath(data), std::ios::binary) << "0.25,1.00,x\r\n";
+  const BookFile broken = PrepareBookFile(data.string());
+  ASSERT_TRUE(broken.survey);
+  EXPECT_NE(broken.survey->error.find("1 行目: 半回転数 Na \"x\""), std::string::npos);
 }
 
 }  // namespace

@@ -90,6 +90,9 @@ inline void LayoutFaults(QWidget* container, std::vector<std::string>& faults) {
     if (!w || w->objectName().isEmpty() || w->objectName().startsWith(QLatin1String("qt_")) ||
         w->isHidden())
       continue;
+    // A mark laid over a control on purpose (the rules' 不適合 over the title) lets
+    // the clicks through to it; it is no control of the layout.
+    if (w->testAttribute(Qt::WA_TransparentForMouseEvents)) continue;
     const std::string name = w->objectName().toStdString();
     if (auto* label = qobject_cast<CaptionLabel*>(w)) {
       CaptionInk(label, ink);

@@ -199,4 +199,16 @@ rows = list(csv.reader(io.open(sys.argv[1] + "/quoted.csv", encoding="utf-8-sig"
 assert len(rows) > 1 and all(r[2] == '布の家, "東"' for r in rows[1:]), rows
 assert open(sys.argv[1] + "/quoted.csv", "rb").read().count(b"\r\n") == len(rows)
 PY
+# A file with a survey beside it gets the page "地盤調査 (SWS)" after its report,
+# with its qa for the file's own Df; its status is the file's checks'.
+mkdir "$dir/sws"
+cp "$f/strip-ok.nuk" "$dir/sws/X1.nuk"
+printf '\357\273\277地点,深さ(m),荷重Wsw(kN),半回転数Na,貫入状況\r\n' > "$dir/sws/X1.sws.csv"
+sed 1d "$data/../sws/A.csv" | sed 's/^/A,/' >> "$dir/sws/X1.sws.csv"
+[ "$(status "$cli" book --no-progress "$dir/sws/X1.nuk" "$f/mat-ok.bek" -o "$dir/sws.pdf")" = 0 ] \
+  || fail "book with a survey: $(cat "$dir/err")"
+n=$(pages "$dir/sws.pdf")
+pdftotext "$dir/sws.pdf" - | grep -q "地盤調査 (SWS)" || fail "survey page"
+pdftotext -f 5 -l 5 "$dir/sws.pdf" - | grep -q "採用 qa = 70.2 kN/㎡ (地点 A)" || fail "survey qa: $(pdftotext -f 5 -l 5 "$dir/sws.pdf" - | head)"
+[ "$n" = 7 ] || fail "pages with a survey: $n"
 echo ok
