@@ -211,7 +211,9 @@ void DesignAssistDialog::refresh() {
         const assist::Proposal& p = c.proposals[k];
         // A check that passes now but fails once an earlier proposal is in.
         const std::string why = !c.failsNow() && k == 0 ? "（前の提案の後で NG）" : "";
-        put(row, kProposal, (k > 0 ? "または " : "") + p.text + why);
+        const std::string rule = k == 0 && !c.rule.empty() ? "（仕様規定: " + c.rule + "）" : "";
+        put(row, kProposal, (k > 0 ? "または " : "") + p.text + " (" + p.costText + ")" +
+                                (rule.empty() ? why : rule));
         const QColor colour = VerdictColour(p.verdictAfter);
         put(row, kAfter, p.ratioAfter, &colour);
       } else if (c.failsInChain()) {
@@ -228,15 +230,21 @@ void DesignAssistDialog::refresh() {
       }
     }
   }
-  if (advice_.steps.failedStep) {
-    chain_->setText(QStringLiteral("%1 が終わらないので提案できません。入力を確かめてください。")
+  if (advice_.steps.failedStep && advice_.chain.empty()) {
+    chain_->setText(QStringLiteral("%1 が終わらないので、その前の段にも提案がありません。入力を確かめてください。")
                         .arg(Q(advice_.steps.failedCaption)));
     after_->clear();
-  } else if (advice_.chain.empty()) {
+  } else if (advice_.steps.failedStep) {
+    chain_->setText(QStringLiteral("提案 (%1 より前の段): ").arg(Q(advice_.steps.failedCaption)) +
+                    Q(advice_.chainText()));
+    after_->setText(QStringLiteral("%1 が終わらないので、その段からは提案できません。入力を確かめてください。")
+                        .arg(Q(advice_.steps.failedCaption)));
+  } else if (advice_.chain.empty() && advice_.status() == 0) {
     chain_->setText(QStringLiteral("提案: なし (すべての判定が OK です)"));
     after_->clear();
   } else {
-    chain_->setText(QStringLiteral("提案: ") + Q(advice_.chainText()));
+    chain_->setText(QStringLiteral("提案: ") +
+                    (advice_.chain.empty() ? QStringLiteral("なし") : Q(advice_.chainText())));
     std::string failing;
     for (const CheckResult& c : advice_.after)
       if (!c.ok()) failing += (failing.empty() ? "" : "、") + c.name;

@@ -53,12 +53,15 @@ json AdviceJson(const std::string& file, const DesignAdvice& a) {
                            {"text", p.text},
                            {"changes", ChangesJson(p.changes)},
                            {"ratioAfter", RatioJson(p.ratioAfter)},
-                           {"verdictAfter", p.verdictAfter}});
+                           {"verdictAfter", p.verdictAfter},
+                           {"cost", p.costText}});
     json entry = {{"check", c.now.name},       {"left", c.now.left},
                   {"relation", c.now.relation}, {"right", c.now.right},
                   {"verdict", c.now.verdict},   {"ratio", RatioJson(FormatRatio(c.now))},
                   {"ok", c.now.ok()},           {"proposals", proposals}};
     if (c.failsInChain() && c.proposals.empty()) entry["unresolved"] = c.unresolved;
+    if (c.ground) entry["finding"] = c.unresolved;
+    if (!c.rule.empty()) entry["rule"] = c.rule;
     checks.push_back(std::move(entry));
   }
   json after = json::array();
@@ -119,6 +122,7 @@ std::string AfterText(const DesignAdvice& a) {
   std::string failing;
   for (const CheckResult& c : a.after)
     if (!c.ok()) failing += (failing.empty() ? "" : "、") + c.name;
+  if (a.steps.failedStep) return a.steps.failedCaption + " が終わらないので、その前の段の提案のみ";
   return failing.empty() ? "すべて OK" : "NG が残る: " + failing;
 }
 
@@ -133,7 +137,9 @@ void WriteText(std::ostream& out, const std::string& file, const DesignAdvice& a
       out << now << what << "\t-\n";
       continue;
     }
-    for (const Proposal& p : c.proposals) out << now << p.text << '\t' << p.ratioAfter << '\n';
+    for (const Proposal& p : c.proposals)
+      out << now << p.text << " (" << p.costText << ")" << (c.rule.empty() ? "" : " 仕様規定: " + c.rule)
+          << '\t' << p.ratioAfter << '\n';
   }
   out << head << "提案" << '\t' << (a.chain.empty() ? "-" : a.chainText()) << '\t'
       << AfterText(a) << '\n';
@@ -208,15 +214,15 @@ int RunSuggestCommand(std::vector<std::string> args, std::ostream& out, std::ost
       unfixable = true;
       const std::string text = BoxTexts(r.stepBoxes);
       err << "fundolo-cli: " << file << ": " << a.steps.failedCaption << ": " << text
-          << " (計算が終わらないので提案できません)\n";
-      if (asJson)
-        out << json{{"file", file},
-                    {"sheet", SheetName(a.sheet)},
-                    {"step", a.steps.failedCaption},
-                    {"message", text},
-                    {"status", 3}}
-                   .dump()
-            << "\n";
+          << " (計算が終わらないので、その前の段だけ提案します)\n";
+      if (asJson) {
+        json j = AdviceJson(file, a);
+        j["step"] = a.steps.failedCaption;
+        j["message"] = text;
+        out << j.dump() << "\n";
+      } else {
+        WriteText(out, file, a);
+      }
       return;
     }
     const int s = a.status();
