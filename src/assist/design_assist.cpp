@@ -897,6 +897,10 @@ DesignAdvice Advise(const Form& sheet, const Settings& settings) {
       AddToChain(advice.chain, found.front().changes);
       advice.chainTexts.push_back(at->proposals.front().text);
       t.keep(found.front().changes);
+      // The step's other checks, with its proposal in.
+      for (CheckAdvice& a : advice.checks)
+        if (a.now.step == spec.step && &a != at)
+          if (const CheckResult* c = Find(t.checks(), a.now.cell)) a.inChain = *c;
       continue;
     }
     t.back();
