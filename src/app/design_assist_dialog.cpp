@@ -10,6 +10,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QPushButton>
+#include <QSettings>
 #include <QTableWidget>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -30,7 +31,20 @@ QColor VerdictColour(const std::string& verdict) {
 // The band colour of the sheets' step ② rows, for the header.
 const QColor kBand(170, 213, 213);
 
-enum Column { kName, kNow, kRatio, kVerdict, kProposal, kAfter, kColumns };
+// The assist's bounds, aggregate, cover and prices: the user's settings where
+// they hold a positive number, the defaults otherwise.
+assist::Settings AssistSettings() {
+  assist::Settings s;
+  const QSettings user(QStringLiteral("fundolo"), QStringLiteral("fundolo"));
+  for (const assist::SettingRow& row : assist::kSettingRows) {
+    bool ok = false;
+    const double v = user.value(QString::fromUtf8(row.key)).toDouble(&ok);
+    if (ok && v > 0) s.*(row.value) = v;
+  }
+  return s;
+}
+
+enum Column { kName, kNow, kRatio, kVerdict, kProposal, kAfter, kCost, kColumns };
 
 }  // namespace
 
@@ -132,7 +146,8 @@ DesignAssistDialog::DesignAssistDialog(DesignAssist& assist, Form& form, QWidget
   table_->setObjectName(QStringLiteral("AssistTable"));
   table_->setHorizontalHeaderLabels({QStringLiteral("検定"), QStringLiteral("今の値"),
                                      QStringLiteral("検定比"), QStringLiteral("判定"),
-                                     QStringLiteral("提案"), QStringLiteral("提案後")});
+                                     QStringLiteral("提案"), QStringLiteral("提案後"),
+                                     QStringLiteral("費用差")});
   table_->verticalHeader()->setVisible(false);
   table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
   table_->setSelectionBehavior(QAbstractItemView::SelectRows);
@@ -184,13 +199,13 @@ DesignAssistDialog::DesignAssistDialog(DesignAssist& assist, Form& form, QWidget
 }
 
 void DesignAssistDialog::refresh() {
-  advice_ = assist::Advise(form_);
+  advice_ = assist::Advise(form_, AssistSettings());
   setWindowTitle(QStringLiteral("設計提案 - ") + QString::fromUtf8(SheetName(advice_.sheet)));
   table_->setRowCount(0);
   auto put = [this](int row, int col, const std::string& text, const QColor* colour = nullptr) {
     auto* item = new QTableWidgetItem(Q(text));
     if (colour) item->setForeground(QBrush(*colour));
-    if (col == kRatio || col == kAfter) item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    if (col == kRatio || col == kAfter || col == kCost) item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
     table_->setItem(row, col, item);
   };
   for (const assist::CheckAdvice& c : advice_.checks) {
@@ -212,8 +227,8 @@ void DesignAssistDialog::refresh() {
         // A check that passes now but fails once an earlier proposal is in.
         const std::string why = !c.failsNow() && k == 0 ? "（前の提案の後で NG）" : "";
         const std::string rule = k == 0 && !c.rule.empty() ? "（仕様規定: " + c.rule + "）" : "";
-        put(row, kProposal, (k > 0 ? "または " : "") + p.text + " (" + p.costText + ")" +
-                                (rule.empty() ? why : rule));
+        put(row, kProposal, (k > 0 ? "または " : "") + p.text + (rule.empty() ? why : rule));
+        put(row, kCost, p.costText);
         const QColor colour = VerdictColour(p.verdictAfter);
         put(row, kAfter, p.ratioAfter, &colour);
       } else if (c.failsInChain()) {

@@ -919,9 +919,12 @@ DesignAdvice Advise(const Form& sheet, const Settings& settings) {
       std::vector<std::string> bounds;
       for (const VarSpec& v : spec.dims)
         bounds.push_back(std::string(v.label) + " " + FormatNumber(settings.*(v.cap)) + " cm");
-      if (!spec.steel.empty()) bounds.push_back("納まる鉄筋");
-      at->unresolved += Joined(bounds, "、") + " まで)";
+      at->unresolved += Joined(bounds, "、") + " まで" + (spec.steel.empty() ? "" : "、納まる鉄筋で") + ")";
     }
+    // The step's other failing checks say the same.
+    if (!at->ground)
+      for (CheckAdvice& a : advice.checks)
+        if (a.now.step == spec.step && &a != at && a.failsInChain()) a.unresolved = at->unresolved;
   }
   t.pressAll();
   advice.after = t.checks();

@@ -138,8 +138,9 @@ void WriteText(std::ostream& out, const std::string& file, const DesignAdvice& a
       continue;
     }
     for (const Proposal& p : c.proposals)
-      out << now << p.text << " (" << p.costText << ")" << (c.rule.empty() ? "" : " 仕様規定: " + c.rule)
-          << '\t' << p.ratioAfter << '\n';
+      out << now << p.text << " (" << p.costText << ")"
+          << (c.rule.empty() || &p != &c.proposals.front() ? "" : " 仕様規定: " + c.rule) << '\t'
+          << p.ratioAfter << '\n';
   }
   out << head << "提案" << '\t' << (a.chain.empty() ? "-" : a.chainText()) << '\t'
       << AfterText(a) << '\n';

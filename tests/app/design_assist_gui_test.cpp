@@ -85,7 +85,7 @@ TEST_F(DesignAssistGui, DialogListsEveryCheckAndChangesNothing) {
   ASSERT_NE(d, nullptr);
   EXPECT_EQ(Snapshot(window->form()), before) << "opening the dialog changes nothing";
   EXPECT_EQ(d->windowTitle(), QStringLiteral("設計提案 - 布基礎"));
-  // Name, value now, ratio, verdict, proposal, ratio after.
+  // Name, value now, ratio, verdict, proposal, ratio after, cost against today's.
   EXPECT_EQ(cell(d, 0, 0), QStringLiteral("接地圧σe"));
   EXPECT_EQ(cell(d, 0, 1), QStringLiteral("25.2 ＜ 33.33"));
   EXPECT_EQ(cell(d, 0, 2), QStringLiteral("1.33"));
@@ -93,11 +93,14 @@ TEST_F(DesignAssistGui, DialogListsEveryCheckAndChangesNothing) {
   EXPECT_EQ(d->table()->item(0, 3)->foreground().color(), QColor(255, 0, 0));
   EXPECT_EQ(cell(d, 0, 4), QStringLiteral("B 90→120 cm"));
   EXPECT_EQ(cell(d, 0, 5), QStringLiteral("1.00"));
-  // ② passes now and fails once B is wider: its two fixes, steel first.
+  EXPECT_EQ(cell(d, 0, 6), QStringLiteral("+957 円/m"));  // 30 × 15 cm of concrete, D10@35 × 30 cm
+  // ② passes now and fails once B is wider: its two fixes, the cheaper first.
   EXPECT_EQ(cell(d, 1, 0), QStringLiteral("Ma"));
   EXPECT_EQ(cell(d, 1, 3), QStringLiteral("OK"));
   EXPECT_EQ(cell(d, 1, 4), QStringLiteral("主筋 D10@35→D10@30（前の提案の後で NG）"));
+  EXPECT_EQ(cell(d, 1, 6), QStringLiteral("+38 円/m"));
   EXPECT_EQ(cell(d, 2, 4), QStringLiteral("または d 15→20 cm"));
+  EXPECT_EQ(cell(d, 2, 6), QStringLiteral("+1,050 円/m"));
   EXPECT_EQ(d->chainLabel()->text(),
             QStringLiteral("提案: B 90→120 cm; 主筋 D10@35→D10@30; h 60→65 cm"));
   EXPECT_TRUE(d->applyButton()->isEnabled());
