@@ -72,6 +72,7 @@ class DesignAssistDialog : public QDialog {
   QPushButton* applyButton() const { return apply_; }
   QPushButton* undoButton() const { return undo_; }
   QLabel* chainLabel() const { return chain_; }
+  QLabel* afterLabel() const { return after_; }
 
  private:
   DesignAssist& assist_;

@@ -849,6 +849,8 @@ int DesignAdvice::status() const {
   if (steps.failedStep != 0) return 3;
   if (!anyFails) return 0;
   if (groundFinding || afterFailedStep != 0) return 3;
+  for (const CheckAdvice& c : checks)
+    if (!c.rule.empty() && c.proposals.empty()) return 3;  // a rule no candidate mends
   for (const CheckResult& c : after)
     if (!c.ok()) return 3;
   return 1;

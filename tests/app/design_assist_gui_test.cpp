@@ -163,6 +163,45 @@ TEST_F(DesignAssistGui, CtrlZOnceAfterApplying) {
   EXPECT_FALSE(undo->isEnabled());
 }
 
+// The ground is a finding: said in red where the proposal would be, not in the
+// chain, nothing to apply, and never "すべて OK".
+TEST_F(DesignAssistGui, TheGroundIsAFindingNeverAnAppliedChange) {
+  clickWidget("Panel210");
+  const std::vector<std::pair<const char*, const char*>> mat = {
+      {"Edit20", "150"}, {"Edit21", "200"}, {"Edit22", "300"}, {"Edit25", "15"},  {"Edit26", "10"},
+      {"Edit23", "20"},  {"Edit28", "20"},  {"Edit31", "20"},  {"Edit30", "20"},  {"Edit42", "20"},
+      {"Edit33", "200"}, {"Edit35", "15"},  {"Edit36", "60"},  {"Edit44", "100"}};
+  for (const auto& [name, value] : mat) typeInto(name, value);
+  for (const char* sel : {"ComboBox5", "ComboBox11", "ComboBox7", "ComboBox12"}) window->form().choose(sel, 2);
+  window->form().choose("ComboBox8", 5);
+  window->form().choose("ComboBox9", 5);
+  for (const char* step : {"Button6", "Button7", "Button10"}) clickWidget(step);
+  DesignAssistDialog* d = openByKey();
+  ASSERT_NE(d, nullptr);
+  EXPECT_EQ(cell(d, 0, 0), QStringLiteral("接地圧σe"));
+  EXPECT_EQ(cell(d, 0, 4), QStringLiteral("必要な地耐力 qa ≧ 29 kN/㎡: 地盤改良または基礎形式の見直し"));
+  EXPECT_EQ(d->table()->item(0, 4)->foreground().color(), QColor(255, 0, 0));
+  EXPECT_EQ(d->chainLabel()->text(), QStringLiteral("提案: なし"));
+  EXPECT_EQ(d->afterLabel()->text(), QStringLiteral("適用しても NG が残ります: 接地圧σe"));
+  EXPECT_FALSE(d->applyButton()->isEnabled());
+
+  // Without the beam's inputs step ③ stops; the slab still gets its proposal.
+  typeInto("Edit36", "");
+  typeInto("Edit23", "40");
+  for (const char* spacing : {"Edit28", "Edit31", "Edit30", "Edit42"}) typeInto(spacing, "30");
+  for (const char* sel : {"ComboBox5", "ComboBox11", "ComboBox7", "ComboBox12"}) window->form().choose(sel, 0);
+  clickWidget("Button6");
+  clickWidget("Button7");
+  clickWidget("Button10");
+  QApplication::processEvents();
+  EXPECT_TRUE(d->chainLabel()->text().startsWith(QStringLiteral("提案 (③ 計算 より前の段): Lx下端筋 D10@30→D10@15、Ly下端筋 D10@30→D10,D13@30")))
+      << d->chainLabel()->text().toStdString();
+  EXPECT_EQ(d->afterLabel()->text(),
+            QStringLiteral("③ 計算 が終わらないので、その段からは提案できません。入力を確かめてください。"));
+  EXPECT_TRUE(d->applyButton()->isEnabled());
+  if (const char* dir = std::getenv("FUNDOLO_SHOT_DIR")) d->grab().save(QString(dir) + "/assist-slab-only.png");
+}
+
 // The open dialog follows the sheet: a step pressed after a change of the inputs
 // shows in its rows at once.
 TEST_F(DesignAssistGui, OpenDialogFollowsTheSheet) {
