@@ -297,18 +297,30 @@ std::vector<Option> DimensionOptions(const Model& m, const VarSpec& v, const Set
   return out;
 }
 
-// Beam bars: the items with more area than now that fit the width, by area.
-std::vector<Option> BarOptions(const Model& m, Screen sheet, const VarSpec& v, const Settings& s) {
+// Whether the beam bars a selector shows fit the width the sheet has now.
+bool NowFits(const Model& m, Screen sheet, const char* selector, const Settings& s) {
+  const BarItem bar = ParseBarItem(ItemOf(m.controls[selector]));
+  const double stirrup = ParseBarItem(ItemOf(m.controls[StirrupSelector(sheet)])).diameter;
+  return BarsFit(Num(m, BeamWidthEdit(sheet)), bar.count, bar.diameter, stirrup, s);
+}
+
+// Beam bars: the items with more area than now that fit the width, by area. Bars
+// that do not fit now give way to every item that fits (misfit is told so).
+std::vector<Option> BarOptions(const Model& m, Screen sheet, const VarSpec& v, const Settings& s,
+                               bool* misfit = nullptr) {
   std::vector<Option> out{{}};
   const Control& sel = m.controls[v.selector];
   const double now = BeamBarArea(sheet, m, v.selector);
   const double width = Num(m, BeamWidthEdit(sheet));
   const double stirrup = ParseBarItem(ItemOf(m.controls[StirrupSelector(sheet)])).diameter;
+  const bool fits = NowFits(m, sheet, v.selector, s);
+  if (misfit) *misfit = !fits;
   std::vector<std::pair<double, int>> byArea;
   for (int i = 0; i < static_cast<int>(sel.items().size()); ++i) {
     const double area = sheet == Screen::Strip ? At(strip_rebar::kBeam, i).area : At(kMatBeamBars, i).area;
     const BarItem bar = ParseBarItem(sel.items()[i]);
-    if (area > now && BarsFit(width, bar.count, bar.diameter, stirrup, s)) byArea.push_back({area, i});
+    if ((fits ? area > now : i != sel.effectiveIndex()) && BarsFit(width, bar.count, bar.diameter, stirrup, s))
+      byArea.push_back({area, i});
   }
   std::stable_sort(byArea.begin(), byArea.end());
   for (const auto& [area, i] : byArea)
@@ -634,7 +646,7 @@ class StageSearch {
     const double width = Num(m, BeamWidthEdit(sheet));
     const double stirrup = ParseBarItem(ItemOf(m.controls[StirrupSelector(sheet)])).diameter;
     for (std::size_t i = 0; i < vars.size(); ++i) {
-      if (vars[i].spec->type != VarType::Bars || pick[i] == 0) continue;
+      if (vars[i].spec->type != VarType::Bars) continue;
       const BarItem bar = ParseBarItem(ItemOf(m.controls[vars[i].spec->selector]));
       if (!BarsFit(width, bar.count, bar.diameter, stirrup, t_.settings())) return false;
     }
@@ -655,10 +667,13 @@ class StageSearch {
     // The steel's options depend on the dimensions (the width the bars fit in).
     t_.type(changesOf(dims, dimPick));
     std::vector<Var> vars = dims;
+    std::vector<bool> misfits(dims.size(), false);
     for (const VarSpec& v : spec_.steel) {
-      Var var{&v, v.type == VarType::Bars ? BarOptions(t_.model(), t_.sheet(), v, t_.settings())
+      bool misfit = false;
+      Var var{&v, v.type == VarType::Bars ? BarOptions(t_.model(), t_.sheet(), v, t_.settings(), &misfit)
                                           : SpacedOptions(t_.model(), t_.sheet(), v, t_.settings())};
       vars.push_back(std::move(var));
+      misfits.push_back(misfit);
     }
     // The rules: an option is kept when it brings in no breach; a variable whose
     // value now breaks a rule it can mend takes only the options that mend it.
@@ -687,6 +702,13 @@ class StageSearch {
         vars[i].options = std::move(kept);
         vars[i].mustChange = culprit;
         if (culprit) pick[i] = 1;
+      }
+    // Bars that do not fit this width must change to ones that do.
+    for (std::size_t i = dims.size(); i < vars.size(); ++i)
+      if (misfits[i]) {
+        if (vars[i].options.size() < 2) return std::nullopt;
+        vars[i].mustChange = true;
+        pick[i] = std::max(pick[i], 1);
       }
     Judged j = judge(vars, pick);
     for (int round = 0; round < 2 && !j.stagePasses; ++round) {

@@ -137,14 +137,14 @@ void HoldProposals(const Form& original, const DesignAdvice& advice) {
       const assist::BarItem stirrup = assist::ParseBarItem(m.controls[strip ? "ComboBox4" : "ComboBox10"].text());
       for (const char* sel : strip ? std::vector<const char*>{"ComboBox2", "ComboBox3"}
                                    : std::vector<const char*>{"ComboBox8", "ComboBox9"}) {
-        bool changed = false;
-        for (const InputChange& ch : p.changes) changed |= ch.control == sel;
-        if (!changed) continue;
+        if (c.now.step != 3) continue;
         const assist::BarItem bar = assist::ParseBarItem(m.controls[sel].text());
         const double need = 2 * 4 + 2 * stirrup.diameter + bar.count * bar.diameter +
                             (bar.count - 1) * std::max({2.5, 1.5 * bar.diameter, 2.5});
         EXPECT_LE(need, ParseNumber(width) + 1e-9) << sel << " " << m.controls[sel].text();
-        EXPECT_GE(bar.diameter, 1.3) << sel;
+        bool changed = false;
+        for (const InputChange& ch : p.changes) changed |= ch.control == sel;
+        if (changed) EXPECT_GE(bar.diameter, 1.3) << sel;
       }
     }
     chain = Joined(chain, c.proposals.front().changes);
@@ -260,6 +260,21 @@ TEST(DesignAssist, TheCheapestChangeIsCombined) {
   EXPECT_EQ(mid.proposals[0].costText, "+586 円/m");
   EXPECT_LT(mid.proposals[0].costDelta, mid.proposals[1].costDelta);
   EXPECT_EQ(a.chainText(), mid.proposals[0].text);
+  EXPECT_EQ(a.status(), 1);
+  HoldProposals(w.form, a);
+}
+
+// Two D13 do not fit a 12 cm rise (15.1 cm needed): the beam's proposal widens it
+// or changes the bars to ones that fit.
+TEST(DesignAssist, BarsThatDoNotFitNowAreChanged) {
+  Window w;
+  Show(w, true,
+       {{"Edit1", "100"}, {"Edit2", "1000"}, {"Edit3", "60"}, {"Edit4", "50"}, {"Edit5", "24"},
+        {"Edit6", "15"}, {"Edit15", "12"}, {"ComboBox1", "1"}, {"Edit8", "20"}, {"Edit10", "455"},
+        {"Edit13", "45"}, {"ComboBox2", "4"}, {"ComboBox3", "4"}});
+  const DesignAdvice a = Advise(w.form);
+  ASSERT_FALSE(Of(a, "Panel55").proposals.empty()) << Describe(a);
+  EXPECT_EQ(a.chainText(), "b 12→20 cm、上端筋 2-D13→2-D16、下端筋 2-D13→1-D19");
   EXPECT_EQ(a.status(), 1);
   HoldProposals(w.form, a);
 }
