@@ -2,9 +2,14 @@
 // dialog's rows, "適用" typing the chain into the sheet, "元に戻す" and Ctrl+Z
 // bringing the sheet back exactly, and the ratio in the verdict cells' tooltips.
 #include <QHelpEvent>
+#include <QTimer>
+#include <functional>
 #include <QLabel>
 #include <QMenu>
+#include <QMessageBox>
 #include <QPushButton>
+#include <QSettings>
+#include <QTemporaryDir>
 #include <QTableWidget>
 #include <QToolButton>
 
@@ -102,7 +107,7 @@ TEST_F(DesignAssistGui, DialogListsEveryCheckAndChangesNothing) {
   EXPECT_EQ(cell(d, 2, 4), QStringLiteral("または d 15→20 cm"));
   EXPECT_EQ(cell(d, 2, 6), QStringLiteral("+1,050 円/m"));
   EXPECT_EQ(d->chainLabel()->text(),
-            QStringLiteral("提案: B 90→120 cm; 主筋 D10@35→D10@30; h 60→65 cm"));
+            QStringLiteral("提案: B 90→120 cm; 主筋 D10@35→D10@30; b 15→20 cm"));
   EXPECT_TRUE(d->applyButton()->isEnabled());
   EXPECT_FALSE(d->undoButton()->isEnabled());
 
@@ -121,7 +126,7 @@ TEST_F(DesignAssistGui, ApplyAndUndoInTheDialog) {
   QTest::keyClick(d->applyButton(), Qt::Key_Space);
   EXPECT_EQ(widget<QLineEdit>("Edit3")->text(), QStringLiteral("120"));
   EXPECT_EQ(widget<QLineEdit>("Edit8")->text(), QStringLiteral("30"));
-  EXPECT_EQ(widget<QLineEdit>("Edit13")->text(), QStringLiteral("65"));
+  EXPECT_EQ(widget<QLineEdit>("Edit15")->text(), QStringLiteral("20"));  // 2-D19 take 16.65 cm
   for (const char* v : {"Panel15", "Panel28", "Panel55", "Panel57", "Panel69"})
     EXPECT_EQ(text(v), "OK") << v;
   EXPECT_TRUE(boxes.boxes.empty());
@@ -200,6 +205,64 @@ TEST_F(DesignAssistGui, TheGroundIsAFindingNeverAnAppliedChange) {
             QStringLiteral("③ 計算 が終わらないので、その段からは提案できません。入力を確かめてください。"));
   EXPECT_TRUE(d->applyButton()->isEnabled());
   if (const char* dir = std::getenv("FUNDOLO_SHOT_DIR")) d->grab().save(QString(dir) + "/assist-slab-only.png");
+}
+
+// The settings table: a bound typed in changes the advice at once and is kept in
+// the settings; a value that is no positive number is refused; 初期値に戻す.
+TEST_F(DesignAssistGui, TheSettingsTableChangesTheBounds) {
+  QTemporaryDir dir;
+  ASSERT_TRUE(dir.isValid());
+  const QString ini = dir.filePath(QStringLiteral("settings.ini"));
+  window->designAssist().useSettings(std::make_unique<QSettings>(ini, QSettings::IniFormat));
+  ShowNarrowStrip();
+  DesignAssistDialog* d = openByKey();
+  ASSERT_NE(d, nullptr);
+  ASSERT_EQ(cell(d, 0, 4), QStringLiteral("B 90→120 cm"));
+  // B may not pass 100 cm: the footing's width cannot fix the pressure, the ground can.
+  auto edit = [&](std::function<void(QDialog*, QTableWidget*)> act) {
+    QTimer::singleShot(0, [&] {
+      auto* s = d->findChild<QDialog*>(QStringLiteral("AssistSettingsDialog"));
+      ASSERT_NE(s, nullptr);
+      act(s, s->findChild<QTableWidget*>(QStringLiteral("AssistSettingsTable")));
+    });
+    QTest::mouseClick(d->settingsButton(), Qt::LeftButton);
+  };
+  auto ok = [](QDialog* s) {
+    for (QPushButton* b : s->findChildren<QPushButton*>())
+      if (b->text() == QStringLiteral("OK")) b->click();
+  };
+  edit([&](QDialog* s, QTableWidget* t) {
+    EXPECT_EQ(t->rowCount(), 8);
+    EXPECT_EQ(t->item(2, 0)->text(), QStringLiteral("フーチング幅 B の上限"));
+    EXPECT_EQ(t->item(2, 1)->text(), QStringLiteral("150"));
+    EXPECT_EQ(t->item(2, 2)->text(), QStringLiteral("cm"));
+    EXPECT_EQ(t->item(6, 1)->text(), QStringLiteral("20000"));
+    t->item(2, 1)->setText(QStringLiteral("100"));
+    ok(s);
+  });
+  EXPECT_EQ(cell(d, 0, 4), QStringLiteral("必要な地耐力 fe ≧ 39 kN/㎡: 地盤改良または基礎形式の見直し"));
+  EXPECT_EQ(QSettings(ini, QSettings::IniFormat).value("assist/maxFootingWidth").toDouble(), 100.0);
+
+  // Not a positive number: said, and the dialog stays until it is mended or cancelled.
+  edit([&](QDialog* s, QTableWidget* t) {
+    t->item(0, 1)->setText(QStringLiteral("-5"));
+    QTimer::singleShot(0, [] {
+      auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+      ASSERT_NE(box, nullptr);
+      EXPECT_EQ(box->text(), QStringLiteral("梁せい h の上限 には正の数を入れてください。"));
+      box->accept();
+    });
+    ok(s);
+    EXPECT_TRUE(s->isVisible());
+    // Back to the defaults, and kept.
+    for (QPushButton* b : s->findChildren<QPushButton*>())
+      if (b->text() == QStringLiteral("初期値に戻す")) b->click();
+    EXPECT_EQ(t->item(0, 1)->text(), QStringLiteral("100"));
+    EXPECT_EQ(t->item(2, 1)->text(), QStringLiteral("150"));
+    ok(s);
+  });
+  EXPECT_EQ(cell(d, 0, 4), QStringLiteral("B 90→120 cm"));
+  EXPECT_FALSE(QSettings(ini, QSettings::IniFormat).contains("assist/maxFootingWidth"));
 }
 
 // The open dialog follows the sheet: a step pressed after a change of the inputs
