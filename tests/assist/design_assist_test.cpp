@@ -337,8 +337,21 @@ TEST(DesignAssist, TheGroundIsAFinding) {
   EXPECT_EQ(c.status(), 3);
 }
 
-// A slab-only mat (step ③ empty) gets proposals for its slab.
-TEST(DesignAssist, AMatWithoutABeamGetsItsSlab) {
+// A slab-only mat (step ③ empty) gets proposals for its slab; a strip footing
+// without its beam, for its footing.
+TEST(DesignAssist, SheetsWithoutABeamGetTheirEarlierSteps) {
+  Window strip;
+  Inputs footing = StripExample();
+  footing.insert(footing.end(), {{"Edit1", "150"}, {"Edit13", ""}});  // σe 33.3 > fe' 25.2
+  Show(strip, true, footing);
+  const DesignAdvice f = Advise(strip.form);
+  EXPECT_EQ(f.steps.failedStep, 3);
+  EXPECT_FALSE(f.chain.empty()) << Describe(f);
+  EXPECT_EQ(f.status(), 3);
+  for (const CheckResult& c : f.after)
+    if (c.step < 3) EXPECT_TRUE(c.ok()) << c.name;
+  HoldProposals(strip.form, f);
+
   Window w;
   Inputs in = MatExample();
   in.erase(std::remove_if(in.begin(), in.end(),
