@@ -212,6 +212,30 @@ struct StageSpec {
   const char* bearingLabel = "";
 };
 
+// The controls of a beam's step ③.
+struct BeamControls {
+  const char *h, *b;
+  int bFirstStep;
+  const char* top;
+  std::vector<const char*> topChecks;
+  const char *bottom, *bottomCheck, *stirrupPitch, *stirrupBar, *pwCheck, *shearCheck;
+};
+
+// The beam's depth and width, the bars of both faces, and the stirrups where the
+// sheet counts them.
+StageSpec BeamStage(const BeamControls& c, bool stirrups) {
+  using T = VarType;
+  StageSpec beam{3,
+                 {{T::Dimension, "h", c.h, nullptr, 3, &Settings::maxBeamDepth},
+                  {T::Dimension, "b", c.b, nullptr, c.bFirstStep, &Settings::maxBeamWidth}},
+                 {{T::Bars, "上端筋", nullptr, c.top, 3, nullptr, c.topChecks},
+                  {T::Bars, "下端筋", nullptr, c.bottom, 3, nullptr, {c.bottomCheck}}}};
+  if (stirrups)
+    beam.steel.push_back({T::Spaced, "せん断補強筋", c.stirrupPitch, c.stirrupBar, 3, nullptr,
+                          {c.pwCheck, c.shearCheck}, true});
+  return beam;
+}
+
 std::vector<StageSpec> StagesOf(const Model& m, Screen sheet) {
   using T = VarType;
   std::vector<StageSpec> out;
@@ -223,15 +247,11 @@ std::vector<StageSpec> StagesOf(const Model& m, Screen sheet) {
                    {{T::Dimension, "d", kFootingThicknessD, nullptr, 2, &Settings::maxThickness}},
                    {{T::Spaced, "主筋", kFootingBarPitch, kFootingBar, 2, nullptr,
                      {kFootingMomentVerdict}}}});
-    StageSpec beam{3,
-                   {{T::Dimension, "h", kBeamHeightH, nullptr, 3, &Settings::maxBeamDepth},
-                    {T::Dimension, "b", kRiseWidthB, nullptr, 1, &Settings::maxBeamWidth}},
-                   {{T::Bars, "上端筋", nullptr, kTopBar, 3, nullptr, {kMidMomentVerdict, kTorsionSumLine}},
-                    {T::Bars, "下端筋", nullptr, kBottomBar, 3, nullptr, {kEndMomentVerdict}}}};
-    if (m.controls[kShearRebar].checked())
-      beam.steel.push_back({T::Spaced, "せん断補強筋", kStirrupPitch, kStirrupBar, 3, nullptr,
-                            {kStirrupPwVerdict, kShearVerdict}, true});
-    out.push_back(beam);
+    // The rise's width enters step ①, which step ② copies into the beam's.
+    out.push_back(BeamStage({kBeamHeightH, kRiseWidthB, 1, kTopBar, {kMidMomentVerdict, kTorsionSumLine},
+                             kBottomBar, kEndMomentVerdict, kStirrupPitch, kStirrupBar, kStirrupPwVerdict,
+                             kShearVerdict},
+                            m.controls[kShearRebar].checked()));
     return out;
   }
   using namespace mat_names;
@@ -247,15 +267,9 @@ std::vector<StageSpec> StagesOf(const Model& m, Screen sheet) {
                   {T::Spaced, "Ly上端筋", kTopSpacingLy, kTopBarLy, 2, nullptr, {kMa2yVerdict}}};
   }
   out.push_back(slab);
-  StageSpec beam{3,
-                 {{T::Dimension, "h", kBeamH, nullptr, 3, &Settings::maxBeamDepth},
-                  {T::Dimension, "b", kBeamB, nullptr, 3, &Settings::maxBeamWidth}},
-                 {{T::Bars, "上端筋", nullptr, kTopMainBars, 3, nullptr, {kMaMidVerdict}},
-                  {T::Bars, "下端筋", nullptr, kBottomMainBars, 3, nullptr, {kMaEndVerdict}}}};
-  if (m.controls[kStirrupHooks].checked())
-    beam.steel.push_back({T::Spaced, "せん断補強筋", kStirrupSpacing, kStirrup, 3, nullptr,
-                          {kPwVerdict, kShearQaVerdict}, true});
-  out.push_back(beam);
+  out.push_back(BeamStage({kBeamH, kBeamB, 3, kTopMainBars, {kMaMidVerdict}, kBottomMainBars, kMaEndVerdict,
+                           kStirrupSpacing, kStirrup, kPwVerdict, kShearQaVerdict},
+                          m.controls[kStirrupHooks].checked()));
   return out;
 }
 

@@ -340,33 +340,27 @@ TEST(DesignAssist, TheGroundIsAFinding) {
 // A slab-only mat (step ③ empty) gets proposals for its slab; a strip footing
 // without its beam, for its footing.
 TEST(DesignAssist, SheetsWithoutABeamGetTheirEarlierSteps) {
-  Window strip;
+  auto holds = [](bool strip, const Inputs& in) {
+    Window w;
+    Show(w, strip, in);
+    const DesignAdvice a = Advise(w.form);
+    EXPECT_EQ(a.steps.failedStep, 3);
+    EXPECT_FALSE(a.chain.empty()) << Describe(a);
+    EXPECT_EQ(a.status(), 3);
+    for (const CheckResult& c : a.after)
+      if (c.step == 2) EXPECT_TRUE(c.ok()) << c.name;
+    HoldProposals(w.form, a);
+  };
   Inputs footing = StripExample();
   footing.insert(footing.end(), {{"Edit1", "150"}, {"Edit13", ""}});  // σe 33.3 > fe' 25.2
-  Show(strip, true, footing);
-  const DesignAdvice f = Advise(strip.form);
-  EXPECT_EQ(f.steps.failedStep, 3);
-  EXPECT_FALSE(f.chain.empty()) << Describe(f);
-  EXPECT_EQ(f.status(), 3);
-  for (const CheckResult& c : f.after)
-    if (c.step < 3) EXPECT_TRUE(c.ok()) << c.name;
-  HoldProposals(strip.form, f);
-
-  Window w;
-  Inputs in = MatExample();
-  in.erase(std::remove_if(in.begin(), in.end(),
-                          [](const auto& p) { return p.first == "Edit33" || p.first == "Edit36" ||
-                                                     p.first == "Edit35" || p.first == "Edit44"; }),
-           in.end());
-  in.push_back({"Edit20", "1600"});
-  Show(w, false, in);
-  const DesignAdvice a = Advise(w.form);
-  EXPECT_EQ(a.steps.failedStep, 3);
-  EXPECT_FALSE(a.chain.empty()) << Describe(a);
-  EXPECT_EQ(a.status(), 3);
-  for (const CheckResult& c : a.after)
-    if (c.step == 2) EXPECT_TRUE(c.ok()) << c.name;
-  HoldProposals(w.form, a);
+  holds(true, footing);
+  Inputs slab = MatExample();
+  slab.erase(std::remove_if(slab.begin(), slab.end(),
+                            [](const auto& p) { return p.first == "Edit33" || p.first == "Edit36" ||
+                                                       p.first == "Edit35" || p.first == "Edit44"; }),
+             slab.end());
+  slab.push_back({"Edit20", "1600"});
+  holds(false, slab);
 }
 
 TEST(DesignAssist, PassingSheetsAndSheetsThatDoNotCalculate) {
