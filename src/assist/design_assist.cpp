@@ -638,7 +638,7 @@ class StageSearch {
     t_.remember(changes);
     t_.type(changes);
     Judged j;
-    if (breaksRule() || !barsFit(vars, pick)) return j;
+    if (breaksRule() || !barsFit(vars)) return j;
     Trial::Outcome o = t_.press(firstStep(vars, pick), spec_.step);
     j.checks = std::move(o.checks);
     j.stagePasses = o.ran;
@@ -653,17 +653,11 @@ class StageSearch {
     return j;
   }
 
-  // The beam bars chosen fit the width the combination gives.
-  bool barsFit(const std::vector<Var>& vars, const std::vector<int>& pick) {
-    const Screen sheet = t_.sheet();
-    const Model& m = t_.model();
-    const double width = Num(m, BeamWidthEdit(sheet));
-    const double stirrup = ParseBarItem(ItemOf(m.controls[StirrupSelector(sheet)])).diameter;
-    for (std::size_t i = 0; i < vars.size(); ++i) {
-      if (vars[i].spec->type != VarType::Bars) continue;
-      const BarItem bar = ParseBarItem(ItemOf(m.controls[vars[i].spec->selector]));
-      if (!BarsFit(width, bar.count, bar.diameter, stirrup, t_.settings())) return false;
-    }
+  // The beam's bars, as typed, fit the width the combination gives.
+  bool barsFit(const std::vector<Var>& vars) {
+    for (const Var& v : vars)
+      if (v.spec->type == VarType::Bars && !NowFits(t_.model(), t_.sheet(), v.spec->selector, t_.settings()))
+        return false;
     return true;
   }
 
