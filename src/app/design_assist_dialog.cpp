@@ -264,7 +264,7 @@ void DesignAssistDialog::refresh() {
         put(row, kProposal, c.unresolved, &red);
         put(row, kAfter, "-");
       } else if (c.failsNow()) {
-        put(row, kProposal, "前の提案で OK");
+        put(row, kProposal, c.passesByItsStep ? "同じ段の提案で OK" : "前の提案で OK");
         const QColor blue = VerdictColour("OK");
         put(row, kAfter, FormatRatio(c.inChain), &blue);
       } else {

@@ -932,7 +932,10 @@ DesignAdvice Advise(const Form& sheet, const Settings& settings) {
       // The step's other checks, with its proposal in.
       for (CheckAdvice& a : advice.checks)
         if (a.now.step == spec.step && &a != at)
-          if (const CheckResult* c = Find(t.checks(), a.now.cell)) a.inChain = *c;
+          if (const CheckResult* c = Find(t.checks(), a.now.cell)) {
+            a.passesByItsStep = a.failsInChain() && c->ok();
+            a.inChain = *c;
+          }
       continue;
     }
     t.back();

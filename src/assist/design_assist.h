@@ -127,6 +127,8 @@ struct CheckAdvice {
   // The rule of the notice the sheet breaks now that the first proposal mends
   // (the check itself may pass); empty when none.
   std::string rule;
+  // Its step's proposal, made at another check of the step, makes it pass.
+  bool passesByItsStep = false;
   bool failsNow() const { return now.computed && !now.ok(); }
   bool failsInChain() const { return inChain.computed && !inChain.ok(); }
 };

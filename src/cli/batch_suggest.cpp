@@ -2,6 +2,7 @@
 // the steps pressed in memory, and for each failing check the smallest change of
 // the sheet's inputs that makes it pass; with --apply the chain of proposals is
 // typed in, the steps pressed again and the file written as recalc writes it.
+#include <cmath>
 #include <filesystem>
 #include <nlohmann/json.hpp>
 #include <optional>
@@ -54,7 +55,8 @@ json AdviceJson(const std::string& file, const DesignAdvice& a) {
                            {"changes", ChangesJson(p.changes)},
                            {"ratioAfter", RatioJson(p.ratioAfter)},
                            {"verdictAfter", p.verdictAfter},
-                           {"cost", p.costText}});
+                           {"cost", p.costText},
+                           {"costDelta", std::llround(p.costDelta)}});
     json entry = {{"check", c.now.name},       {"left", c.now.left},
                   {"relation", c.now.relation}, {"right", c.now.right},
                   {"verdict", c.now.verdict},   {"ratio", RatioJson(FormatRatio(c.now))},
@@ -132,7 +134,9 @@ void WriteText(std::ostream& out, const std::string& file, const DesignAdvice& a
     const std::string now = head + c.now.name + "\t" + c.now.left + c.now.relation +
                             c.now.right + "\t" + FormatRatio(c.now) + "\t" + c.now.verdict + "\t";
     if (c.proposals.empty()) {
-      const std::string what = !c.failsInChain() ? (c.failsNow() ? "(前の提案で OK)" : "-")
+      const std::string what = !c.failsInChain() ? (!c.failsNow()        ? "-"
+                                                  : c.passesByItsStep ? "(同じ段の提案で OK)"
+                                                                      : "(前の提案で OK)")
                                                  : c.unresolved;
       out << now << what << "\t-\n";
       continue;

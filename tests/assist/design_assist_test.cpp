@@ -144,7 +144,9 @@ void HoldProposals(const Form& original, const DesignAdvice& advice) {
         EXPECT_LE(need, ParseNumber(width) + 1e-9) << sel << " " << m.controls[sel].text();
         bool changed = false;
         for (const InputChange& ch : p.changes) changed |= ch.control == sel;
-        if (changed) EXPECT_GE(bar.diameter, 1.3) << sel;
+        if (changed) {
+          EXPECT_GE(bar.diameter, 1.3) << sel;
+        }
       }
     }
     chain = Joined(chain, c.proposals.front().changes);
@@ -348,7 +350,9 @@ TEST(DesignAssist, SheetsWithoutABeamGetTheirEarlierSteps) {
     EXPECT_FALSE(a.chain.empty()) << Describe(a);
     EXPECT_EQ(a.status(), 3);
     for (const CheckResult& c : a.after)
-      if (c.step == 2) EXPECT_TRUE(c.ok()) << c.name;
+      if (c.step == 2) {
+        EXPECT_TRUE(c.ok()) << c.name;
+      }
     HoldProposals(w.form, a);
   };
   Inputs footing = StripExample();

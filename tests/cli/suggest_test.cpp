@@ -82,7 +82,7 @@ TEST(Suggest, LinesOfEachCheckAndTheChain) {
       pw + "上端筋 1-D10→1-D16、下端筋 1-D10→1-D13、せん断補強筋 1-D10@20→1-D13@20 (+648 円/m) "
            "仕様規定: 立上り上端主筋 D13 以上 (告示1347号 第1第3項)、立上り下端主筋 D13 以上 (告示1347号 第1第3項)\t0.95",
       pw + "h 60→80 cm、上端筋 1-D10→1-D13、下端筋 1-D10→1-D13、せん断補強筋 1-D10@20→1-D13@20 (+2,020 円/m)\t0.95",
-      m + "Ma中\t7020＜16570\t2.37\tatを増す\t(前の提案で OK)\t-",
+      m + "Ma中\t7020＜16570\t2.37\tatを増す\t(同じ段の提案で OK)\t-",
   };
   const auto at = std::find(lines.begin(), lines.end(), beam[0]);
   ASSERT_NE(at, lines.end()) << mat.out;
@@ -111,6 +111,7 @@ TEST(Suggest, JsonLinePerFile) {
   EXPECT_EQ(pw["ratio"], 1.7);
   EXPECT_EQ(pw["proposals"][0]["kind"], "steel");
   EXPECT_EQ(pw["proposals"][0]["cost"], "+648 円/m");
+  EXPECT_EQ(pw["proposals"][0]["costDelta"], 648);
   EXPECT_EQ(pw["proposals"][0]["changes"],
             (json::array({{{"control", "ComboBox8"}, {"before", "1-D10"}, {"after", "1-D16"}},
                           {{"control", "ComboBox9"}, {"before", "1-D10"}, {"after", "1-D13"}},
