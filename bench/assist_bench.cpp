@@ -1,7 +1,12 @@
 // The design assist: all proposals of one sheet, every candidate typed into a
-// headless copy and the sheet's steps pressed. Held to 20 ms a sheet by run.sh.
+// headless copy and the sheet's steps pressed. Held by run.sh to 20 ms for each
+// named sheet, and to 50 ms for the median of realistic failing sheets.
 //   assist_bench [--benchmark_filter=...]
 #include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <chrono>
+#include <random>
 
 #include <string>
 #include <utility>
@@ -72,6 +77,97 @@ void Advice(benchmark::State& state, const char* screen, const Typed& inputs) {
 void BM_AssistStripChain(benchmark::State& s) { Advice(s, "Panel3", kStripChain); }
 void BM_AssistMatFixable(benchmark::State& s) { Advice(s, "Panel210", kMatFixable); }
 void BM_AssistMatEveryLadderToItsEnd(benchmark::State& s) { Advice(s, "Panel210", kMatWorst); }
+// Failing sheets of two-storey wooden houses: spans 91 to 455 cm, beams b 12 to
+// 18 cm and h 36 to 70 cm, loads and grounds over the usual ranges.
+std::vector<std::vector<std::pair<std::string, std::string>>> RealisticSheets(bool strip) {
+  std::mt19937 rng(strip ? 3232 : 2323);
+  auto pick = [&](int lo, int hi, int step) {
+    return std::to_string(lo + step * std::uniform_int_distribution<int>(0, (hi - lo) / step)(rng));
+  };
+  std::vector<std::vector<std::pair<std::string, std::string>>> out;
+  while (out.size() < 40) {
+    std::vector<std::pair<std::string, std::string>> in;
+    if (strip)
+      in = {{"Edit1", pick(30, 160, 5)},  {"Edit2", pick(500, 1200, 50)}, {"Edit3", pick(40, 75, 5)},
+            {"Edit4", pick(30, 70, 5)},   {"Edit5", pick(24, 30, 6)},     {"Edit6", pick(15, 20, 5)},
+            {"Edit15", pick(12, 18, 3)},  {"ComboBox1", pick(0, 1, 1)},   {"Edit8", pick(20, 30, 5)},
+            {"Edit10", pick(91, 455, 91)}, {"Edit13", pick(36, 70, 2)},   {"ComboBox2", pick(1, 4, 3)},
+            {"ComboBox3", pick(1, 4, 3)}};
+    else
+      in = {{"Edit20", pick(200, 900, 50)}, {"Edit21", pick(273, 455, 91)}, {"Edit22", pick(455, 728, 91)},
+            {"Edit25", pick(15, 20, 5)},      {"Edit26", pick(12, 20, 4)},    {"Edit23", pick(30, 70, 5)},
+            {"ComboBox5", pick(0, 2, 1)},     {"ComboBox11", pick(0, 2, 1)},  {"ComboBox7", pick(0, 2, 1)},
+            {"ComboBox12", pick(0, 2, 1)},    {"Edit28", pick(15, 25, 5)},    {"Edit31", pick(15, 25, 5)},
+            {"Edit30", pick(15, 25, 5)},      {"Edit42", pick(15, 25, 5)},    {"Edit33", pick(91, 455, 91)},
+            {"Edit35", pick(12, 18, 3)},      {"Edit36", pick(36, 70, 2)},    {"Edit44", pick(91, 182, 91)},
+            {"ComboBox8", pick(1, 5, 4)},     {"ComboBox9", pick(1, 5, 4)}};
+    HeadlessForm w;
+    w.form.FormCreate();
+    w.desk.boxes.clear();
+    w.form.click(strip ? "Panel3" : "Panel210");
+    for (const auto& [n, t] : in) {
+      if (n.rfind("ComboBox", 0) == 0)
+        w.form.choose(n, std::stoi(t));
+      else
+        w.form.type(n, t);
+    }
+    const StepsRun run = RunSteps(w);
+    bool fails = run.failedStep == 0;
+    if (fails) {
+      fails = false;
+      for (const CheckResult& c : SheetChecks(w.form.model, w.form.screen(), 0)) fails |= !c.ok();
+    }
+    if (fails) out.push_back(in);
+  }
+  return out;
+}
+
+// The median time of one sheet's proposals over the realistic failing sheets.
+void Realistic(benchmark::State& state, bool strip) {
+  const auto sheets = RealisticSheets(strip);
+  std::vector<std::unique_ptr<HeadlessForm>> windows;
+  for (const auto& in : sheets) {
+    auto w = std::make_unique<HeadlessForm>();
+    w->form.FormCreate();
+    w->desk.boxes.clear();
+    w->form.click(strip ? "Panel3" : "Panel210");
+    for (const auto& [n, t] : in) {
+      if (n.rfind("ComboBox", 0) == 0)
+        w->form.choose(n, std::stoi(t));
+      else
+        w->form.type(n, t);
+    }
+    windows.push_back(std::move(w));
+  }
+  double worst = 0;
+  int fixed = 0, ground = 0;
+  for (const auto& w : windows) {
+    const assist::DesignAdvice a = assist::Advise(w->form);
+    fixed += a.status() == 1;
+    ground += a.groundFinding;
+  }
+  for (auto _ : state) {
+    std::vector<double> times;
+    for (const auto& w : windows) {
+      const auto start = std::chrono::steady_clock::now();
+      const assist::DesignAdvice a = assist::Advise(w->form);
+      benchmark::DoNotOptimize(a.checks.size());
+      times.push_back(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+    }
+    std::sort(times.begin(), times.end());
+    worst = std::max(worst, times.back());
+    state.SetIterationTime(times[times.size() / 2]);
+  }
+  state.counters["worst_ms"] = worst * 1e3;
+  state.counters["sheets"] = static_cast<double>(windows.size());
+  state.counters["fixed"] = fixed;          // every check passes with the chain
+  state.counters["ground"] = ground;        // a ground finding stands
+}
+
+void BM_AssistRealisticStripMedian(benchmark::State& s) { Realistic(s, true); }
+void BM_AssistRealisticMatMedian(benchmark::State& s) { Realistic(s, false); }
+BENCHMARK(BM_AssistRealisticStripMedian)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_AssistRealisticMatMedian)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_AssistStripChain)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_AssistMatFixable)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_AssistMatEveryLadderToItsEnd)->Unit(benchmark::kMillisecond);

@@ -9,7 +9,8 @@
 # than 2 ms; one data file is read, recalculated and written in memory in less
 # than 100 µs, and `check` goes through 10,000 files on disk in less than 2 s
 # with every core; the design assist makes all proposals of one sheet in less
-# than 20 ms.
+# than 20 ms for the named sheets, and in less than 50 ms for the median of
+# realistic failing sheets.
 #   bash bench/run.sh BUILD_DIR        (BENCH_BATCH=0 leaves the batch ones out;
 #                                       STARTUP_PAIRS=N sets the pairs of start-ups, 15)
 set -euo pipefail
@@ -58,7 +59,8 @@ check() {
 }
 echo "== targets"
 check "$out/steps.csv" 'BM_(Strip|Mat)[123]' 2 || status=1
-check "$out/assist.csv" 'BM_Assist' 20 || status=1
+check "$out/assist.csv" 'BM_Assist(Strip|Mat)' 20 || status=1
+check "$out/assist.csv" 'BM_AssistRealistic' 50 || status=1
 if [ "${BENCH_BATCH:-1}" = 1 ]; then
   check "$out/batch-memory.csv" 'BM_Recalc(Strip|Mat)InMemory' 0.1 || status=1
   check "$out/batch-check.csv" 'BM_CheckTenThousandFiles' 2000 || status=1

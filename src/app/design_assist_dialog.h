@@ -13,6 +13,7 @@
 
 class QAction;
 class QLabel;
+class QSettings;
 class QMenu;
 class QPushButton;
 class QTableWidget;
@@ -41,6 +42,13 @@ class DesignAssist : public QObject {
   void undo();
   bool canUndo() const { return before_ != nullptr; }
 
+  // The settings the bounds, aggregate, cover and prices are kept in (none: the
+  // defaults, and changes last as long as the window).
+  void useSettings(std::unique_ptr<QSettings> settings);
+  // The values of the settings table: a stored positive number, or the default.
+  assist::Settings settings() const;
+  void setSettings(const assist::Settings& s);
+
   // Called for every change of a control: a change that is not the assist's own
   // makes the sheet before the apply no longer the one to go back to.
   void controlChanged();
@@ -55,6 +63,8 @@ class DesignAssist : public QObject {
   QAction* undo_ = nullptr;
   std::unique_ptr<DesignAssistDialog> dialog_;
   std::unique_ptr<HeadlessForm> before_;
+  std::unique_ptr<QSettings> settings_;
+  assist::Settings unsaved_;  // without settings
   bool busy_ = false;
   bool refreshPending_ = false;
 };
@@ -72,12 +82,18 @@ class DesignAssistDialog : public QDialog {
   QPushButton* applyButton() const { return apply_; }
   QPushButton* undoButton() const { return undo_; }
   QLabel* chainLabel() const { return chain_; }
+  QLabel* afterLabel() const { return after_; }
+  QPushButton* settingsButton() const { return settingsButton_; }
+  // The settings table "設計提案の設定": one row per setting, its value editable.
+  // OK keeps the values (each a positive number) and advises again.
+  void editSettings();
 
  private:
   DesignAssist& assist_;
   Form& form_;
   assist::DesignAdvice advice_;
   QTableWidget* table_;
+  QPushButton* settingsButton_ = nullptr;
   QLabel* chain_;
   QLabel* after_;
   QPushButton* apply_;

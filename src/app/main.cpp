@@ -11,6 +11,7 @@
 
 #include "app/app_setup.h"
 #include "app/change_keeper.h"
+#include "app/design_assist_dialog.h"
 #include "app/rules_panel.h"
 #include "app/launch.h"
 #include "app/main_window.h"
@@ -70,6 +71,9 @@ int main(int argc, char** argv) {
   window.restoreZoom();
   // The house the rules beside the calculation read, in the user's settings.
   window.rulesPanel().useSettings(
+      std::make_unique<QSettings>(QStringLiteral("fundolo"), QStringLiteral("fundolo")));
+  // The design assist's bounds and prices, in the same settings.
+  window.designAssist().useSettings(
       std::make_unique<QSettings>(QStringLiteral("fundolo"), QStringLiteral("fundolo")));
   // Recovery copies in the user's state folder.
   const std::filesystem::path folder = fundolo::RecoveryStore::DefaultFolder();

@@ -2,6 +2,7 @@
 // the steps pressed in memory, and for each failing check the smallest change of
 // the sheet's inputs that makes it pass; with --apply the chain of proposals is
 // typed in, the steps pressed again and the file written as recalc writes it.
+#include <cmath>
 #include <filesystem>
 #include <nlohmann/json.hpp>
 #include <optional>
@@ -53,12 +54,16 @@ json AdviceJson(const std::string& file, const DesignAdvice& a) {
                            {"text", p.text},
                            {"changes", ChangesJson(p.changes)},
                            {"ratioAfter", RatioJson(p.ratioAfter)},
-                           {"verdictAfter", p.verdictAfter}});
+                           {"verdictAfter", p.verdictAfter},
+                           {"cost", p.costText},
+                           {"costDelta", std::llround(p.costDelta)}});
     json entry = {{"check", c.now.name},       {"left", c.now.left},
                   {"relation", c.now.relation}, {"right", c.now.right},
                   {"verdict", c.now.verdict},   {"ratio", RatioJson(FormatRatio(c.now))},
                   {"ok", c.now.ok()},           {"proposals", proposals}};
     if (c.failsInChain() && c.proposals.empty()) entry["unresolved"] = c.unresolved;
+    if (c.ground) entry["finding"] = c.unresolved;
+    if (!c.rule.empty()) entry["rule"] = c.rule;
     checks.push_back(std::move(entry));
   }
   json after = json::array();
@@ -119,6 +124,7 @@ std::string AfterText(const DesignAdvice& a) {
   std::string failing;
   for (const CheckResult& c : a.after)
     if (!c.ok()) failing += (failing.empty() ? "" : "、") + c.name;
+  if (a.steps.failedStep) return a.steps.failedCaption + " が終わらないので、その前の段の提案のみ";
   return failing.empty() ? "すべて OK" : "NG が残る: " + failing;
 }
 
@@ -128,12 +134,17 @@ void WriteText(std::ostream& out, const std::string& file, const DesignAdvice& a
     const std::string now = head + c.now.name + "\t" + c.now.left + c.now.relation +
                             c.now.right + "\t" + FormatRatio(c.now) + "\t" + c.now.verdict + "\t";
     if (c.proposals.empty()) {
-      const std::string what = !c.failsInChain() ? (c.failsNow() ? "(前の提案で OK)" : "-")
+      const std::string what = !c.failsInChain() ? (!c.failsNow()        ? "-"
+                                                  : c.passesByItsStep ? "(同じ段の提案で OK)"
+                                                                      : "(前の提案で OK)")
                                                  : c.unresolved;
       out << now << what << "\t-\n";
       continue;
     }
-    for (const Proposal& p : c.proposals) out << now << p.text << '\t' << p.ratioAfter << '\n';
+    for (const Proposal& p : c.proposals)
+      out << now << p.text << " (" << p.costText << ")"
+          << (c.rule.empty() || &p != &c.proposals.front() ? "" : " 仕様規定: " + c.rule) << '\t'
+          << p.ratioAfter << '\n';
   }
   out << head << "提案" << '\t' << (a.chain.empty() ? "-" : a.chainText()) << '\t'
       << AfterText(a) << '\n';
@@ -208,15 +219,15 @@ int RunSuggestCommand(std::vector<std::string> args, std::ostream& out, std::ost
       unfixable = true;
       const std::string text = BoxTexts(r.stepBoxes);
       err << "fundolo-cli: " << file << ": " << a.steps.failedCaption << ": " << text
-          << " (計算が終わらないので提案できません)\n";
-      if (asJson)
-        out << json{{"file", file},
-                    {"sheet", SheetName(a.sheet)},
-                    {"step", a.steps.failedCaption},
-                    {"message", text},
-                    {"status", 3}}
-                   .dump()
-            << "\n";
+          << " (計算が終わらないので、その前の段だけ提案します)\n";
+      if (asJson) {
+        json j = AdviceJson(file, a);
+        j["step"] = a.steps.failedCaption;
+        j["message"] = text;
+        out << j.dump() << "\n";
+      } else {
+        WriteText(out, file, a);
+      }
       return;
     }
     const int s = a.status();

@@ -2,9 +2,14 @@
 // dialog's rows, "適用" typing the chain into the sheet, "元に戻す" and Ctrl+Z
 // bringing the sheet back exactly, and the ratio in the verdict cells' tooltips.
 #include <QHelpEvent>
+#include <QTimer>
+#include <functional>
 #include <QLabel>
 #include <QMenu>
+#include <QMessageBox>
 #include <QPushButton>
+#include <QSettings>
+#include <QTemporaryDir>
 #include <QTableWidget>
 #include <QToolButton>
 
@@ -85,7 +90,7 @@ TEST_F(DesignAssistGui, DialogListsEveryCheckAndChangesNothing) {
   ASSERT_NE(d, nullptr);
   EXPECT_EQ(Snapshot(window->form()), before) << "opening the dialog changes nothing";
   EXPECT_EQ(d->windowTitle(), QStringLiteral("設計提案 - 布基礎"));
-  // Name, value now, ratio, verdict, proposal, ratio after.
+  // Name, value now, ratio, verdict, proposal, ratio after, cost against today's.
   EXPECT_EQ(cell(d, 0, 0), QStringLiteral("接地圧σe"));
   EXPECT_EQ(cell(d, 0, 1), QStringLiteral("25.2 ＜ 33.33"));
   EXPECT_EQ(cell(d, 0, 2), QStringLiteral("1.33"));
@@ -93,13 +98,19 @@ TEST_F(DesignAssistGui, DialogListsEveryCheckAndChangesNothing) {
   EXPECT_EQ(d->table()->item(0, 3)->foreground().color(), QColor(255, 0, 0));
   EXPECT_EQ(cell(d, 0, 4), QStringLiteral("B 90→120 cm"));
   EXPECT_EQ(cell(d, 0, 5), QStringLiteral("1.00"));
-  // ② passes now and fails once B is wider: its two fixes, steel first.
+  EXPECT_EQ(cell(d, 0, 6), QStringLiteral("+957 円/m"));  // 30 × 15 cm of concrete, D10@35 × 30 cm
+  // ② passes now and fails once B is wider: its fix, which also brings the bars
+  // within the notice's @30 cm.
   EXPECT_EQ(cell(d, 1, 0), QStringLiteral("Ma"));
   EXPECT_EQ(cell(d, 1, 3), QStringLiteral("OK"));
   EXPECT_EQ(cell(d, 1, 4), QStringLiteral("主筋 D10@35→D10@30（前の提案の後で NG）"));
-  EXPECT_EQ(cell(d, 2, 4), QStringLiteral("または d 15→20 cm"));
+  EXPECT_EQ(cell(d, 1, 6), QStringLiteral("+38 円/m"));
+  // d 15→20 cm would pass Ma too, but leaves the bars @35 cm, beyond the notice's
+  // 30 cm (a rule the sheet breaks today): no alternative keeps a rule broken.
+  EXPECT_EQ(cell(d, 2, 0), QStringLiteral("Ma中"));
+  EXPECT_EQ(cell(d, 2, 4), QStringLiteral("-"));
   EXPECT_EQ(d->chainLabel()->text(),
-            QStringLiteral("提案: B 90→120 cm; 主筋 D10@35→D10@30; h 60→65 cm"));
+            QStringLiteral("提案: B 90→120 cm; 主筋 D10@35→D10@30; b 15→20 cm"));
   EXPECT_TRUE(d->applyButton()->isEnabled());
   EXPECT_FALSE(d->undoButton()->isEnabled());
 
@@ -118,7 +129,7 @@ TEST_F(DesignAssistGui, ApplyAndUndoInTheDialog) {
   QTest::keyClick(d->applyButton(), Qt::Key_Space);
   EXPECT_EQ(widget<QLineEdit>("Edit3")->text(), QStringLiteral("120"));
   EXPECT_EQ(widget<QLineEdit>("Edit8")->text(), QStringLiteral("30"));
-  EXPECT_EQ(widget<QLineEdit>("Edit13")->text(), QStringLiteral("65"));
+  EXPECT_EQ(widget<QLineEdit>("Edit15")->text(), QStringLiteral("20"));  // 2-D19 take 16.65 cm
   for (const char* v : {"Panel15", "Panel28", "Panel55", "Panel57", "Panel69"})
     EXPECT_EQ(text(v), "OK") << v;
   EXPECT_TRUE(boxes.boxes.empty());
@@ -158,6 +169,103 @@ TEST_F(DesignAssistGui, CtrlZOnceAfterApplying) {
   ASSERT_TRUE(undo->isEnabled());
   typeInto("Edit10", "300");
   EXPECT_FALSE(undo->isEnabled());
+}
+
+// The ground is a finding: said in red where the proposal would be, not in the
+// chain, nothing to apply, and never "すべて OK".
+TEST_F(DesignAssistGui, TheGroundIsAFindingNeverAnAppliedChange) {
+  clickWidget("Panel210");
+  const std::vector<std::pair<const char*, const char*>> mat = {
+      {"Edit20", "150"}, {"Edit21", "200"}, {"Edit22", "300"}, {"Edit25", "15"},  {"Edit26", "10"},
+      {"Edit23", "20"},  {"Edit28", "20"},  {"Edit31", "20"},  {"Edit30", "20"},  {"Edit42", "20"},
+      {"Edit33", "200"}, {"Edit35", "15"},  {"Edit36", "60"},  {"Edit44", "100"}};
+  for (const auto& [name, value] : mat) typeInto(name, value);
+  for (const char* sel : {"ComboBox5", "ComboBox11", "ComboBox7", "ComboBox12"}) window->form().choose(sel, 2);
+  window->form().choose("ComboBox8", 5);
+  window->form().choose("ComboBox9", 5);
+  for (const char* step : {"Button6", "Button7", "Button10"}) clickWidget(step);
+  DesignAssistDialog* d = openByKey();
+  ASSERT_NE(d, nullptr);
+  EXPECT_EQ(cell(d, 0, 0), QStringLiteral("接地圧σe"));
+  EXPECT_EQ(cell(d, 0, 4), QStringLiteral("必要な地耐力 qa ≧ 29 kN/㎡: 地盤改良または基礎形式の見直し"));
+  EXPECT_EQ(d->table()->item(0, 4)->foreground().color(), QColor(255, 0, 0));
+  EXPECT_EQ(d->chainLabel()->text(), QStringLiteral("提案: なし"));
+  EXPECT_EQ(d->afterLabel()->text(), QStringLiteral("適用しても NG が残ります: 接地圧σe"));
+  EXPECT_FALSE(d->applyButton()->isEnabled());
+
+  // Without the beam's inputs step ③ stops; the slab still gets its proposal.
+  typeInto("Edit36", "");
+  typeInto("Edit23", "40");
+  for (const char* spacing : {"Edit28", "Edit31", "Edit30", "Edit42"}) typeInto(spacing, "30");
+  for (const char* sel : {"ComboBox5", "ComboBox11", "ComboBox7", "ComboBox12"}) window->form().choose(sel, 0);
+  clickWidget("Button6");
+  clickWidget("Button7");
+  clickWidget("Button10");
+  QApplication::processEvents();
+  EXPECT_TRUE(d->chainLabel()->text().startsWith(QStringLiteral("提案 (③ 計算 より前の段): Lx下端筋 D10@30→D10,D13@20、Ly下端筋 D10@30→D10@20")))
+      << d->chainLabel()->text().toStdString();
+  EXPECT_EQ(d->afterLabel()->text(),
+            QStringLiteral("③ 計算 が終わらないので、その段からは提案できません。入力を確かめてください。"));
+  EXPECT_TRUE(d->applyButton()->isEnabled());
+  if (const char* dir = std::getenv("FUNDOLO_SHOT_DIR")) d->grab().save(QString(dir) + "/assist-slab-only.png");
+}
+
+// The settings table: a bound typed in changes the advice at once and is kept in
+// the settings; a value that is no positive number is refused; 初期値に戻す.
+TEST_F(DesignAssistGui, TheSettingsTableChangesTheBounds) {
+  QTemporaryDir dir;
+  ASSERT_TRUE(dir.isValid());
+  const QString ini = dir.filePath(QStringLiteral("settings.ini"));
+  window->designAssist().useSettings(std::make_unique<QSettings>(ini, QSettings::IniFormat));
+  ShowNarrowStrip();
+  DesignAssistDialog* d = openByKey();
+  ASSERT_NE(d, nullptr);
+  ASSERT_EQ(cell(d, 0, 4), QStringLiteral("B 90→120 cm"));
+  // B may not pass 100 cm: the footing's width cannot fix the pressure, the ground can.
+  auto edit = [&](std::function<void(QDialog*, QTableWidget*)> act) {
+    QTimer::singleShot(0, [&] {
+      auto* s = d->findChild<QDialog*>(QStringLiteral("AssistSettingsDialog"));
+      ASSERT_NE(s, nullptr);
+      act(s, s->findChild<QTableWidget*>(QStringLiteral("AssistSettingsTable")));
+    });
+    QTest::mouseClick(d->settingsButton(), Qt::LeftButton);
+  };
+  auto ok = [](QDialog* s) {
+    for (QPushButton* b : s->findChildren<QPushButton*>())
+      if (b->text() == QStringLiteral("OK")) b->click();
+  };
+  edit([&](QDialog* s, QTableWidget* t) {
+    EXPECT_EQ(t->rowCount(), 8);
+    EXPECT_EQ(t->item(2, 0)->text(), QStringLiteral("フーチング幅 B の上限"));
+    EXPECT_EQ(t->item(2, 1)->text(), QStringLiteral("150"));
+    EXPECT_EQ(t->item(2, 2)->text(), QStringLiteral("cm"));
+    EXPECT_EQ(t->item(6, 1)->text(), QStringLiteral("20000"));
+    t->item(2, 1)->setText(QStringLiteral("100"));
+    ok(s);
+  });
+  EXPECT_EQ(cell(d, 0, 4), QStringLiteral("必要な地耐力 fe ≧ 39 kN/㎡: 地盤改良または基礎形式の見直し"));
+  EXPECT_EQ(QSettings(ini, QSettings::IniFormat).value("assist/maxFootingWidth").toDouble(), 100.0);
+
+  // Not a positive number: said, and the dialog stays until it is mended or cancelled.
+  edit([&](QDialog* s, QTableWidget* t) {
+    t->item(0, 1)->setText(QStringLiteral("-5"));
+    QTimer::singleShot(0, [] {
+      auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+      ASSERT_NE(box, nullptr);
+      EXPECT_EQ(box->text(), QStringLiteral("梁せい h の上限 には正の数を入れてください。"));
+      box->accept();
+    });
+    ok(s);
+    EXPECT_TRUE(s->isVisible());
+    // Back to the defaults, and kept.
+    for (QPushButton* b : s->findChildren<QPushButton*>())
+      if (b->text() == QStringLiteral("初期値に戻す")) b->click();
+    EXPECT_EQ(t->item(0, 1)->text(), QStringLiteral("100"));
+    EXPECT_EQ(t->item(2, 1)->text(), QStringLiteral("150"));
+    ok(s);
+  });
+  EXPECT_EQ(cell(d, 0, 4), QStringLiteral("B 90→120 cm"));
+  EXPECT_FALSE(QSettings(ini, QSettings::IniFormat).contains("assist/maxFootingWidth"));
 }
 
 // The open dialog follows the sheet: a step pressed after a change of the inputs

@@ -37,7 +37,7 @@ grep -q "none.nuk" "$dir/err" || fail "no message for the missing file"
 # fix, 2 a file that cannot be read; --apply writes files that pass.
 [ "$(status "$cli" suggest "$data/strip-ok.nuk" "$data/mat-ok.bek")" = 0 ] || fail "suggest OK set"
 [ "$(status "$cli" suggest "$data/strip-ng.nuk")" = 1 ] || fail "suggest NG set"
-grep -q "$(printf '\tB 45→100 cm\t0.97$')" "$dir/out" || fail "suggest's proposal"
+grep -q "$(printf '\tB 45→100 cm (+1,979 円/m)\t0.97$')" "$dir/out" || fail "suggest's proposal"
 [ "$(status "$cli" suggest "$data/mat-unfixable.bek")" = 3 ] || fail "suggest unfixable"
 [ "$(status "$cli" suggest "$data/strip-ng.nuk" "$dir/none.nuk")" = 2 ] || fail "suggest unreadable"
 [ "$(status "$cli" suggest "$data/strip-ng.nuk" "$data/mat-ng.bek" --apply --out-dir "$dir/applied")" = 1 ] ||

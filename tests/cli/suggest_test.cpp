@@ -37,7 +37,7 @@ TEST(Suggest, ExitStatuses) {
       {{ok, okMat}, 0},           // every check passes already
       {{ok, ng}, 1},              // proposals make every check pass
       {{ngMat}, 1},
-      {{unfixable}, 3},           // ladders run out
+      {{unfixable}, 3},           // nothing within the bounds; the ground a finding
       {{ng, stopped}, 3},         // a step does not run through
       {{ng, unfixable, ok}, 3},
       {{missing}, 2},             // unreadable wins
@@ -62,7 +62,7 @@ TEST(Suggest, LinesOfEachCheckAndTheChain) {
   ASSERT_EQ(r.status, 1) << r.err;
   const std::string s = f + "\t布基礎\t";
   const std::vector<std::string> expected = {
-      s + "接地圧σe\t5.2＜11.11\t2.14\tBを広げる\tB 45→100 cm\t0.97",
+      s + "接地圧σe\t5.2＜11.11\t2.14\tBを広げる\tB 45→100 cm (+1,979 円/m)\t0.97",
       s + "Ma\t9279≧125\t0.02\tOK\t-\t-",
       s + "Ma中\t12524≧8280\t0.67\tOK\t-\t-",
       s + "Ma端\t11857≧5520\t0.47\tOK\t-\t-",
@@ -71,22 +71,27 @@ TEST(Suggest, LinesOfEachCheckAndTheChain) {
   };
   EXPECT_EQ(Lines(r.out), expected);
 
-  // Two natural fixes of one check come as two lines, the steel first; a check
-  // that no ladder fixes says so.
+  // The stirrups, the bars of both faces and the depth of one beam searched
+  // together: the alternatives by cost, the notice's rule with the first; the
+  // ground a finding; nothing else within the bounds said plainly.
   const Outcome mat = Suggest({Data("mat-ng.bek"), Data("mat-unfixable.bek")});
   const auto lines = Lines(mat.out);
   const std::string m = Data("mat-ng.bek") + "\tべた基礎\t";
-  EXPECT_NE(std::find(lines.begin(), lines.end(),
-                      m + "Ma中\t7020＜16570\t2.37\tatを増す\t上端筋 1-D10→1-D16\t0.85"),
-            lines.end())
-      << mat.out;
-  EXPECT_NE(std::find(lines.begin(), lines.end(),
-                      m + "Ma中\t7020＜16570\t2.37\tatを増す\th 60→140 cm\t0.98"),
-            lines.end());
-  EXPECT_NE(mat.out.find("\t候補の範囲では OK になりません (Lx下端筋 D16@10、d 100 cm まで)\t-\n"),
-            std::string::npos);
-  EXPECT_NE(mat.out.find("\t提案\tqa ≧ "), std::string::npos);
-  EXPECT_NE(mat.out.find("NG が残る: Lx方向：Ma1"), std::string::npos);
+  const std::string pw = m + "pw\t0.00118＜0.002\t1.70\tNG\t";
+  const std::vector<std::string> beam = {
+      pw + "上端筋 1-D10→1-D16、下端筋 1-D10→1-D13、せん断補強筋 1-D10@20→1-D13@20 (+648 円/m) "
+           "仕様規定: 立上りの上端の主筋（D13以上） (平成12年建設省告示第1347号 第1第3項)、立上りの下部の主筋（D13以上） (平成12年建設省告示第1347号 第1第3項)\t0.95",
+      pw + "h 60→80 cm、上端筋 1-D10→1-D13、下端筋 1-D10→1-D13、せん断補強筋 1-D10@20→1-D13@20 (+2,020 円/m)\t0.95",
+      m + "Ma中\t7020＜16570\t2.37\tatを増す\t(同じ段の提案で OK)\t-",
+  };
+  const auto at = std::find(lines.begin(), lines.end(), beam[0]);
+  ASSERT_NE(at, lines.end()) << mat.out;
+  EXPECT_EQ(std::vector<std::string>(at, at + 3), beam);
+  const std::string u = Data("mat-unfixable.bek") + "\tべた基礎\t";
+  EXPECT_NE(mat.out.find(u + "接地圧σe\t26.4＜301.9\t11.44\tNG\t必要な地耐力 qa ≧ 306 kN/㎡: 地盤改良または基礎形式の見直し\t-\n"),
+            std::string::npos) << mat.out;
+  EXPECT_NE(mat.out.find("\t候補の範囲では OK になりません (d 30 cm まで、納まる鉄筋で)\t-\n"), std::string::npos);
+  EXPECT_NE(mat.out.find(u + "提案\t-\tNG が残る: 接地圧σe、"), std::string::npos);
 }
 
 TEST(Suggest, JsonLinePerFile) {
@@ -100,19 +105,27 @@ TEST(Suggest, JsonLinePerFile) {
   EXPECT_EQ(a["file"], Data("mat-ng.bek"));
   EXPECT_EQ(a["sheet"], "べた基礎");
   EXPECT_EQ(a["status"], 1);
-  EXPECT_EQ(a["chain"], "せん断補強筋 1-D10@20→1-D10@10; 上端筋 1-D10→1-D16; 下端筋 1-D10→1-D13");
+  EXPECT_EQ(a["chain"], "上端筋 1-D10→1-D16、下端筋 1-D10→1-D13、せん断補強筋 1-D10@20→1-D13@20");
   const json& pw = a["checks"][5];
   EXPECT_EQ(pw["check"], "pw");
   EXPECT_EQ(pw["ratio"], 1.7);
   EXPECT_EQ(pw["proposals"][0]["kind"], "steel");
+  EXPECT_EQ(pw["proposals"][0]["cost"], "+648 円/m");
+  EXPECT_EQ(pw["proposals"][0]["costDelta"], 648);
   EXPECT_EQ(pw["proposals"][0]["changes"],
-            (json::array({{{"control", "Edit39"}, {"before", "20"}, {"after", "10"}}})));
-  EXPECT_EQ(pw["proposals"][0]["ratioAfter"], 0.85);
-  EXPECT_EQ(a["checks"][7]["proposals"][1]["kind"], "length");
+            (json::array({{{"control", "ComboBox8"}, {"before", "1-D10"}, {"after", "1-D16"}},
+                          {{"control", "ComboBox9"}, {"before", "1-D10"}, {"after", "1-D13"}},
+                          {{"control", "ComboBox10"}, {"before", "1-D10"}, {"after", "1-D13"}}})));
+  EXPECT_EQ(pw["proposals"][0]["ratioAfter"], 0.95);
+  EXPECT_EQ(pw["proposals"][1]["kind"], "length");
+  EXPECT_EQ(pw["rule"], "立上りの上端の主筋（D13以上） (平成12年建設省告示第1347号 第1第3項)、立上りの下部の主筋（D13以上） (平成12年建設省告示第1347号 第1第3項)");
   for (const json& c : a["after"]) EXPECT_EQ(c["verdict"], "OK") << c.dump();
   const json b = json::parse(lines[1]);
   EXPECT_EQ(b["step"], "③ 計算");
   EXPECT_EQ(b["status"], 3);
+  // The steps before the one that stops are advised (here they pass).
+  EXPECT_EQ(b["checks"][0]["verdict"], "OK");
+  EXPECT_EQ(b["chain"], "");
   EXPECT_TRUE(json::parse(lines[2]).contains("error"));
 }
 
