@@ -28,7 +28,9 @@ QString DroppedDataFile(const QMimeData* mime) {
     if (!url.isLocalFile()) continue;
     const QString path = url.toLocalFile();
     const QString suffix = QFileInfo(path).suffix().toLower();
-    if (suffix == QLatin1String("nuk") || suffix == QLatin1String("bek")) return path;
+    if (suffix == QLatin1String("nuk") || suffix == QLatin1String("bek") ||
+        suffix == QLatin1String("fundolo"))
+      return path;
   }
   return {};
 }

@@ -43,6 +43,8 @@ class ChangeKeeper : public QObject {
   // The recent files are kept in these settings (the user's by default).
   void useSettings(std::unique_ptr<QSettings> settings);
   QStringList recentFiles() const;
+  // A file opened or saved goes first in the recent files (a project too).
+  void fileUsed(const QString& path);
   QMenu* recentMenu() const { return recent_; }
   // The timer that writes the recovery copies (tests fire it).
   QTimer& recoveryTimer() { return recoveryTimer_; }
@@ -53,7 +55,6 @@ class ChangeKeeper : public QObject {
   bool eventFilter(QObject* watched, QEvent* e) override;
 
  private:
-  void fileUsed(const QString& path);
   void rebuildRecentMenu();
   void openRecent(const QString& path);
   void finish();

@@ -21,8 +21,11 @@
 #include "app/design_assist_dialog.h"
 #include "app/keyboard_paths.h"
 #include "app/load_dialogs.h"
+#include "app/project_panel.h"
+#include "project/project_file.h"
 #include "app/ratio_tips.h"
 #include "app/report_dialogs.h"
+#include "form/changes.h"
 #include "form/file_state.h"
 #include "sheet/form_names.h"
 #include "app/trust_view.h"
@@ -67,6 +70,10 @@ const MenuItem kFileMenu[] = {
     {"N3", nullptr, nullptr, nullptr, kNoKey},
     {"Print1", "PrintAction", "印刷(&P)", "印刷", QKeySequence::Print},
     {"Book1", "BookAction", "計算書の作成(&B)…", "計算書の作成", kNoKey},
+    {"N7", nullptr, nullptr, nullptr, kNoKey},
+    {"ProjectOpen1", "ProjectOpenAction", "物件を開く…", "物件を開く", kNoKey},
+    {"ProjectNew1", "ProjectNewAction", "物件を新規作成…", "物件を新規作成", kNoKey},
+    {"ProjectAdd1", "ProjectAddAction", "物件に追加", "表示中のシートのファイルを物件に追加", kNoKey},
     {"N6", nullptr, nullptr, nullptr, kNoKey},
     {"Exit1", "ExAction", "終了(&X)", "", kNoKey},
 };
@@ -221,6 +228,13 @@ MainWindow::MainWindow(MessageSink* messages, QWidget* parent)
   loadDialog2_ = std::make_unique<LoadDialogWindow>(*form_, LoadKind::Mat, this);
   keeper_ = new ChangeKeeper(*this, *form_, fileMenu_,
                              fileMenu_->findChild<QAction*>(QStringLiteral("N2")));
+  project_ = new ProjectPanel(*this, *desktop_);
+  project_->projectUsed = [this](const QString& path) { keeper_->fileUsed(path); };
+  // A line opened or saved is read again in the panel.
+  form_->changes->fileUsed = [this, recent = form_->changes->fileUsed](const std::string& path) {
+    if (recent) recent(path);
+    if (project_) project_->fileUsed(path);
+  };
 }
 
 MainWindow::~MainWindow() {
@@ -233,6 +247,9 @@ MainWindow::~MainWindow() {
   trust_ = nullptr;
   form_->model.centerWindow = nullptr;
   assist_.reset();
+  delete project_;
+  project_ = nullptr;
+  form_->changes->fileUsed = nullptr;
   delete keeper_;
   keeper_ = nullptr;
   delete view_;  // its connections go with it, before the form they call into
@@ -251,6 +268,10 @@ void MainWindow::setMessageSink(MessageSink* messages) {
 }
 
 void MainWindow::openFile(const std::string& path) {
+  if (QString::fromStdString(path).endsWith(QLatin1String(project::kExtension), Qt::CaseInsensitive)) {
+    project_->open(QString::fromStdString(path));
+    return;
+  }
   desktop_->openAnswer = path;
   runAction("OpenAction");
   desktop_->openAnswer.clear();
@@ -307,6 +328,10 @@ void MainWindow::runAction(const std::string& name) {
     showBookDialog();
     return;
   }
+  if (name.rfind("Project", 0) == 0) {
+    project_->runAction(name);
+    return;
+  }
   try {
     form_->runAction(name);
   } catch (const std::exception& e) {
@@ -331,11 +356,14 @@ void MainWindow::windowChanged() {
   const Control& f = form_->model[form_names::kWindow];
   setWindowTitle(QString::fromStdString(form_->windowTitle()));
   const QSize client(std::max(1, f.width() - kFrameWidth), std::max(1, f.height() - kFrameHeight));
-  const QSize whole(client.width(), client.height() + kStatusHeight);
+  // The project panel, while a project is open, stands to the right of the sheet.
+  const int side = project_ && !project_->isHidden() ? ProjectPanel::kWidth : 0;
+  const QSize whole(client.width() + side, client.height() + kStatusHeight);
   if (size() != whole || minimumSize() != whole || maximumSize() != whole) setFixedSize(whole);
   view_->clientResized(client);
   status_->setGeometry(0, client.height(), client.width(), kStatusHeight);
   status_->raise();
+  if (side) project_->setGeometry(client.width(), 0, side, whole.height());
 }
 
 void MainWindow::centre() {

@@ -22,6 +22,7 @@ class ControlView;
 class DesignAssist;
 class KeyboardPaths;
 class LoadDialogWindow;
+class ProjectPanel;
 class TrustView;
 
 class MainWindow : public QWidget {
@@ -49,8 +50,13 @@ class MainWindow : public QWidget {
 
   void setMessageSink(MessageSink* messages);
 
-  // Runs "開く(&O)" with `path` answering its file dialog: a file given at start.
+  // Runs "開く(&O)" with `path` answering its file dialog: a file given at start;
+  // a project file (.fundolo) opens as "物件を開く" opens it.
   void openFile(const std::string& path);
+  // The house project and its panel beside the sheet.
+  ProjectPanel& projectPanel() { return *project_; }
+  // The panel beside the sheet was shown or hidden: the window takes its width.
+  void sidePanelChanged() { windowChanged(); }
   // The next save dialog is answered with `path` instead of being shown, once.
   void answerNextSaveDialog(const std::string& path);
   // The title, the frame-close question, recovery copies, recent files and drops.
@@ -89,6 +95,7 @@ class MainWindow : public QWidget {
   std::unique_ptr<DesignAssist> assist_;
   ChangeKeeper* keeper_ = nullptr;
   TrustView* trust_ = nullptr;
+  ProjectPanel* project_ = nullptr;
   KeyboardPaths* keyboard_ = nullptr;
   bool shownOnce_ = false;
 };

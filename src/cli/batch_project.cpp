@@ -14,7 +14,6 @@
 #include "files/text_file.h"
 #include "project/project_file.h"
 #include "project/project_summary.h"
-#include "sheet/numbers.h"
 #ifndef FUNDOLO_NO_PRINTING
 #include "cli/batch_book.h"
 #endif
@@ -40,22 +39,6 @@ std::vector<std::string> LineFiles(const project::Project& p, const fs::path& fi
   std::vector<std::string> files;
   for (const project::Line& l : p.lines) files.push_back(PathToUtf8(project::LineFile(file, l)));
   return files;
-}
-
-// What the cover prints of the house.
-std::vector<std::string> CoverLines(const project::Project& p, const fs::path& file) {
-  std::vector<std::string> lines;
-  if (!p.name.empty()) lines.push_back("物件名　" + p.name);
-  if (!p.address.empty()) lines.push_back("所在地　" + p.address);
-  if (!p.designer.empty()) lines.push_back("設計者　" + p.designer);
-  lines.push_back(std::string("階数　") + project::StoreysText(p.rules.storeys));
-  if (const auto qa = project::SurveyBearing(p, file))
-    lines.push_back("地耐力　" + FormatNumber(*qa) + " kN/㎡ (地盤調査 " + p.ground.survey + ")");
-  else if (p.ground.bearing)
-    lines.push_back("地耐力　" + FormatNumber(*p.ground.bearing) + " kN/㎡");
-  else if (!p.ground.survey.empty())
-    lines.push_back("地盤調査　" + p.ground.survey);
-  return lines;
 }
 
 int ListCommand(const project::Project& p, const fs::path& file, std::vector<std::string> args,
@@ -233,7 +216,7 @@ int RunProjectCommand(std::vector<std::string> args, std::ostream& out, std::ost
     // The project's title and order unless the command line says otherwise.
     if (!Has(rest, "--title")) files.insert(files.end(), {"--title", p.documentTitle()});
     if (p.document.sortByName && !Has(rest, "--sort")) files.insert(files.end(), {"--sort", "name"});
-    return RunBookCommand(files, out, err, CoverLines(p, file));
+    return RunBookCommand(files, out, err, project::CoverLines(p, project::SurveyBearing(p, file)));
 #endif
   } catch (const project::ProjectError& e) {
     err << "fundolo-cli: " << e.what() << "\n";

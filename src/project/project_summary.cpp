@@ -54,6 +54,21 @@ std::optional<double> SurveyBearing(const Project& p, const fs::path& projectFil
   return Hooks().surveyQa(SurveyFile(projectFile, p.ground));
 }
 
+std::vector<std::string> CoverLines(const Project& p, std::optional<double> surveyQa) {
+  std::vector<std::string> lines;
+  if (!p.name.empty()) lines.push_back("物件名　" + p.name);
+  if (!p.address.empty()) lines.push_back("所在地　" + p.address);
+  if (!p.designer.empty()) lines.push_back("設計者　" + p.designer);
+  lines.push_back(std::string("階数　") + StoreysText(p.rules.storeys));
+  if (surveyQa)
+    lines.push_back("地耐力　" + FormatNumber(*surveyQa) + " kN/㎡ (地盤調査 " + p.ground.survey + ")");
+  else if (p.ground.bearing)
+    lines.push_back("地耐力　" + FormatNumber(*p.ground.bearing) + " kN/㎡");
+  else if (!p.ground.survey.empty())
+    lines.push_back("地盤調査　" + p.ground.survey);
+  return lines;
+}
+
 std::optional<double> LineBearing(const Form& f) {
   const char* field = f.screen() == Screen::Strip ? strip_names::kBearingFe
                       : f.screen() == Screen::Mat ? mat_names::kQa

@@ -57,6 +57,10 @@ ProjectHooks& Hooks();
 // The survey's governing qa of the house, when it has a survey the hook reads.
 std::optional<double> SurveyBearing(const Project& p, const std::filesystem::path& projectFile);
 
+// What the document's cover prints of the house: its name, address, designer,
+// storeys and ground (the survey's qa when there is one, else the typed bearing).
+std::vector<std::string> CoverLines(const Project& p, std::optional<double> surveyQa);
+
 // The bearing capacity typed in a line's sheet (fe on the strip sheet, qa on the
 // mat sheet); none when it reads no number.
 std::optional<double> LineBearing(const Form& f);
