@@ -7,12 +7,14 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QTableWidget>
+#include <QSignalBlocker>
 #include <QThread>
 #include <QVBoxLayout>
 #include <memory>
 
 #include "app/book_dialog.h"
 #include "app/main_window.h"
+#include "app/project_settings_dialog.h"
 #include "cli/batch.h"
 #include "files/text_file.h"
 #include "form/changes.h"
@@ -63,7 +65,8 @@ ProjectPanel::ProjectPanel(MainWindow& window, MessageSink& messages)
   for (const char* t : kColumnTitle) titles << QString::fromUtf8(t);
   table_->setHorizontalHeaderLabels(titles);
   table_->verticalHeader()->hide();
-  table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  // The label is typed in place (F2); a double-click opens the line.
+  table_->setEditTriggers(QAbstractItemView::EditKeyPressed);
   table_->setSelectionBehavior(QAbstractItemView::SelectRows);
   table_->setSelectionMode(QAbstractItemView::SingleSelection);
   table_->horizontalHeader()->setStretchLastSection(true);
@@ -74,18 +77,38 @@ ProjectPanel::ProjectPanel(MainWindow& window, MessageSink& messages)
   table_->setColumnWidth(kRatio, 52);
   table_->setColumnWidth(kVerdict, 76);
   layout->addWidget(table_, 1);
+  auto* lineButtons = new QHBoxLayout;
   auto* buttons = new QHBoxLayout;
-  auto button = [&](const char* name, const char* text) {
+  auto button = [&](QHBoxLayout* row, const char* name, const char* text) {
     auto* b = new QPushButton(QString::fromUtf8(text), this);
     b->setObjectName(QLatin1String(name));
-    buttons->addWidget(b);
+    row->addWidget(b);
     return b;
   };
-  recalc_ = button("ProjectRecalcAll", "すべて計算し直す");
-  book_ = button("ProjectBook", "計算書の作成");
-  locate_ = button("ProjectLocate", "ファイルの場所を指定");
-  close_ = button("ProjectClose", "物件を閉じる");
+  up_ = button(lineButtons, "ProjectUp", "上へ");
+  down_ = button(lineButtons, "ProjectDown", "下へ");
+  remove_ = button(lineButtons, "ProjectRemove", "物件から外す");
+  locate_ = button(lineButtons, "ProjectLocate", "ファイルの場所を指定");
+  settings_ = button(buttons, "ProjectSettingsButton", "物件の設定…");
+  recalc_ = button(buttons, "ProjectRecalcAll", "すべて計算し直す");
+  book_ = button(buttons, "ProjectBook", "計算書の作成");
+  close_ = button(buttons, "ProjectClose", "物件を閉じる");
+  layout->addLayout(lineButtons);
   layout->addLayout(buttons);
+  connect(up_, &QPushButton::clicked, this, [this] { moveLine(table_->currentRow(), -1); });
+  connect(down_, &QPushButton::clicked, this, [this] { moveLine(table_->currentRow(), +1); });
+  connect(remove_, &QPushButton::clicked, this, [this] { removeLine(table_->currentRow()); });
+  connect(settings_, &QPushButton::clicked, this, &ProjectPanel::editSettings);
+  connect(table_, &QTableWidget::itemChanged, this, [this](QTableWidgetItem* item) {
+    const int row = item->row();
+    if (item->column() != kLabel || row < 0 || row >= static_cast<int>(project_.lines.size()))
+      return;
+    std::string& label = project_.lines[static_cast<std::size_t>(row)].label;
+    const std::string typed = item->text().trimmed().toStdString();
+    if (typed.empty() || typed == label) return;
+    label = typed;
+    save();
+  });
   connect(recalc_, &QPushButton::clicked, this, &ProjectPanel::recalculateAll);
   connect(book_, &QPushButton::clicked, this, &ProjectPanel::makeBook);
   connect(locate_, &QPushButton::clicked, this, [this] { locateLine(table_->currentRow()); });
@@ -234,6 +257,7 @@ void ProjectPanel::fileUsed(const std::string& path) {
 void ProjectPanel::show(std::vector<project::LineSummary> lines) {
   lines_ = std::move(lines);
   const int current = table_->currentRow();
+  const QSignalBlocker quiet(table_);  // filling the table types no label
   table_->setRowCount(static_cast<int>(lines_.size()));
   for (int row = 0; row < table_->rowCount(); ++row) {
     const project::LineSummary& s = lines_[static_cast<std::size_t>(row)];
@@ -249,6 +273,7 @@ void ProjectPanel::show(std::vector<project::LineSummary> lines) {
                                          read ? Marks(s) : s.problem};
     for (int c = 0; c < kColumns; ++c) {
       auto* item = new QTableWidgetItem(Text(cells[c]));
+      if (c != kLabel) item->setFlags(item->flags() & ~Qt::ItemIsEditable);
       item->setToolTip(read ? Text(PathToUtf8(s.file)) : Text(s.problem));
       if (c == kVerdict) item->setForeground(s.passes() ? QColor(Qt::blue) : QColor(Qt::red));
       if (c == kMarks && !cells[c].empty()) item->setForeground(QColor(Qt::red));
@@ -277,7 +302,13 @@ void ProjectPanel::updateButtons() {
   const int row = table_->currentRow();
   const bool missing = row >= 0 && row < static_cast<int>(lines_.size()) &&
                        lines_[static_cast<std::size_t>(row)].state == project::LineState::Missing;
+  const int count = static_cast<int>(project_.lines.size());
+  const bool line = row >= 0 && row < count;
   locate_->setEnabled(missing);
+  up_->setEnabled(line && row > 0);
+  down_->setEnabled(line && row + 1 < count);
+  remove_->setEnabled(line);
+  settings_->setEnabled(hasProject());
   recalc_->setEnabled(!project_.lines.empty());
   book_->setEnabled(!project_.lines.empty());
 }
@@ -387,6 +418,57 @@ void ProjectPanel::makeBook() {
   dialog.coverLines = project::CoverLines(project_, project::SurveyBearing(project_, file()));
   if (bookDialogShown) bookDialogShown(dialog);
   dialog.exec();
+}
+
+void ProjectPanel::editSettings() {
+  if (!hasProject()) return;
+  ProjectSettingsDialog dialog(project_, messages_, &window_);
+  if (settingsDialogShown) settingsDialogShown(dialog);
+  if (dialog.exec() != QDialog::Accepted) return;
+  const std::optional<project::Project> p = dialog.result();
+  if (!p) return;
+  const project::Project before = project_;
+  project_ = *p;
+  if (!save()) {
+    project_ = before;
+    return;
+  }
+  updateHeader();
+  refresh();  // the storeys and the ground reach the lines' marks
+}
+
+void ProjectPanel::moveLine(int row, int by) {
+  const int to = row + by;
+  const int count = static_cast<int>(project_.lines.size());
+  if (row < 0 || row >= count || to < 0 || to >= count) return;
+  const std::vector<project::Line> linesBefore = project_.lines;
+  std::swap(project_.lines[static_cast<std::size_t>(row)], project_.lines[static_cast<std::size_t>(to)]);
+  if (!save()) {
+    project_.lines = linesBefore;
+    return;
+  }
+  if (static_cast<int>(lines_.size()) == count) {
+    std::swap(lines_[static_cast<std::size_t>(row)], lines_[static_cast<std::size_t>(to)]);
+    show(std::move(lines_));
+  }
+  table_->setCurrentCell(to, kLabel);
+}
+
+void ProjectPanel::removeLine(int row) {
+  if (row < 0 || row >= static_cast<int>(project_.lines.size())) return;
+  const project::Line& line = project_.lines[static_cast<std::size_t>(row)];
+  const std::string q = "「" + line.label + "」(" + line.path +
+                        ") を物件から外しますか？ ファイルはそのまま残ります。";
+  if (!messages_.confirm(Message{q, MessageIcon::Question, "物件から外す"})) return;
+  const std::vector<project::Line> linesBefore = project_.lines;
+  project_.lines.erase(project_.lines.begin() + row);
+  if (!save()) {
+    project_.lines = linesBefore;
+    return;
+  }
+  if (row < static_cast<int>(lines_.size())) lines_.erase(lines_.begin() + row);
+  show(std::move(lines_));
+  refresh();
 }
 
 void ProjectPanel::showEvent(QShowEvent* e) {

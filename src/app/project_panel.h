@@ -24,6 +24,7 @@ class QThread;
 namespace fundolo::gui {
 
 class BookDialog;
+class ProjectSettingsDialog;
 class MainWindow;
 
 class ProjectPanel : public QWidget {
@@ -69,11 +70,21 @@ class ProjectPanel : public QWidget {
   void recalculateAll();
   // "計算書の作成".
   void makeBook();
+  // "物件の設定…": the house, its rules and ground, the document's options.
+  void editSettings();
+  // "上へ" / "下へ" (by -1 / +1) and "外す": the order of the lines, and a line
+  // out of the project (its file stays).
+  void moveLine(int row, int by);
+  void removeLine(int row);
 
   QTableWidget* table() const { return table_; }
   QPushButton* recalcButton() const { return recalc_; }
   QPushButton* bookButton() const { return book_; }
   QPushButton* locateButton() const { return locate_; }
+  QPushButton* settingsButton() const { return settings_; }
+  QPushButton* upButton() const { return up_; }
+  QPushButton* downButton() const { return down_; }
+  QPushButton* removeButton() const { return remove_; }
   QLabel* header() const { return header_; }
 
   // The file dialogs; tests answer them instead of a user (empty: cancelled).
@@ -82,6 +93,7 @@ class ProjectPanel : public QWidget {
   std::function<QString(const QString& missing)> askLineFile;
   // Told the document's dialog before it runs.
   std::function<void(BookDialog&)> bookDialogShown;
+  std::function<void(ProjectSettingsDialog&)> settingsDialogShown;
   // Told of the project file when a project is opened (the recent files).
   std::function<void(const QString&)> projectUsed;
 
@@ -103,7 +115,7 @@ class ProjectPanel : public QWidget {
   std::vector<project::LineSummary> lines_;
   QLabel* header_;
   QTableWidget* table_;
-  QPushButton *recalc_, *book_, *locate_, *close_;
+  QPushButton *recalc_, *book_, *locate_, *close_, *settings_, *up_, *down_, *remove_;
   int generation_ = 0;
   int pending_ = 0;
   std::vector<QPointer<QThread>> threads_;

@@ -6,6 +6,8 @@
 // clang-format off
 #include "window_fixture.h"
 // clang-format on
+#include <QComboBox>
+#include <QDialogButtonBox>
 #include <QHeaderView>
 #include <QLabel>
 #include <QMenu>
@@ -18,6 +20,7 @@
 #include "app/book_dialog.h"
 #include "app/change_keeper.h"
 #include "app/project_panel.h"
+#include "app/project_settings_dialog.h"
 #include "asking_save.h"
 #include "cli/batch.h"
 #include "files/temp_dir.h"
@@ -223,6 +226,84 @@ TEST_F(ProjectPanelTest, TheDocumentComesFromTheProjectInItsOrder) {
   };
   click(panel().bookButton());
   EXPECT_TRUE(shown);
+}
+
+TEST_F(ProjectPanelTest, SettingsOrderLabelsAndRemovalAreKeptInTheProjectFile) {
+  const fs::path file = writeProject();
+  window->openFile(file.string());
+  waitForRows(3);
+
+  // 物件の設定: typed into the dialog's fields and confirmed with OK; a bearing
+  // that is no number is refused first and the dialog stays.
+  int shown = 0;
+  std::vector<Message> refusal;
+  panel().settingsDialogShown = [&](ProjectSettingsDialog& d) {
+    ++shown;
+    QTimer::singleShot(0, &d, [&] {
+      // Japanese arrives as an input method's commit.
+      QInputMethodEvent commit;
+      commit.setCommitString(QStringLiteral("世田谷区"));
+      QApplication::sendEvent(d.address, &commit);
+      d.storeys->setCurrentIndex(0);
+      QTest::keyClicks(d.bearing, QStringLiteral("abc"));
+      QPushButton* ok = d.findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok);
+      QTest::mouseClick(ok, Qt::LeftButton);
+      refusal = boxes.boxes;
+      EXPECT_TRUE(d.isVisible());
+      d.bearing->clear();
+      QTest::keyClicks(d.bearing, QStringLiteral("50"));
+      QTest::mouseClick(ok, Qt::LeftButton);
+    });
+  };
+  click(panel().settingsButton());
+  ASSERT_EQ(shown, 1);
+  ASSERT_EQ(refusal.size(), 1u);
+  EXPECT_NE(refusal[0].text.find("地耐力"), std::string::npos);
+  project::Project p = project::ReadProject(file);
+  EXPECT_EQ(p.address, "世田谷区");
+  EXPECT_EQ(p.rules.storeys, project::Storeys::One);
+  EXPECT_EQ(p.ground.bearing, 50);
+  EXPECT_EQ(p.lines.size(), 3u) << "the lines stay";
+  EXPECT_TRUE(panel().header()->text().contains(QStringLiteral("平屋")));
+  EXPECT_TRUE(panel().header()->text().contains(QStringLiteral("地耐力 50 kN/㎡")));
+
+  waitForRows(3);
+  // 上へ on the last line.
+  table()->setCurrentCell(2, ProjectPanel::kLabel);
+  click(panel().upButton());
+  EXPECT_EQ(project::ReadProject(file).lines[1].label, "Y1通り");
+  EXPECT_EQ(cell(1, ProjectPanel::kLabel), QStringLiteral("Y1通り"));
+  EXPECT_EQ(table()->currentRow(), 1);
+
+  // A label typed in place: the table's editor (F2) opens on it, and what it
+  // commits is kept.
+  QTest::keyClick(table(), Qt::Key_F2);
+  ASSERT_NE(qobject_cast<QLineEdit*>(table()->indexWidget(table()->currentIndex())), nullptr);
+  table()->item(1, ProjectPanel::kLabel)->setText(QStringLiteral("Y1"));
+  EXPECT_EQ(project::ReadProject(file).lines[1].label, "Y1");
+
+  // 物件から外す asks first; the file stays.
+  boxes.answer = false;
+  click(panel().removeButton());
+  EXPECT_EQ(project::ReadProject(file).lines.size(), 3u);
+  boxes.answer = true;
+  click(panel().removeButton());
+  p = project::ReadProject(file);
+  ASSERT_EQ(p.lines.size(), 2u);
+  EXPECT_EQ(p.lines[1].label, "浴室");
+  EXPECT_TRUE(fs::exists(dir.path() / "Y1.nuk"));
+  waitForRows(2);
+}
+
+TEST_F(ProjectPanelTest, ALineSavedInTheWindowIsReadAgain) {
+  window->openFile(writeProject().string());
+  waitForRows(3);
+  EXPECT_EQ(cell(2, ProjectPanel::kMarks), QStringLiteral("再計算が必要"));
+  window->openFile((dir.path() / "Y1.nuk").string());
+  window->action("RecalcAllAction")->trigger();
+  window->action("SaveAction")->trigger();
+  waitForRows(3);
+  EXPECT_EQ(cell(2, ProjectPanel::kMarks), QString());
 }
 
 TEST_F(ProjectPanelTest, TheProjectIsInTheRecentFilesAndABrokenOneIsSaid) {
