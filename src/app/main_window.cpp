@@ -358,7 +358,9 @@ void MainWindow::windowChanged() {
   const QSize client(std::max(1, f.width() - kFrameWidth), std::max(1, f.height() - kFrameHeight));
   // The project panel, while a project is open, stands to the right of the sheet.
   const int side = project_ && !project_->isHidden() ? ProjectPanel::kWidth : 0;
-  const QSize whole(client.width() + side, client.height() + kStatusHeight);
+  // It keeps a few lines in sight even beside the small start screen.
+  const int height = client.height() + kStatusHeight;
+  const QSize whole(client.width() + side, side ? std::max(height, ProjectPanel::kMinHeight) : height);
   if (size() != whole || minimumSize() != whole || maximumSize() != whole) setFixedSize(whole);
   view_->clientResized(client);
   status_->setGeometry(0, client.height(), client.width(), kStatusHeight);

@@ -31,6 +31,7 @@ class ProjectPanel : public QWidget {
   Q_OBJECT
  public:
   static constexpr int kWidth = 560;
+  static constexpr int kMinHeight = 340;
   // The table's columns.
   enum Column { kOrder, kLabel, kSheet, kGoverning, kRatio, kVerdict, kMarks, kColumns };
 

@@ -99,7 +99,8 @@ TEST_F(ProjectPanelTest, NewProjectFromTheMenuTakesTheSheetShownAndStandsBesideI
   window->action("ProjectNewAction")->trigger();
   ASSERT_TRUE(panel().hasProject());
   EXPECT_FALSE(panel().isHidden());
-  EXPECT_EQ(window->size(), before + QSize(ProjectPanel::kWidth, 0));
+  EXPECT_EQ(window->width(), before.width() + ProjectPanel::kWidth);
+  EXPECT_EQ(window->height(), std::max(before.height(), ProjectPanel::kMinHeight));
   EXPECT_EQ(panel().project().name, "新しい家");
   EXPECT_FALSE(panel().recalcButton()->isEnabled()) << "nothing to recalculate yet";
 
