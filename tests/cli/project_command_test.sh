@@ -6,6 +6,7 @@
 set -eu
 cli="$1"
 data="$2"
+example="${3:-}"
 export LC_ALL=C.UTF-8 SOURCE_DATE_EPOCH=1775379907
 dir=$(mktemp -d)
 trap 'rm -rf "$dir"' EXIT
@@ -86,4 +87,14 @@ printf '{"format":"fundolo-project","version":1}' > empty.fundolo
 [ "$(status "$cli" project)" = 2 ] || fail "no subcommand"
 [ "$(status "$cli" project --help)" = 0 ] && head -n 1 out | grep -q "^使い方: fundolo-cli project" ||
   fail "project --help"
+# The guide's worked project: every line passes, and its script makes its data
+# files again byte for byte.
+if [ -n "$example" ]; then
+  [ "$(status "$cli" project list "$example/山田邸.fundolo")" = 0 ] || fail "the example: $(cat out)"
+  [ "$(grep -c "	OK	" out)" = 5 ] || fail "the example's lines"
+  mkdir ex && cd ex
+  "$cli" script "$example/house-script.txt" > /dev/null || fail "the example's script"
+  for f in X1.nuk X2.nuk Y1.nuk Y2.nuk 浴室.bek; do cmp -s "$f" "$example/$f" || fail "example $f"; done
+  cd ..
+fi
 echo ok
