@@ -138,8 +138,11 @@ ProjectPanel::ProjectPanel(MainWindow& window, MessageSink& messages)
 
 ProjectPanel::~ProjectPanel() {
   // A refresh still reading finishes before what it reports to goes.
-  for (const QPointer<QThread>& t : threads_)
-    if (t) t->wait();
+  for (const QPointer<QThread>& t : threads_) {
+    if (!t) continue;
+    t->wait();
+    delete t.data();
+  }
 }
 
 void ProjectPanel::runAction(const std::string& name) {

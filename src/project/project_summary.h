@@ -43,7 +43,8 @@ struct LineSummary {
 
 // Where the rules and the ground survey join the project: one named hook each,
 // unset until their modules connect them, so that a summary then carries their
-// marks with no other change.
+// marks with no other change. They are called on the summary's worker threads,
+// each with a window of its own: they must not share state unguarded.
 struct ProjectHooks {
   // The marks of the notice's rules for a line's window after its steps, with the
   // house's storeys and settings ("仕様規定 不適合"); unset: none.
