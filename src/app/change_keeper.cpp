@@ -85,6 +85,10 @@ void ChangeKeeper::keepRecoveryCopies(const QString& folder) {
 
 void ChangeKeeper::offerRecovery() {
   form_.offerRecovery();
+  // The project that was open comes back with its sheets.
+  if (const std::string project = std::exchange(form_.changes->restoredProject, {});
+      !project.empty() && QFileInfo(QString::fromStdString(project)).isFile())
+    window_.openFile(project);
   updateTitle();
 }
 

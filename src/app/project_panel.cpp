@@ -177,6 +177,7 @@ bool ProjectPanel::open(const QString& path) {
   QWidget::show();
   window_.sidePanelChanged();
   if (projectUsed) projectUsed(path_);
+  window_.form().projectOpened(path_.toStdString());
   refresh();
   return true;
 }
@@ -231,6 +232,7 @@ void ProjectPanel::closeProject() {
   lines_.clear();
   table_->setRowCount(0);
   hide();
+  window_.form().projectOpened({});
   window_.sidePanelChanged();
 }
 

@@ -25,6 +25,7 @@
 #include "cli/batch.h"
 #include "files/temp_dir.h"
 #include "form/changes.h"
+#include "form/recovery.h"
 
 namespace fundolo::gui::test {
 namespace {
@@ -306,6 +307,32 @@ TEST_F(ProjectPanelTest, ALineSavedInTheWindowIsReadAgain) {
   waitForRows(3);
   EXPECT_EQ(cell(2, ProjectPanel::kMarks), QString());
 }
+
+// The recovery store keeps nothing on Windows yet.
+#ifndef _WIN32
+TEST_F(ProjectPanelTest, ARestoreAfterACrashOpensTheProjectAgain) {
+  const QString state = Q(dir.path() / "state");
+  const fs::path file = writeProject();
+  window->keeper().keepRecoveryCopies(state);
+  window->openFile(file.string());
+  window->openFile((dir.path() / "X1.nuk").string());
+  auto* title = qobject_cast<QLineEdit*>(window->controlWidget("Edit34"));
+  ASSERT_NE(title, nullptr);
+  QTest::keyClicks(title, QStringLiteral("x"));
+  QTRY_VERIFY_WITH_TIMEOUT(window->form().changes->recovery->has(DataKind::Strip), 5000);
+  QTRY_VERIFY_WITH_TIMEOUT(!panel().refreshing(), 5000);
+  window.reset();  // gone without a normal end, as in a crash
+
+  window = std::make_unique<MainWindow>(&boxes);
+  window->keeper().keepRecoveryCopies(state);
+  boxes.answer = true;  // 復元しますか？ → はい
+  window->keeper().offerRecovery();
+  EXPECT_TRUE(window->form().modified(DataKind::Strip));
+  ASSERT_TRUE(panel().hasProject());
+  EXPECT_EQ(panel().path(), Q(file));
+  waitForRows(3);
+}
+#endif
 
 TEST_F(ProjectPanelTest, TheProjectIsInTheRecentFilesAndABrokenOneIsSaid) {
   const fs::path file = writeProject();
