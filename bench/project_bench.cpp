@@ -29,7 +29,8 @@ void BM_Refresh50Lines(benchmark::State& state) {
     AddLine(p, file, line);
   }
   for (auto _ : state) {
-    const std::vector<LineSummary> s = SummarizeProject(p, file, static_cast<unsigned>(state.range(0)));
+    const std::vector<LineSummary> s =
+        SummarizeProject(p, file, static_cast<unsigned>(state.range(0)));
     benchmark::DoNotOptimize(s.data());
   }
   fs::remove_all(dir);

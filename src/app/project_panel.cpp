@@ -6,8 +6,8 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
-#include <QTableWidget>
 #include <QSignalBlocker>
+#include <QTableWidget>
 #include <QThread>
 #include <QVBoxLayout>
 #include <memory>
@@ -158,7 +158,8 @@ void ProjectPanel::runAction(const std::string& name) {
 fs::path ProjectPanel::file() const { return PathFromUtf8(path_.toStdString()); }
 
 QString ProjectPanel::lineFile(int row) const {
-  return Text(PathToUtf8(project::LineFile(file(), project_.lines.at(static_cast<std::size_t>(row)))));
+  return Text(
+      PathToUtf8(project::LineFile(file(), project_.lines.at(static_cast<std::size_t>(row)))));
 }
 
 bool ProjectPanel::open(const QString& path) {
@@ -178,6 +179,7 @@ bool ProjectPanel::open(const QString& path) {
   window_.sidePanelChanged();
   if (projectUsed) projectUsed(path_);
   window_.form().projectOpened(path_.toStdString());
+  emit houseChanged();
   refresh();
   return true;
 }
@@ -202,8 +204,9 @@ bool ProjectPanel::save() {
 
 void ProjectPanel::addShownSheet() {
   if (!hasProject()) {
-    messages_.show(Message{"物件が開かれていません。先に「物件を開く」か「物件を新規作成」をしてください",
-                           MessageIcon::Information, ""});
+    messages_.show(
+        Message{"物件が開かれていません。先に「物件を開く」か「物件を新規作成」をしてください",
+                MessageIcon::Information, ""});
     return;
   }
   Form& f = window_.form();
@@ -234,6 +237,7 @@ void ProjectPanel::closeProject() {
   hide();
   window_.form().projectOpened({});
   window_.sidePanelChanged();
+  emit houseChanged();
 }
 
 void ProjectPanel::refresh() {
@@ -241,9 +245,8 @@ void ProjectPanel::refresh() {
   const int generation = ++generation_;
   auto result = std::make_shared<std::vector<project::LineSummary>>();
   // The thread reads copies: the window may change the project meanwhile.
-  QThread* thread = QThread::create([result, p = project_, f = file()] {
-    *result = project::SummarizeProject(p, f);
-  });
+  QThread* thread = QThread::create(
+      [result, p = project_, f = file()] { *result = project::SummarizeProject(p, f); });
   ++pending_;
   connect(thread, &QThread::finished, this, [this, thread, result, generation] {
     --pending_;
@@ -269,13 +272,9 @@ void ProjectPanel::show(std::vector<project::LineSummary> lines) {
     const project::Line& line = project_.lines[static_cast<std::size_t>(row)];
     const bool read = s.state == project::LineState::Read;
     const CheckResult* g = s.governing();
-    const std::string cells[kColumns] = {std::to_string(row + 1),
-                                         line.label,
-                                         read ? SheetName(s.sheet) : "-",
-                                         g ? g->name : "-",
-                                         g ? FormatRatio(*g) : "-",
-                                         s.verdict(),
-                                         read ? Marks(s) : s.problem};
+    const std::string cells[kColumns] = {
+        std::to_string(row + 1),   line.label,  read ? SheetName(s.sheet) : "-", g ? g->name : "-",
+        g ? FormatRatio(*g) : "-", s.verdict(), read ? Marks(s) : s.problem};
     for (int c = 0; c < kColumns; ++c) {
       auto* item = new QTableWidgetItem(Text(cells[c]));
       if (c != kLabel) item->setFlags(item->flags() & ~Qt::ItemIsEditable);
@@ -322,8 +321,8 @@ void ProjectPanel::openLine(int row) {
   if (row < 0 || row >= static_cast<int>(project_.lines.size())) return;
   const QString path = lineFile(row);
   if (!QFileInfo(path).isFile()) {
-    const std::string q = "ファイル \"" + path.toStdString() +
-                          "\" が見つかりません。ファイルの場所を指定しますか？";
+    const std::string q =
+        "ファイル \"" + path.toStdString() + "\" が見つかりません。ファイルの場所を指定しますか？";
     if (messages_.confirm(Message{q, MessageIcon::Question, ""})) locateLine(row);
     return;
   }
@@ -362,8 +361,9 @@ void ProjectPanel::recalculateAll() {
     if (!f.askToSave(k)) return;
     if (k == f.shownKind()) shownLine = k;
   }
-  const std::string question = "物件の " + std::to_string(project_.lines.size()) +
-                               " 件の通りを ① ② ③ で計算し直して、上書き保存します。よろしいですか？";
+  const std::string question =
+      "物件の " + std::to_string(project_.lines.size()) +
+      " 件の通りを ① ② ③ で計算し直して、上書き保存します。よろしいですか？";
   if (!messages_.confirm(Message{question, MessageIcon::Question, "すべて計算し直す"})) return;
 
   const std::vector<project::LineSummary> before = project::SummarizeProject(project_, file());
@@ -387,8 +387,10 @@ void ProjectPanel::recalculateAll() {
   std::size_t changed = 0;
   std::string lines;
   for (std::size_t i = 0; i < after.size(); ++i) {
-    const std::string was = Brief(before[i]) + (Marks(before[i]).empty() ? "" : " " + Marks(before[i]));
-    const std::string now = Brief(after[i]) + (Marks(after[i]).empty() ? "" : " " + Marks(after[i]));
+    const std::string was =
+        Brief(before[i]) + (Marks(before[i]).empty() ? "" : " " + Marks(before[i]));
+    const std::string now =
+        Brief(after[i]) + (Marks(after[i]).empty() ? "" : " " + Marks(after[i]));
     if (was == now) continue;
     ++changed;
     lines += "\n" + project_.lines[i].label + ": " + was + " → " + now;
@@ -439,6 +441,7 @@ void ProjectPanel::editSettings() {
     return;
   }
   updateHeader();
+  emit houseChanged();
   refresh();  // the storeys and the ground reach the lines' marks
 }
 
@@ -447,7 +450,8 @@ void ProjectPanel::moveLine(int row, int by) {
   const int count = static_cast<int>(project_.lines.size());
   if (row < 0 || row >= count || to < 0 || to >= count) return;
   const std::vector<project::Line> linesBefore = project_.lines;
-  std::swap(project_.lines[static_cast<std::size_t>(row)], project_.lines[static_cast<std::size_t>(to)]);
+  std::swap(project_.lines[static_cast<std::size_t>(row)],
+            project_.lines[static_cast<std::size_t>(to)]);
   if (!save()) {
     project_.lines = linesBefore;
     return;

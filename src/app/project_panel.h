@@ -78,6 +78,13 @@ class ProjectPanel : public QWidget {
   void moveLine(int row, int by);
   void removeLine(int row);
 
+  // The house's rule settings while a project is open (its storeys and frost
+  // depth), none otherwise: where the window's rules take the storeys from.
+  std::optional<project::RuleSettings> houseRules() const {
+    if (!hasProject()) return std::nullopt;
+    return project_.rules;
+  }
+
   QTableWidget* table() const { return table_; }
   QPushButton* recalcButton() const { return recalc_; }
   QPushButton* bookButton() const { return book_; }
@@ -97,6 +104,11 @@ class ProjectPanel : public QWidget {
   std::function<void(ProjectSettingsDialog&)> settingsDialogShown;
   // Told of the project file when a project is opened (the recent files).
   std::function<void(const QString&)> projectUsed;
+
+ signals:
+  // A project was opened or closed, or its settings changed: houseRules() may
+  // say something else now.
+  void houseChanged();
 
  protected:
   void showEvent(QShowEvent* e) override;

@@ -13,9 +13,7 @@ namespace fundolo::gui {
 namespace {
 
 QString Text(const std::string& s) { return QString::fromStdString(s); }
-QString Number(const std::optional<double>& v) {
-  return v ? Text(FormatNumber(*v)) : QString();
-}
+QString Number(const std::optional<double>& v) { return v ? Text(FormatNumber(*v)) : QString(); }
 
 // An empty field is no value; otherwise a number of zero or more.
 bool ReadNumber(const QLineEdit* e, std::optional<double>& out) {

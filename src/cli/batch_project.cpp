@@ -215,7 +215,8 @@ int RunProjectCommand(std::vector<std::string> args, std::ostream& out, std::ost
 #else
     // The project's title and order unless the command line says otherwise.
     if (!Has(rest, "--title")) files.insert(files.end(), {"--title", p.documentTitle()});
-    if (p.document.sortByName && !Has(rest, "--sort")) files.insert(files.end(), {"--sort", "name"});
+    if (p.document.sortByName && !Has(rest, "--sort"))
+      files.insert(files.end(), {"--sort", "name"});
     return RunBookCommand(files, out, err, project::CoverLines(p, project::SurveyBearing(p, file)));
 #endif
   } catch (const project::ProjectError& e) {

@@ -32,7 +32,8 @@ std::optional<double> Number(const json& object, const char* key, const char* wh
   const json* v = Member(object, key, json::value_t::number_float, where);
   if (!v) return std::nullopt;
   const double d = v->get<double>();
-  if (!std::isfinite(d) || d < 0) Fail(std::string(where) + "の \"" + key + "\" が正しくありません");
+  if (!std::isfinite(d) || d < 0)
+    Fail(std::string(where) + "の \"" + key + "\" が正しくありません");
   return d;
 }
 
@@ -62,12 +63,14 @@ std::string ToJson(const Project& p) {
       {"version", kFormatVersion},
       {"house", {{"name", p.name}, {"address", p.address}, {"designer", p.designer}}},
       {"rules",
-       {{"storeys", static_cast<int>(p.rules.storeys)}, {"frostDepth", Optional(p.rules.frostDepth)}}},
+       {{"storeys", static_cast<int>(p.rules.storeys)},
+        {"frostDepth", Optional(p.rules.frostDepth)}}},
       {"ground",
        {{"bearing", Optional(p.ground.bearing)},
         {"survey", p.ground.survey.empty() ? json(nullptr) : json(p.ground.survey)}}},
       {"lines", lines},
-      {"document", {{"title", p.document.title}, {"sort", p.document.sortByName ? "name" : "project"}}},
+      {"document",
+       {{"title", p.document.title}, {"sort", p.document.sortByName ? "name" : "project"}}},
   };
   return j.dump(2) + "\n";
 }

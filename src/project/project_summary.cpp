@@ -37,8 +37,8 @@ std::string LineSummary::verdict() const {
       break;
   }
   if (passes()) return "OK";
-  const bool notComputed = std::any_of(checks.begin(), checks.end(),
-                                       [](const CheckResult& c) { return !c.computed; });
+  const bool notComputed =
+      std::any_of(checks.begin(), checks.end(), [](const CheckResult& c) { return !c.computed; });
   const bool fails = std::any_of(checks.begin(), checks.end(),
                                  [](const CheckResult& c) { return c.computed && !c.ok(); });
   return fails || !notComputed ? "NG" : kNotComputed;
@@ -61,7 +61,8 @@ std::vector<std::string> CoverLines(const Project& p, std::optional<double> surv
   if (!p.designer.empty()) lines.push_back("設計者　" + p.designer);
   lines.push_back(std::string("階数　") + StoreysText(p.rules.storeys));
   if (surveyQa)
-    lines.push_back("地耐力　" + FormatNumber(*surveyQa) + " kN/㎡ (地盤調査 " + p.ground.survey + ")");
+    lines.push_back("地耐力　" + FormatNumber(*surveyQa) + " kN/㎡ (地盤調査 " + p.ground.survey +
+                    ")");
   else if (p.ground.bearing)
     lines.push_back("地耐力　" + FormatNumber(*p.ground.bearing) + " kN/㎡");
   else if (!p.ground.survey.empty())

@@ -22,7 +22,7 @@ struct LineSummary {
   LineState state = LineState::Read;
   std::string problem;  // why the line could not be read, for the user
   Screen sheet = Screen::Start;
-  std::string title;  // the sheet's title
+  std::string title;                // the sheet's title
   std::vector<CheckResult> checks;  // as `check` gives them: the steps pressed again
   int failedStep = 0;               // a step that stopped with a message
   std::string failedMessage;

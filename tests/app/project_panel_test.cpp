@@ -6,6 +6,8 @@
 // clang-format off
 #include "window_fixture.h"
 // clang-format on
+#include "app/project_panel.h"
+
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QHeaderView>
@@ -19,7 +21,6 @@
 
 #include "app/book_dialog.h"
 #include "app/change_keeper.h"
-#include "app/project_panel.h"
 #include "app/project_settings_dialog.h"
 #include "asking_save.h"
 #include "cli/batch.h"
@@ -39,9 +40,9 @@ class ProjectPanelTest : public ::testing::Test {
   void SetUp() override {
     const fs::path data = fs::path(FUNDOLO_TESTDATA) / "batch";
     // X1 and the bath's mat are current; Y1 is as the fixture holds it, stale.
-    ASSERT_TRUE(batch::RecalcFile((data / "strip-ok.nuk").string(), (dir.path() / "X1.nuk").string(),
-                                  false)
-                    .written);
+    ASSERT_TRUE(
+        batch::RecalcFile((data / "strip-ok.nuk").string(), (dir.path() / "X1.nuk").string(), false)
+            .written);
     fs::create_directories(dir.path() / "べた");
     ASSERT_TRUE(batch::RecalcFile((data / "mat-ok.bek").string(),
                                   (dir.path() / "べた" / "浴室.bek").string(), false)
@@ -97,7 +98,13 @@ TEST_F(ProjectPanelTest, NewProjectFromTheMenuTakesTheSheetShownAndStandsBesideI
   EXPECT_NE(boxes.boxes[0].text.find("物件を新規作成"), std::string::npos);
 
   panel().askProjectToCreate = [&] { return Q(dir.path() / "新しい家.fundolo"); };
+  int houseChanged = 0;
+  QObject::connect(&panel(), &ProjectPanel::houseChanged, [&] { ++houseChanged; });
+  EXPECT_FALSE(panel().houseRules());
   window->action("ProjectNewAction")->trigger();
+  EXPECT_EQ(houseChanged, 1);
+  ASSERT_TRUE(panel().houseRules());
+  EXPECT_EQ(panel().houseRules()->storeys, project::Storeys::Two);
   ASSERT_TRUE(panel().hasProject());
   EXPECT_FALSE(panel().isHidden());
   EXPECT_EQ(window->width(), before.width() + ProjectPanel::kWidth);

@@ -1,5 +1,7 @@
 // The project file: what it keeps, what it refuses, where its lines are, and the
 // summary of its lines against `fundolo-cli check` over the same files.
+#include "project/project_file.h"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -7,7 +9,6 @@
 
 #include "cli/batch.h"
 #include "files/text_file.h"
-#include "project/project_file.h"
 #include "project/project_summary.h"
 
 namespace fundolo::project {
@@ -21,7 +22,8 @@ class ProjectFolder : public ::testing::Test {
  protected:
   void SetUp() override {
     dir_ = fs::temp_directory_path() /
-           ("fundolo-project-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+           ("fundolo-project-" +
+            std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
     fs::remove_all(dir_);
     fs::create_directories(dir_);
   }
@@ -102,8 +104,10 @@ TEST(ProjectJson, RefusesWhatItCannotReadWithAMessage) {
       {R"({"format":"fundolo-project"})", "版 (\"version\") がありません"},
       {R"({"format":"fundolo-project","version":"1"})", "\"version\" の形が違います"},
       {R"({"format":"fundolo-project","version":2})", "新しい版 (2)"},
-      {R"({"format":"fundolo-project","version":1,"rules":{"storeys":3}})", "1 (平屋) か 2 (2階建て)"},
-      {R"({"format":"fundolo-project","version":1,"ground":{"bearing":-5}})", "\"bearing\" が正しくありません"},
+      {R"({"format":"fundolo-project","version":1,"rules":{"storeys":3}})",
+       "1 (平屋) か 2 (2階建て)"},
+      {R"({"format":"fundolo-project","version":1,"ground":{"bearing":-5}})",
+       "\"bearing\" が正しくありません"},
       {R"({"format":"fundolo-project","version":1,"house":{"name":7}})", "\"name\" の形が違います"},
       {R"({"format":"fundolo-project","version":1,"lines":{}})", "\"lines\" の形が違います"},
       {R"({"format":"fundolo-project","version":1,"lines":[{"label":"X1"}]})",
