@@ -73,7 +73,8 @@ const MenuItem kFileMenu[] = {
     {"N7", nullptr, nullptr, nullptr, kNoKey},
     {"ProjectOpen1", "ProjectOpenAction", "物件を開く…", "物件を開く", kNoKey},
     {"ProjectNew1", "ProjectNewAction", "物件を新規作成…", "物件を新規作成", kNoKey},
-    {"ProjectAdd1", "ProjectAddAction", "物件に追加", "表示中のシートのファイルを物件に追加", kNoKey},
+    {"ProjectAdd1", "ProjectAddAction", "物件に追加", "表示中のシートのファイルを物件に追加",
+     kNoKey},
     {"N6", nullptr, nullptr, nullptr, kNoKey},
     {"Exit1", "ExAction", "終了(&X)", "", kNoKey},
 };
@@ -268,7 +269,8 @@ void MainWindow::setMessageSink(MessageSink* messages) {
 }
 
 void MainWindow::openFile(const std::string& path) {
-  if (QString::fromStdString(path).endsWith(QLatin1String(project::kExtension), Qt::CaseInsensitive)) {
+  if (QString::fromStdString(path).endsWith(QLatin1String(project::kExtension),
+                                            Qt::CaseInsensitive)) {
     project_->open(QString::fromStdString(path));
     return;
   }
@@ -360,7 +362,8 @@ void MainWindow::windowChanged() {
   const int side = project_ && !project_->isHidden() ? ProjectPanel::kWidth : 0;
   // It keeps a few lines in sight even beside the small start screen.
   const int height = client.height() + kStatusHeight;
-  const QSize whole(client.width() + side, side ? std::max(height, ProjectPanel::kMinHeight) : height);
+  const QSize whole(client.width() + side,
+                    side ? std::max(height, ProjectPanel::kMinHeight) : height);
   if (size() != whole || minimumSize() != whole || maximumSize() != whole) setFixedSize(whole);
   view_->clientResized(client);
   status_->setGeometry(0, client.height(), client.width(), kStatusHeight);

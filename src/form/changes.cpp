@@ -130,7 +130,8 @@ bool Form::FormCloseQuery() { return askToSaveAll().value_or(true); }
 
 void Form::keepRecoveryCopies(std::unique_ptr<RecoveryStore> store) {
   changes->recovery = std::move(store);
-  if (changes->recovery && !changes->project.empty()) changes->recovery->writeProject(changes->project);
+  if (changes->recovery && !changes->project.empty())
+    changes->recovery->writeProject(changes->project);
   changes->copied[0].clear();
   changes->copied[1].clear();
 }
