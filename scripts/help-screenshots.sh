@@ -25,13 +25,15 @@ examples="$root/help/examples"
 mkdir -p "$images"
 
 # The screens. The tool starts in a directory of its own, as a user's program
-# starts in theirs, so no load file of this tree is read.
+# starts in theirs, so no load file of this tree is read; the worked project goes
+# along for its panel.
+cp -r "$examples/house" "$work/house"
 (cd "$work" && "$shots" "$work/shots" >/dev/null 2>"$work/shots.log") || {
   cat "$work/shots.log" >&2
   exit 1
 }
 for name in start strip-step3 strip-stale strip-eccentric strip-text load-strip mat-step3 output-options \
-  design-assist; do
+  design-assist project-panel; do
   cp "$work/shots/$name.png" "$images/$name.png"
 done
 

@@ -217,7 +217,11 @@ MainWindow::MainWindow(MessageSink* messages, QWidget* parent)
     } else {
       view_->controlChanged(c);
       trust_->controlChanged(c);
-      if (c.kind() == ControlKind::Screen) keyboard_->screenMaybeChanged();
+      if (c.kind() == ControlKind::Screen) {
+        keyboard_->screenMaybeChanged();
+        // A sheet made on first showing raises its own widgets; the panel stays on top.
+        if (project_ && !project_->isHidden()) project_->raise();
+      }
     }
     if (assist_) assist_->controlChanged();
     if (keeper_) keeper_->changed();
@@ -368,7 +372,11 @@ void MainWindow::windowChanged() {
   view_->clientResized(client);
   status_->setGeometry(0, client.height(), client.width(), kStatusHeight);
   status_->raise();
-  if (side) project_->setGeometry(client.width(), 0, side, whole.height());
+  // Above whatever the sheet keeps beyond its client area (the report figures).
+  if (side) {
+    project_->setGeometry(client.width(), 0, side, whole.height());
+    project_->raise();
+  }
 }
 
 void MainWindow::centre() {

@@ -195,6 +195,15 @@ TEST_F(ProjectPanelTest, DoubleClickOpensALineAskingToSaveTheSheetShown) {
   boxes.saveAnswers = {SaveAnswer::Discard};
   doubleClick(0);
   EXPECT_EQ(window->form().changes->strip.file, (dir.path() / "X1.nuk").string());
+  // Nothing the sheet keeps beyond its client area (the report figures) shows
+  // through the panel.
+  const QRect area = panel().geometry();
+  for (int y = area.top() + 1; y < area.bottom(); y += 10)
+    for (int x = area.left() + 1; x < area.right(); x += 10) {
+      QWidget* at = window->childAt(x, y);
+      ASSERT_TRUE(at == &panel() || panel().isAncestorOf(at))
+          << x << "," << y << ": " << (at ? at->objectName().toStdString() : "none");
+    }
   doubleClick(1);
   EXPECT_EQ(window->form().screen(), Screen::Mat);
 }
