@@ -51,7 +51,7 @@ ProjectHooks& Hooks() {
 
 std::optional<double> SurveyBearing(const Project& p, const fs::path& projectFile) {
   if (p.ground.survey.empty() || !Hooks().surveyQa) return std::nullopt;
-  return Hooks().surveyQa(SurveyFile(projectFile, p.ground));
+  return Hooks().surveyQa(SurveyFile(projectFile, p.ground), nullptr);
 }
 
 std::vector<std::string> CoverLines(const Project& p, std::optional<double> surveyQa) {
@@ -79,7 +79,7 @@ std::optional<double> LineBearing(const Form& f) {
 }
 
 LineSummary SummarizeLine(const fs::path& file, const RuleSettings& rules,
-                          std::optional<double> surveyQa) {
+                          const fs::path& surveyFile) {
   LineSummary s;
   s.file = file;
   std::error_code ec;
@@ -106,7 +106,10 @@ LineSummary SummarizeLine(const fs::path& file, const RuleSettings& rules,
   if (run.failedStep) s.failedMessage = run.failedCaption + ": " + BoxTexts(run.boxes);
   s.checks = SheetChecks(w.form.model, s.sheet, run.failedStep);
   if (Hooks().ruleMarks) s.marks = Hooks().ruleMarks(rules, w.form);
-  if (surveyQa && s.bearing && *s.bearing != *surveyQa) s.marks.push_back(kBearingDiffers);
+  if (!surveyFile.empty() && Hooks().surveyQa) {
+    const std::optional<double> qa = Hooks().surveyQa(surveyFile, &w.form);
+    if (qa && s.bearing && *s.bearing != *qa) s.marks.push_back(kBearingDiffers);
+  }
   return s;
 }
 
@@ -114,7 +117,7 @@ std::vector<LineSummary> SummarizeProject(const Project& p, const fs::path& proj
                                           unsigned threads) {
   const std::size_t n = p.lines.size();
   std::vector<LineSummary> out(n);
-  const std::optional<double> surveyQa = SurveyBearing(p, projectFile);
+  const fs::path surveyFile = SurveyFile(projectFile, p.ground);
   if (threads == 0) threads = std::max(1u, std::thread::hardware_concurrency());
   threads = static_cast<unsigned>(std::min<std::size_t>(threads, n));
   std::atomic<std::size_t> next{0};
@@ -122,7 +125,7 @@ std::vector<LineSummary> SummarizeProject(const Project& p, const fs::path& proj
     for (std::size_t i; (i = next++) < n;) {
       const fs::path file = LineFile(projectFile, p.lines[i]);
       try {
-        out[i] = SummarizeLine(file, p.rules, surveyQa);
+        out[i] = SummarizeLine(file, p.rules, surveyFile);
       } catch (const std::exception& e) {
         out[i] = LineSummary{};
         out[i].file = file;

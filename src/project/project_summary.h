@@ -49,13 +49,17 @@ struct ProjectHooks {
   // The marks of the notice's rules for a line's window after its steps, with the
   // house's storeys and settings ("仕様規定 不適合"); unset: none.
   std::function<std::vector<std::string>(const RuleSettings&, const Form&)> ruleMarks;
-  // The survey's governing qa (kN/㎡) from its file; unset or unreadable: none.
-  std::function<std::optional<double>(const std::filesystem::path& surveyFile)> surveyQa;
+  // The survey's governing qa (kN/㎡) from its file, for a line's window (its own
+  // base depth) or, with none, for the house as the cover states it; unset or
+  // unreadable: none.
+  std::function<std::optional<double>(const std::filesystem::path& surveyFile, const Form* line)>
+      surveyQa;
 };
 // The hooks every summary uses.
 ProjectHooks& Hooks();
 
-// The survey's governing qa of the house, when it has a survey the hook reads.
+// The survey's governing qa of the house (no line's window), when it has a survey
+// the hook reads.
 std::optional<double> SurveyBearing(const Project& p, const std::filesystem::path& projectFile);
 
 // What the document's cover prints of the house: its name, address, designer,
@@ -70,9 +74,10 @@ std::optional<double> LineBearing(const Form& f);
 // offered, never typed in unasked.
 inline constexpr const char* kBearingDiffers = "地盤調査と違う地耐力";
 
-// Reads one line's file headless. Safe on a thread of its own.
+// Reads one line's file headless, with the house's rule settings and its survey
+// file (empty: none). Safe on a thread of its own.
 LineSummary SummarizeLine(const std::filesystem::path& file, const RuleSettings& rules = {},
-                          std::optional<double> surveyQa = std::nullopt);
+                          const std::filesystem::path& surveyFile = {});
 
 // Every line of the project, in order, on up to `threads` threads (0: one per core).
 std::vector<LineSummary> SummarizeProject(const Project& p,

@@ -10,6 +10,7 @@
 #include "cli/batch.h"
 #include "files/text_file.h"
 #include "project/project_summary.h"
+#include "sheet/numbers.h"
 
 namespace fundolo::project {
 namespace {
@@ -265,11 +266,18 @@ TEST_F(ProjectFolder, HooksCarryStoreysAndTheSurveysBearing) {
     return std::vector<std::string>{"仕様規定 不適合"};
   };
   const double qa = *before[0].bearing;  // the strip line agrees, the mat line not
-  Hooks().surveyQa = [&](const fs::path& f) {
+  int houseAsked = 0;
+  Hooks().surveyQa = [&](const fs::path& f, const Form* line) {
+    if (!line) ++houseAsked;
     surveyAsked = f;
     return std::optional<double>(qa);
   };
   const std::vector<LineSummary> s = SummarizeProject(p, file, 1);
+  EXPECT_EQ(houseAsked, 0) << "each line is asked with its own window";
+  EXPECT_EQ(SurveyBearing(p, file), qa);  // the house's, for the cover
+  EXPECT_EQ(houseAsked, 1);
+  EXPECT_EQ(CoverLines(p, qa).back(),
+            "地耐力　" + FormatNumber(qa) + " kN/㎡ (地盤調査 p.sws.csv)");
   Hooks() = ProjectHooks{};
   EXPECT_EQ(told, (std::vector<Storeys>{Storeys::One, Storeys::One}));
   EXPECT_EQ(surveyAsked, dir_ / "p.sws.csv");
