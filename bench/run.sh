@@ -10,7 +10,8 @@
 # than 100 µs, and `check` goes through 10,000 files on disk in less than 2 s
 # with every core; the design assist makes all proposals of one sheet in less
 # than 20 ms for the named sheets, and in less than 50 ms for the median of
-# realistic failing sheets.
+# realistic failing sheets; the project panel reads the 50 lines of a project in
+# less than 1 s.
 #   bash bench/run.sh BUILD_DIR        (BENCH_BATCH=0 leaves the batch ones out;
 #                                       STARTUP_PAIRS=N sets the pairs of start-ups, 15)
 set -euo pipefail
@@ -34,6 +35,8 @@ echo "== steps"
 "$build/bench/step_bench" --benchmark_out="$out/steps.csv" --benchmark_out_format=csv
 echo "== design assist"
 "$build/bench/assist_bench" --benchmark_out="$out/assist.csv" --benchmark_out_format=csv
+echo "== project"
+"$build/bench/project_bench" --benchmark_out="$out/project.csv" --benchmark_out_format=csv
 if [ "${BENCH_BATCH:-1}" = 1 ]; then
   echo "== batch"
   # The CSV needs the same counters in every row: one file of each kind of row.
@@ -61,6 +64,7 @@ echo "== targets"
 check "$out/steps.csv" 'BM_(Strip|Mat)[123]' 2 || status=1
 check "$out/assist.csv" 'BM_Assist(Strip|Mat)' 20 || status=1
 check "$out/assist.csv" 'BM_AssistRealistic' 50 || status=1
+check "$out/project.csv" 'BM_Refresh50Lines' 1000 || status=1
 if [ "${BENCH_BATCH:-1}" = 1 ]; then
   check "$out/batch-memory.csv" 'BM_Recalc(Strip|Mat)InMemory' 0.1 || status=1
   check "$out/batch-check.csv" 'BM_CheckTenThousandFiles' 2000 || status=1

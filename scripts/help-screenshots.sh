@@ -24,14 +24,24 @@ images="$root/help/images"
 examples="$root/help/examples"
 mkdir -p "$images"
 
+# The worked house project: its data files made again by its script, its
+# document from the project at a fixed date (exit 1 is a verdict, not a fault).
+mkdir "$work/house-new"
+(cd "$work/house-new" && "$cli" script "$examples/house/house-script.txt" >/dev/null)
+cp "$work/house-new/"*.nuk "$work/house-new/"*.bek "$examples/house/"
+(cd "$examples/house" && SOURCE_DATE_EPOCH=1459847107 TZ=UTC \
+  "$cli" project book 山田邸.fundolo -o 山田邸-計算書.pdf --no-progress >/dev/null) || [ $? = 1 ]
+
 # The screens. The tool starts in a directory of its own, as a user's program
-# starts in theirs, so no load file of this tree is read.
+# starts in theirs, so no load file of this tree is read; the worked project goes
+# along for its panel.
+cp -r "$examples/house" "$work/house"
 (cd "$work" && "$shots" "$work/shots" >/dev/null 2>"$work/shots.log") || {
   cat "$work/shots.log" >&2
   exit 1
 }
 for name in start strip-typed strip-step1 strip-step3 strip-stale strip-eccentric strip-text load-strip mat-step3 output-options \
-  design-assist sws-dialog; do
+  design-assist sws-dialog project-panel; do
   cp "$work/shots/$name.png" "$images/$name.png"
 done
 

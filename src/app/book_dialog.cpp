@@ -170,6 +170,7 @@ book::Book BookDialog::prepare() const {
   book::Book b;
   b.title = title_->text().trimmed().toStdString();
   b.date = Clock::SystemNow();
+  b.coverLines = coverLines;
   std::vector<std::string> paths;
   for (const QString& f : files()) paths.push_back(f.toStdString());
   b.files = book::PrepareBookFiles(paths);

@@ -49,6 +49,9 @@ class BookDialog : public QDialog {
   // Told the prepared document before it goes to the preview, printer or file.
   std::function<void(const book::Book&)> prepared;
 
+  // Printed on the cover below the title (a house project's names).
+  std::vector<std::string> coverLines;
+
   // The document of the listed files as it stands now.
   book::Book prepare() const;
   // Makes the document as the output options say; false when nothing was made

@@ -28,7 +28,9 @@ QString DroppedDataFile(const QMimeData* mime) {
     if (!url.isLocalFile()) continue;
     const QString path = url.toLocalFile();
     const QString suffix = QFileInfo(path).suffix().toLower();
-    if (suffix == QLatin1String("nuk") || suffix == QLatin1String("bek")) return path;
+    if (suffix == QLatin1String("nuk") || suffix == QLatin1String("bek") ||
+        suffix == QLatin1String("fundolo"))
+      return path;
   }
   return {};
 }
@@ -83,6 +85,10 @@ void ChangeKeeper::keepRecoveryCopies(const QString& folder) {
 
 void ChangeKeeper::offerRecovery() {
   form_.offerRecovery();
+  // The project that was open comes back with its sheets.
+  if (const std::string project = std::exchange(form_.changes->restoredProject, {});
+      !project.empty() && QFileInfo(QString::fromStdString(project)).isFile())
+    window_.openFile(project);
   updateTitle();
 }
 

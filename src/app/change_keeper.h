@@ -45,6 +45,8 @@ class ChangeKeeper : public QObject {
   // Those settings (the window keeps its zoom there too); null without them.
   QSettings* settings() const { return settings_.get(); }
   QStringList recentFiles() const;
+  // A file opened or saved goes first in the recent files (a project too).
+  void fileUsed(const QString& path);
   QMenu* recentMenu() const { return recent_; }
   // The timer that writes the recovery copies (tests fire it).
   QTimer& recoveryTimer() { return recoveryTimer_; }
@@ -55,7 +57,6 @@ class ChangeKeeper : public QObject {
   bool eventFilter(QObject* watched, QEvent* e) override;
 
  private:
-  void fileUsed(const QString& path);
   void rebuildRecentMenu();
   void openRecent(const QString& path);
   void finish();

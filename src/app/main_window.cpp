@@ -31,12 +31,15 @@
 #include "app/ground_survey_dialog.h"
 #include "app/keyboard_paths.h"
 #include "app/load_dialogs.h"
+#include "app/project_panel.h"
+#include "project/project_file.h"
 #include "app/ratio_tips.h"
 #include "app/report_dialogs.h"
 #include "app/sheet_copy.h"
 #include "app/rules_panel.h"
 #include "app/trust_view.h"
 #include "checks/staleness.h"
+#include "form/changes.h"
 #include "form/file_state.h"
 #include "paint/drawing_painter.h"
 #include "paint/fonts.h"
@@ -81,6 +84,10 @@ const MenuItem kFileMenu[] = {
     {"N3", nullptr, nullptr, nullptr},
     {"Print1", "PrintAction", "印刷(&P)", "印刷", "Ctrl+P"},
     {"Book1", "BookAction", "計算書の作成(&B)…", "計算書の作成"},
+    {"N7", nullptr, nullptr, nullptr},
+    {"ProjectOpen1", "ProjectOpenAction", "物件を開く(&J)…", "物件を開く"},
+    {"ProjectNew1", "ProjectNewAction", "物件を新規作成(&K)…", "物件を新規作成"},
+    {"ProjectAdd1", "ProjectAddAction", "物件に追加(&D)", "表示中のシートのファイルを物件に追加"},
     {"N6", nullptr, nullptr, nullptr},
     {"Exit1", "ExAction", "終了(&X)", "", "Ctrl+Q"},
 };
@@ -269,7 +276,11 @@ MainWindow::MainWindow(MessageSink* messages, QWidget* parent)
       view_->controlChanged(c);
       trust_->controlChanged(c);
       rules_->controlChanged();
-      if (c.kind() == ControlKind::Screen) keyboard_->screenMaybeChanged();
+      if (c.kind() == ControlKind::Screen) {
+        keyboard_->screenMaybeChanged();
+        // A sheet made on first showing raises its own widgets; the panel stays on top.
+        if (project_ && !project_->isHidden()) project_->raise();
+      }
     }
     if (assist_) assist_->controlChanged();
     if (keeper_) keeper_->changed();
@@ -282,6 +293,13 @@ MainWindow::MainWindow(MessageSink* messages, QWidget* parent)
   loadDialog2_ = std::make_unique<LoadDialogWindow>(*form_, LoadKind::Mat, this);
   keeper_ = new ChangeKeeper(*this, *form_, fileMenu_,
                              fileMenu_->findChild<QAction*>(QStringLiteral("N2")));
+  project_ = new ProjectPanel(*this, *desktop_);
+  project_->projectUsed = [this](const QString& path) { keeper_->fileUsed(path); };
+  // A line opened or saved is read again in the panel.
+  form_->changes->fileUsed = [this, recent = form_->changes->fileUsed](const std::string& path) {
+    if (recent) recent(path);
+    if (project_) project_->fileUsed(path);
+  };
 }
 
 MainWindow::~MainWindow() {
@@ -296,6 +314,9 @@ MainWindow::~MainWindow() {
   trust_ = nullptr;
   form_->model.centerWindow = nullptr;
   assist_.reset();
+  delete project_;
+  project_ = nullptr;
+  form_->changes->fileUsed = nullptr;
   delete keeper_;
   keeper_ = nullptr;
   delete view_;  // its connections go with it, before the form they call into
@@ -314,6 +335,11 @@ void MainWindow::setMessageSink(MessageSink* messages) {
 }
 
 void MainWindow::openFile(const std::string& path) {
+  if (QString::fromStdString(path).endsWith(QLatin1String(project::kExtension),
+                                            Qt::CaseInsensitive)) {
+    project_->open(QString::fromStdString(path));
+    return;
+  }
   desktop_->openAnswer = path;
   runAction("OpenAction");
   desktop_->openAnswer.clear();
@@ -397,6 +423,10 @@ void MainWindow::runAction(const std::string& name) {
     CopyResults(*form_, [this](const std::string& c) { return view_->shownLine(c); });
     return;
   }
+  if (name.rfind("Project", 0) == 0) {
+    project_->runAction(name);
+    return;
+  }
   try {
     form_->runAction(name);
   } catch (const std::exception& e) {
@@ -431,7 +461,7 @@ void MainWindow::windowChanged() {
   setWindowTitle(QString::fromStdString(form_->windowTitle()));
   // The window takes the form's size at the zoom chosen, and can be made larger
   // (or maximized) but not smaller.
-  const QSize whole = formWhole(naturalZoom());
+  const QSize whole = withPanel(formWhole(naturalZoom()));
   if (minimumSize() != whole) setMinimumSize(whole);
   if (!isMaximized() && !isFullScreen() && size() != whole) resize(whole);
   layOut();
@@ -441,7 +471,7 @@ void MainWindow::layOut() {
   // A window larger than the form shows it at the largest step that fits.
   int percent = naturalZoom();
   for (int step : kZoomSteps) {
-    const QSize need = formWhole(step);
+    const QSize need = withPanel(formWhole(step));
     if (step > percent && need.width() <= width() && need.height() <= height()) percent = step;
   }
   shownZoom_ = percent;
@@ -455,11 +485,29 @@ void MainWindow::layOut() {
   if (status_->font() != statusFont) status_->setFont(statusFont);
   const int statusHeight = z(kStatusHeight);
   const QSize client = formClient(percent);
-  const QSize area(std::max(width(), client.width()),
+  const int side = panelWidth();
+  const QSize area(std::max(width() - side, client.width()),
                    std::max(height() - statusHeight, client.height()));
   view_->clientResized(area);
   status_->setGeometry(0, area.height(), area.width(), statusHeight);
   status_->raise();
+  // Above whatever the sheet keeps beyond its client area (the report figures).
+  if (side) {
+    project_->setGeometry(area.width(), 0, side, height());
+    project_->raise();
+  }
+}
+
+int MainWindow::panelWidth() const {
+  // The project panel, while a project is open, stands to the right of the sheet.
+  return project_ && !project_->isHidden() ? ProjectPanel::kWidth : 0;
+}
+
+QSize MainWindow::withPanel(QSize whole) const {
+  const int side = panelWidth();
+  if (!side) return whole;
+  // It keeps a few lines in sight even beside the small start screen.
+  return QSize(whole.width() + side, std::max(whole.height(), ProjectPanel::kMinHeight));
 }
 
 void MainWindow::setZoomPercent(int percent) {

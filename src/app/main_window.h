@@ -24,6 +24,7 @@ class DesignAssist;
 class KeyboardPaths;
 class LoadDialogWindow;
 class RulesPanel;
+class ProjectPanel;
 class TrustView;
 
 class MainWindow : public QWidget {
@@ -57,8 +58,13 @@ class MainWindow : public QWidget {
 
   void setMessageSink(MessageSink* messages);
 
-  // Runs "開く(&O)" with `path` answering its file dialog: a file given at start.
+  // Runs "開く(&O)" with `path` answering its file dialog: a file given at start;
+  // a project file (.fundolo) opens as "物件を開く" opens it.
   void openFile(const std::string& path);
+  // The house project and its panel beside the sheet.
+  ProjectPanel& projectPanel() { return *project_; }
+  // The panel beside the sheet was shown or hidden: the window takes its width.
+  void sidePanelChanged() { windowChanged(); }
   // The next save dialog is answered with `path` instead of being shown, once.
   void answerNextSaveDialog(const std::string& path);
   // The title, the frame-close question, recovery copies, recent files and drops.
@@ -110,6 +116,10 @@ class MainWindow : public QWidget {
   // The client area of the form at the model's size and `percent`.
   QSize formClient(int percent) const;
   QSize formWhole(int percent) const;
+  // The room of the project panel beside the form (0 while no project is open),
+  // and a size of the form with it.
+  int panelWidth() const;
+  QSize withPanel(QSize whole) const;
   void centre();
 
   std::unique_ptr<Desktop> desktop_;
@@ -130,6 +140,7 @@ class MainWindow : public QWidget {
   ChangeKeeper* keeper_ = nullptr;
   TrustView* trust_ = nullptr;
   RulesPanel* rules_ = nullptr;
+  ProjectPanel* project_ = nullptr;
   KeyboardPaths* keyboard_ = nullptr;
   bool shownOnce_ = false;
   int zoomPercent_ = 100;

@@ -5,6 +5,8 @@
 // dialog and the output options of the print command; then, for checking the
 // layout, every state that changes it (layout-*.png).
 #include <QApplication>
+#include <QFileInfo>
+#include <QTableWidget>
 #include <QDir>
 #include <QMenu>
 #include <QPixmap>
@@ -19,6 +21,7 @@
 #include "app/load_dialogs.h"
 #include "app/main_window.h"
 #include "app/report_dialogs.h"
+#include "app/project_panel.h"
 #include "app/trust_view.h"
 #include "mat/mat_names.h"
 #include "sheet/form_names.h"
@@ -331,6 +334,20 @@ int main(int argc, char** argv) {
   {
     fundolo::gui::GroundSurveyDialog survey(f, true, &w);
     ok = Save(survey, dir, "sws-dialog.png") && ok;
+  }
+
+  // The guide's worked house project beside its first line, when the folder the
+  // tool runs in holds it (help-screenshots.sh copies it there).
+  if (QFileInfo::exists(QStringLiteral("house/山田邸.fundolo"))) {
+    fundolo::gui::ProjectPanel& project = w.projectPanel();
+    if (project.open(QStringLiteral("house/山田邸.fundolo"))) {
+      while (project.refreshing()) QApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+      project.openLine(0);
+      while (project.refreshing()) QApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+      project.table()->setCurrentCell(0, fundolo::gui::ProjectPanel::kLabel);
+      ok = Save(w, dir, "project-panel.png") && ok;
+      project.closeProject();
+    }
   }
 
   // Where the print command sends the report.

@@ -72,6 +72,9 @@ std::vector<BookFile> PrepareBookFiles(const std::vector<std::string>& paths, un
 struct Book {
   std::string title;  // empty gives kDefaultTitle
   std::tm date{};     // the cover's date
+  // Lines the cover prints below the title (a house project's name, address,
+  // designer, storeys and ground), at most five.
+  std::vector<std::string> coverLines;
   std::vector<BookFile> files;
 
   std::string shownTitle() const { return title.empty() ? kDefaultTitle : title; }

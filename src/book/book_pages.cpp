@@ -219,6 +219,8 @@ void Rule(QPainter& p, const Mm& mm, double x1, double y1, double x2, double y2)
 void PaintCover(QPainter& p, const Mm& mm, const Book& book) {
   Centred(p, mm, 95, U(book.shownTitle()), Font(22, true));
   const QFont font = Font(12);
+  for (std::size_t i = 0; i < book.coverLines.size() && i < 5; ++i)
+    Centred(p, mm, 112 + 7.0 * static_cast<double>(i), U(book.coverLines[i]), font);
   Centred(p, mm, 150, U("作成日　" + DateText(book.date)), font);
   Centred(p, mm, 160, U(kProgramName), font);
   Centred(p, mm, 170, U("ファイル数　" + std::to_string(book.files.size()) + " 件"), font);

@@ -31,7 +31,8 @@ const char* StateOf(const book::BookFile& f) {
 
 }  // namespace
 
-int RunBookCommand(std::vector<std::string> args, std::ostream& out, std::ostream& err) {
+int RunBookCommand(std::vector<std::string> args, std::ostream& out, std::ostream& err,
+                   const std::vector<std::string>& coverLines) {
   RunOptions run;
   if (!TakeRunOptions(args, run, err)) return 2;
   run.results = &out;
@@ -80,6 +81,7 @@ int RunBookCommand(std::vector<std::string> args, std::ostream& out, std::ostrea
   }
   book::Book document;
   document.title = title;
+  document.coverLines = coverLines;
   document.date = Clock::SystemNow();
   document.files.resize(files.size());
   auto work = [&](std::size_t i) { document.files[i] = book::PrepareBookFile(files[i]); };

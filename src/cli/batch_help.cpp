@@ -21,6 +21,9 @@ constexpr const char* kUsage =
     "  book FILE...     表紙、一覧表、各ファイルの計算書をまとめた計算書を PDF に書きます\n"
     "  suggest FILE...  NG の段ごとに、OK にするいちばん安い入力の変更を提案します\n"
     "  sws FILE.csv...  スクリューウエイト貫入試験の CSV から地盤の許容応力度 qa を求めます\n"
+    "  project SUB PROJECT\n"
+    "                   物件 (.fundolo) の通りに check、recalc、book、list を行い、add で\n"
+    "                   通りを加えます\n"
     "\n"
     "オプション:\n"
     "  -h, --help       この説明を表示します\n"
@@ -227,6 +230,42 @@ const std::map<std::string, std::string>& Helps() {
        "\n"
        "例:\n"
        "  fundolo-cli sws 山田邸/sws-*.csv --df 24\n"},
+      {"project",
+       std::string(
+           "使い方: fundolo-cli project (check|recalc|book|list) PROJECT [OPTION]...\n"
+           "        fundolo-cli project add PROJECT FILE... [--label TEXT]\n"
+           "\n"
+           "物件ファイル (名前.fundolo) に入っている通りのファイルを、物件の順に扱います。\n"
+           "  check PROJECT    通りのファイルに check を行います (出力と終了コードは check と\n"
+           "                   同じ。--json、--csv も使えます)\n"
+           "  recalc PROJECT   通りのファイルに recalc を行います (-o、--out-dir、--in-place、\n"
+           "                   --force は recalc と同じ)\n"
+           "  book PROJECT     物件の計算書を書きます (-o OUT.pdf が要ります)。表紙に物件名、\n"
+           "                   所在地、設計者、階数、地耐力が入り、表題と順は物件のものです\n"
+           "                   (--title、--sort name で変えられます)\n"
+           "  list PROJECT     通りごとに 1 行: 順、ラベル、ファイル、シート、最大の検定比の\n"
+           "                   判定とその検定比、判定、印 (再計算が必要 …) をタブで区切って\n"
+           "                   書き、最後に合計の行を書きます\n"
+           "  add PROJECT FILE...  .nuk / .bek ファイルを物件の最後の通りとして加えます\n"
+           "                   (物件ファイルがなければ作ります。パスは物件ファイルからの相対\n"
+           "                   パスで記録します)\n"
+           "\n"
+           "オプション:\n"
+           "  --json           list を JSON の行で書きます (check では check と同じ)\n"
+           "  --title TEXT     book: 表紙と一覧表の表題 (既定: 物件の表題、なければ物件名 基礎計算書)\n"
+           "  --sort name      book: ファイルを名前の順に並べます (既定: 物件の順)\n"
+           "  --label TEXT     add で加える通りのラベル (ファイルが一つのとき。既定はファイル名)\n") +
+           kCommonOptions +
+           "\n"
+           "終了コード: check、recalc、book はそれぞれのコマンドと同じ。list は check と同じ\n"
+           "(0 すべて OK、1 OK でない通りがあった、2 読めない通りがあった)。add は 0 すべて\n"
+           "加えた、1 すでに物件にあるファイルがあった、2 データファイルでないファイルか\n"
+           "物件ファイルを読めない (書けない) か使い方の誤り\n"
+           "\n"
+           "例:\n"
+           "  fundolo-cli project add 山田邸.fundolo X1.nuk Y1.nuk 浴室.bek\n"
+           "  fundolo-cli project check 山田邸.fundolo\n"
+           "  fundolo-cli project book 山田邸.fundolo -o 計算書.pdf\n"},
   };
   return helps;
 }

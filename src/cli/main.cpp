@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "cli/batch.h"
+#include "cli/batch_project.h"
 #ifndef FUNDOLO_NO_PRINTING
 #include "cli/batch_book.h"
 #endif
@@ -83,6 +84,7 @@ int main(int argc, char** argv) {
   if (command == "recalc") return fundolo::batch::RunRecalcCommand(args, std::cout, std::cerr);
   if (command == "check") return fundolo::batch::RunCheckCommand(args, std::cout, std::cerr);
   if (command == "sws") return fundolo::batch::RunSwsCommand(args, std::cout, std::cerr);
+  if (command == "project") return fundolo::batch::RunProjectCommand(args, std::cout, std::cerr);
   if (command == "suggest")
     return fundolo::batch::RunSuggestCommand(args, std::cout, std::cerr);
   std::cerr << "fundolo-cli: 不明なコマンド '" << command << "'\n" << fundolo::batch::UsageText();

@@ -131,6 +131,8 @@ bool Form::FormCloseQuery() { return askToSaveAll().value_or(true); }
 
 void Form::keepRecoveryCopies(std::unique_ptr<RecoveryStore> store) {
   changes->recovery = std::move(store);
+  if (changes->recovery && !changes->project.empty())
+    changes->recovery->writeProject(changes->project);
   changes->copied[0].clear();
   changes->copied[1].clear();
 }
@@ -162,6 +164,7 @@ void Form::offerRecovery() {
     store->dropLeftovers();
     return;
   }
+  changes->restoredProject = store->claimedProject();
   bool allRead = true;
   for (const RecoveryStore::Copy& c : copies) {
     bool read = false;
@@ -188,6 +191,11 @@ void Form::offerRecovery() {
   else
     store->releaseLeftovers();
   updateRecoveryCopies();
+}
+
+void Form::projectOpened(const std::string& projectFile) {
+  changes->project = projectFile;
+  if (changes->recovery) changes->recovery->writeProject(projectFile);
 }
 
 void Form::finishRecovery() {

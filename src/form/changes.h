@@ -37,6 +37,9 @@ struct Changes {
   std::function<void(const std::string& path)> fileUsed;
   // Where the recovery copies go; none in scripts and batch work.
   std::unique_ptr<RecoveryStore> recovery;
+  // The house project open in the window, kept with the recovery copies; and the
+  // one a restore brought back, for the window to open again.
+  std::string project, restoredProject;
   // What each sheet's copy holds now, so an unchanged sheet is not written again.
   std::string copied[2];
 };

@@ -145,6 +145,9 @@ class Form {
   void updateRecoveryCopies();
   void offerRecovery();
   void finishRecovery();
+  // The house project open in the window from now on (empty: none), for the
+  // recovery copies.
+  void projectOpened(const std::string& projectFile);
 
   // Makes the start directory current again; false (after the error box) when
   // it is gone.

@@ -28,6 +28,9 @@ const char* PathSuffix(DataKind kind) {
   return kind == DataKind::Strip ? "-strip.path" : "-mat.path";
 }
 
+// The project open in the window, beside a program's copies.
+constexpr const char* kProjectSuffix = "-project.path";
+
 // The id a file of the folder belongs to: its name up to the first "-" or ".".
 std::string IdOf(const std::string& name) { return name.substr(0, name.find_first_of("-.")); }
 
@@ -135,11 +138,19 @@ bool RecoveryStore::has(DataKind kind) const {
   return ok() && fs::exists(copyPath(kind), ec);
 }
 
+bool RecoveryStore::writeProject(const std::string& projectFile) {
+  if (!ok()) return false;
+  std::error_code ec;
+  if (projectFile.empty()) return fs::remove(file(id_, kProjectSuffix), ec) || !ec;
+  return !WriteFileAtomically(file(id_, kProjectSuffix), projectFile);
+}
+
 void RecoveryStore::finish() {
   if (!ok()) return;
   remove(DataKind::Strip);
   remove(DataKind::Mat);
   std::error_code ec;
+  fs::remove(file(id_, kProjectSuffix), ec);
   fs::remove(file(id_, ".lock"), ec);
   ReleaseLock(lock_);
   lock_ = -1;
@@ -173,6 +184,7 @@ std::vector<RecoveryStore::Copy> RecoveryStore::claimLeftovers() {
       fs::remove(file(id, ".lock"), rec);
       fs::remove(file(id, PathSuffix(DataKind::Strip)), rec);
       fs::remove(file(id, PathSuffix(DataKind::Mat)), rec);
+      fs::remove(file(id, kProjectSuffix), rec);
       ReleaseLock(lock);
       continue;
     }
@@ -188,6 +200,7 @@ std::vector<RecoveryStore::Copy> RecoveryStore::claimLeftovers() {
   if (best.empty()) return out;
   claimed_ = best;
   claimedLock_ = bestLock;
+  claimedProject_ = ReadSmallFile(file(best, kProjectSuffix));
   for (DataKind kind : {DataKind::Strip, DataKind::Mat}) {
     const fs::path copy = file(best, SheetSuffix(kind));
     if (fs::exists(copy, ec))
@@ -203,16 +216,19 @@ void RecoveryStore::dropLeftovers() {
     fs::remove(file(claimed_, SheetSuffix(kind)), ec);
     fs::remove(file(claimed_, PathSuffix(kind)), ec);
   }
+  fs::remove(file(claimed_, kProjectSuffix), ec);
   fs::remove(file(claimed_, ".lock"), ec);
   ReleaseLock(claimedLock_);
   claimedLock_ = -1;
   claimed_.clear();
+  claimedProject_.clear();
 }
 
 void RecoveryStore::releaseLeftovers() {
   ReleaseLock(claimedLock_);
   claimedLock_ = -1;
   claimed_.clear();
+  claimedProject_.clear();
 }
 
 }  // namespace fundolo

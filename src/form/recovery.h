@@ -36,6 +36,9 @@ class RecoveryStore {
   bool write(DataKind kind, const std::vector<std::string>& lines, const std::string& file);
   void remove(DataKind kind);
   bool has(DataKind kind) const;
+  // The house project open in the window (empty: none), kept beside the copies so
+  // that a restore opens it again with its sheets. False when it could not be written.
+  bool writeProject(const std::string& projectFile);
   std::filesystem::path copyPath(DataKind kind) const;
   // A normal end: the copies and the lock file go.
   void finish();
@@ -50,6 +53,8 @@ class RecoveryStore {
   // until dropLeftovers(), so a program starting at the same time never takes it
   // too. Empty when there is none. Locks left without copies are cleared.
   std::vector<Copy> claimLeftovers();
+  // The project that was open when the claimed copies were written; empty for none.
+  const std::string& claimedProject() const { return claimedProject_; }
   // Deletes the claimed copies and their lock (after a restore or a discard).
   void dropLeftovers();
   // Lets the claim go and keeps the copies, for a later start.
@@ -62,6 +67,7 @@ class RecoveryStore {
   std::string id_;
   int lock_ = -1;        // the lock file held open (a descriptor or a handle's slot)
   std::string claimed_;  // the id of the claimed left-over set
+  std::string claimedProject_;
   int claimedLock_ = -1;
 };
 

@@ -332,6 +332,10 @@ TEST_F(WindowTest, MenusCarryTheCommandsOfBothSheets) {
                        {"N3", nullptr, nullptr},
                        {"PrintAction", "印刷(&P)", "印刷"},
                        {"BookAction", "計算書の作成(&B)…", "計算書の作成"},
+                       {"N7", nullptr, nullptr},
+                       {"ProjectOpenAction", "物件を開く(&J)…", "物件を開く"},
+                       {"ProjectNewAction", "物件を新規作成(&K)…", "物件を新規作成"},
+                       {"ProjectAddAction", "物件に追加(&D)", "表示中のシートのファイルを物件に追加"},
                        {"N6", nullptr, nullptr},
                        {"ExAction", "終了(&X)", ""}};
   const Item help[] = {{"HpAction", "Help(&H)", "Help"},

@@ -106,6 +106,31 @@ TEST_F(RecoveryTest, TheNewestSetComesFirstAndTheOthersWaitForALaterStart) {
   EXPECT_EQ(ReadBytes(copies[0].path), "older\r\n");
 }
 
+TEST_F(RecoveryTest, TheOpenProjectComesBackWithTheCopiesAndGoesWithThem) {
+  {
+    auto gone = store();
+    ASSERT_TRUE(gone->writeProject("/p/山田邸.fundolo"));
+    gone->write(DataKind::Strip, kLines, "/p/X1.nuk");
+  }
+  {
+    auto onlyProject = store();  // a project open, but nothing typed
+    onlyProject->writeProject("/p/other.fundolo");
+  }
+  auto s = store();
+  ASSERT_EQ(s->claimLeftovers().size(), 1u);
+  EXPECT_EQ(s->claimedProject(), "/p/山田邸.fundolo");
+  s->dropLeftovers();
+  EXPECT_EQ(s->claimedProject(), "");
+  // Nothing else was left: the set without copies went with its project.
+  auto third = store();
+  EXPECT_TRUE(third->claimLeftovers().empty());
+  third->finish();
+  s->writeProject("/p/a.fundolo");
+  s->writeProject("");
+  s->finish();
+  EXPECT_TRUE(std::filesystem::is_empty(folder()));
+}
+
 TEST_F(RecoveryTest, ALockLeftWithoutCopiesIsCleared) {
   std::string goneId;
   {

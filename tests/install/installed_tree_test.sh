@@ -85,6 +85,7 @@ if command -v update-mime-database >/dev/null; then
   update-mime-database "$db" >/dev/null 2>&1 || fail "update-mime-database"
   grep -q 'application/x-fundolo-strip:\*\.nuk' "$db/globs2" || fail ".nuk is not the strip type"
   grep -q 'application/x-fundolo-mat:\*\.bek' "$db/globs2" || fail ".bek is not the mat type"
+  grep -q 'application/x-fundolo-project:\*\.fundolo' "$db/globs2" || fail ".fundolo is not the project type"
 fi
 
 # The licence and the changelog where Debian wants them; the changelog names the
