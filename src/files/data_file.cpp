@@ -203,6 +203,11 @@ void ReadLine(Model& m, const FileLine& line, const std::string& text) {
   throw std::logic_error(std::string("no plain reader for line of ") + line.names);
 }
 
+void FailAtLine(const std::string& name, std::size_t line, const StepFailure& why) {
+  throw StepFailure(why.kind(),
+                    "'" + name + "' の " + std::to_string(line) + " 行目: " + why.what());
+}
+
 std::string Quoted(std::string_view text) {
   constexpr std::size_t kMaxChars = 200;
   std::size_t chars = 0;

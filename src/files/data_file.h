@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "sheet/failure.h"
 #include "sheet/model.h"
 
 namespace fundolo {
@@ -87,6 +88,10 @@ void SelectIndex(Control& selector, int index);
 void ReadLine(Model& m, const FileLine& line, const std::string& text);
 // Field k of a split group, or the failure of a list index out of range.
 const std::string& FieldAt(const std::vector<std::string>& fields, std::size_t k);
+
+// A reader's failure at line `line` (from 1) of the file called name: the same
+// failure, its text led by "'NAME' の N 行目: ".
+[[noreturn]] void FailAtLine(const std::string& name, std::size_t line, const StepFailure& why);
 
 // A text as a failure message quotes it: very long texts are cut short.
 std::string Quoted(std::string_view text);

@@ -167,11 +167,16 @@ void Form::offerRecovery() {
     RunHandler(model, [&] {
       const DataLines data =
           ReadDataFile(c.path, c.kind == DataKind::Strip ? kStripLineCount : kMatLineCount);
-      if (changes->load) changes->load(c.kind, data);
+      if (changes->load) changes->load(c.kind, data, PathToUtf8(c.path.filename()));
       read = true;
     });
     if (!read) {
-      allRead = false;  // its error box is shown; the copy stays where it is
+      // Its error box is shown and the sheet is as it was; the copy stays where
+      // it is, and the user is told where.
+      allRead = false;
+      model.show(std::string(SheetName(c.kind)) + "の復元用のコピーは読めませんでした。コピーは " +
+                     PathToUtf8(c.path) + " に残してあります",
+                 MessageIcon::Error);
       continue;
     }
     // As Open of the sheet's own file would leave it, but still unsaved.

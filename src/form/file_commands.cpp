@@ -72,23 +72,29 @@ class FileCommands {
   }
 
   // Puts a file's lines into the sheet of their kind and shows it, with the report
-  // figures drawn from what was read.
+  // figures drawn from what was read. All or nothing: a file that fails on any
+  // line leaves the window exactly as it was, so that a later Save cannot write
+  // half a file over a good one.
   void load(DataKind kind, const DataLines& data, const std::string& name) {
     const bool strip = kind == DataKind::Strip;
     if (strip && LooksLikeMatFile(data))
       Fail("'" + name + "' はべた基礎のデータファイルです。布基礎のデータとしては読めません");
     if (!strip && LooksLikeStripFile(data))
       Fail("'" + name + "' は布基礎のデータファイルです。べた基礎のデータとしては読めません");
+    const Form::Snapshot before = form_.snapshot();
     try {
-      if (strip)
-        ReadStripFile(m_, form_.strip, data.lines);
-      else
-        ReadMatFile(m_, form_.mat, data.lines);
+      read(strip, data, name);
     } catch (...) {
-      // The mat reader shows its sheet before it reads: what was read stays shown.
-      followScreen();
+      form_.restore(before);
       throw;
     }
+  }
+
+  void read(bool strip, const DataLines& data, const std::string& name) {
+    if (strip)
+      ReadStripFile(m_, form_.strip, data.lines, name);
+    else
+      ReadMatFile(m_, form_.mat, data.lines, name);
     followScreen();
     // The report's figures are drawn from the texts just read; no step runs.
     m_[form_names::kFootingSection].setVisible(true);
@@ -192,8 +198,8 @@ void Form::installFileCommands() {
   actions["SaveAction"] = [commands] { commands->SaveFile(); };
   actions["SaveAsAction"] = [commands] { commands->SaveFileAs(); };
   changes->save = [commands](DataKind kind) { return commands->saveForQuestion(kind); };
-  changes->load = [commands](DataKind kind, const DataLines& data) {
-    commands->load(kind, data, SheetName(kind));
+  changes->load = [commands](DataKind kind, const DataLines& data, const std::string& name) {
+    commands->load(kind, data, name);
   };
 }
 

@@ -150,6 +150,18 @@ class Form {
   // window's own. A copy to try things on (form/form_copy.cpp).
   void adoptSheetOf(const Form& other);
 
+  // Everything the window shows, kept aside so that a command that fails half way
+  // can put it back exactly (form/form_copy.cpp).
+  struct Snapshot {
+    std::vector<Control> controls;
+    std::map<std::string, double> memory;
+    std::string eccentricMode;
+    std::map<std::string, Drawing> drawings;
+    Screen screen = Screen::Start;
+  };
+  Snapshot snapshot() const;
+  void restore(const Snapshot& s);
+
  private:
   void showScreen(Screen s);
 

@@ -173,16 +173,75 @@ TEST_F(FileCommands, OpenCancelledOrFailedChangesNothing) {
   EXPECT_EQ(boxes[0].back(), '.');
   EXPECT_EQ(Differences(before, w.snapshot()), "");
   EXPECT_EQ(w.fileName(), path("keep.nuk"));
-  // A reading failure keeps what was read, but not the name and not the figures.
+  // A reading failure keeps nothing of the file: not its first line, not its name,
+  // and the figures stay.
   auto lines = StripFileLines(w.m(), SaveCommand::Save);
   lines[0] = "half";
   lines[18] = "bad";
   WriteBytes(dir / "bad.nuk", FileBytes(lines));
   w.open(path("bad.nuk"));
-  EXPECT_EQ(w.takeBoxes(), std::vector<std::string>{"error:''bad'' は整数ではありません."});
-  EXPECT_EQ(w.text("Edit34"), "half");
+  EXPECT_EQ(w.takeBoxes(),
+            std::vector<std::string>{"error:'bad.nuk' の 19 行目: ''bad'' は整数ではありません."});
+  EXPECT_EQ(w.text("Edit34"), "");
   EXPECT_EQ(w.fileName(), path("keep.nuk"));
   EXPECT_EQ(w.m().drawings["Image3"].items.back().text, "old figure");
+}
+
+// Broken files of every sort, opened over a sheet with changes of its own: each
+// fails with one box naming the file, and the sheet, its name, its changed state
+// and its title stay, so that Save writes the sheet's own content to its own file.
+TEST_F(FileCommands, AFailedOpenThenSaveKeepsTheGoodFile) {
+  Window a;
+  a.stripSteps(false, true);
+  a.saveAs(path("good.nuk"));
+  const std::vector<std::string> good = StripFileLines(a.m(), SaveCommand::Save);
+  const std::string cp932Good = FileBytes(good);
+  auto cut = [&](std::size_t n) {
+    return FileBytes(std::vector<std::string>(good.begin(), good.begin() + n));
+  };
+  std::string crOnly = cp932Good;
+  for (char& c : crOnly)
+    if (c == '\n') c = '\r';
+  Window m;
+  m.matSteps(1);
+  m.saveAs(path("other.bek"));
+  const struct {
+    const char* what;
+    std::string bytes;
+    const char* box;  // how the box begins, after "error:"
+  } kBroken[] = {
+      {"cut after line 1", cut(1), "'x.nuk' の 19 行目: "},
+      {"cut after line 50", cut(50), "'x.nuk' の 52 行目: "},
+      {"cut after line 93", cut(93), "'x.nuk' の 94 行目: "},
+      {"cut after line 99", cut(99), "'x.nuk' の 100 行目: "},
+      {"CR-only lines", crOnly, "'x.nuk' の 19 行目: "},
+      {"a mat file", ReadBytes(dir / "other.bek"), "'x.nuk' はべた基礎のデータファイルです"},
+      {"binary", std::string("\x89PNG\r\n\x1a\n\0\0", 12), "'x.nuk' はデータファイルではありません"},
+  };
+  w.stripSteps(false, false);
+  w.saveAs(path("keep.nuk"));
+  w.type("Edit34", "typed since");
+  const std::string kept = ReadBytes(dir / "keep.nuk");
+  const auto before = w.everything();
+  const std::string title = w.form->windowTitle();
+  ASSERT_EQ(title, "*keep.nuk - Fundolo");
+  for (const auto& k : kBroken) {
+    SCOPED_TRACE(k.what);
+    WriteBytes(dir / "x.nuk", k.bytes);
+    w.open(path("x.nuk"));
+    const auto boxes = w.takeBoxes();
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].rfind(std::string("error:") + k.box, 0), 0u) << boxes[0];
+    EXPECT_EQ(Differences(before, w.everything()), "");
+    EXPECT_EQ(w.fileName(), path("keep.nuk"));
+    EXPECT_EQ(w.form->windowTitle(), title);
+    EXPECT_TRUE(w.form->modified(DataKind::Strip));
+    EXPECT_EQ(ReadBytes(dir / "keep.nuk"), kept);
+  }
+  w.save();
+  EXPECT_EQ(w.desk.saveDialogs.size(), 1u);  // only the Save As above
+  EXPECT_EQ(ReadBytes(dir / "keep.nuk"), FileBytes(StripFileLines(w.m(), SaveCommand::Save)));
+  EXPECT_EQ(w.text("Edit34"), "typed since");
 }
 
 TEST_F(FileCommands, SaveUnderANameOfTheOtherKindAsks) {

@@ -388,8 +388,11 @@ TEST_F(ChangesTest, ACopyThatCannotBeReadIsReportedAndKeptForALaterStart) {
   form->keepRecoveryCopies(std::make_unique<RecoveryStore>(folder));
   desk.answer = true;
   form->offerRecovery();
-  ASSERT_EQ(desk.boxes.size(), 2u);
+  // The reason, then where the copy is kept.
+  ASSERT_EQ(desk.boxes.size(), 3u);
   EXPECT_EQ(desk.boxes[1].icon, MessageIcon::Error);
+  EXPECT_EQ(desk.boxes[2].text, "布基礎の復元用のコピーは読めませんでした。コピーは " +
+                                    fundolo::PathToUtf8(copy) + " に残してあります");
   EXPECT_FALSE(form->modified(DataKind::Strip));
   EXPECT_TRUE(std::filesystem::exists(copy));
   // Offered again by the next start, where it can be declined.
