@@ -66,8 +66,8 @@ std::string Form::windowTitle() const {
   if (screen_ == Screen::Start) return kProgramTitle;
   const DataKind k = shownKind();
   const std::string& file = changes->of(k).file;
-  if (file.empty()) return kProgramTitle;
-  const std::string name = PathToUtf8(PathFromUtf8(file).filename());
+  const std::string name =
+      file.empty() ? std::string(kUntitled) : PathToUtf8(PathFromUtf8(file).filename());
   return (modified(k) ? "*" : "") + name + " - " + kProgramTitle;
 }
 

@@ -50,7 +50,11 @@ class FileCommands {
       NewStripSheet(m_);
     else
       NewMatSheet(m_);
+    // The new sheet belongs to no file: a Save after it asks for a name, so that it
+    // never lands on the previous job's file.
     form_.sheetClean(kind, {});
+    form_.changes->of(kind).file.clear();
+    state().currentFileName = stripShown() ? kStripPlaceholder : kMatPlaceholder;
   }
 
   void OpenFile() {

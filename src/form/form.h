@@ -121,8 +121,8 @@ class Form {
   bool modified(DataKind k) const;
   // The sheet New and Save act on.
   DataKind shownKind() const;
-  // "Fundolo", or "NAME.nuk - Fundolo" with "*" before it while the sheet shown has
-  // unsaved changes.
+  // "Fundolo" on the start screen; "NAME.nuk - Fundolo", or "無題 - Fundolo" for a
+  // sheet of no file, with "*" before it while the sheet shown has unsaved changes.
   std::string windowTitle() const;
   // Before a command drops the unsaved changes of sheet k: asks whether to save
   // them first; false when the command is to stop.
@@ -130,7 +130,7 @@ class Form {
   // Before the window closes by its frame; false keeps it open.
   bool FormCloseQuery();
   // The file commands report a sheet just opened, saved or made new (file empty
-  // for New: the sheet keeps its file).
+  // for New, which then leaves the sheet without a file).
   void sheetClean(DataKind k, const std::string& file);
   // Recovery copies: kept in a store from now on; written for the sheets with
   // unsaved changes and removed for the others; offered at start; cleared at a

@@ -407,7 +407,7 @@ TEST_F(FileCommands, NewResetsTheStripSheetAsItsTableSays) {
   EXPECT_EQ(w.c("Panel214").fontColor(), stirrupVerdict);
   EXPECT_EQ(w.c("Panel15").fontColor(), kBlack);
   EXPECT_EQ(w.text("Edit43"), "364");  // torsion inputs stay while the switch is off
-  EXPECT_EQ(w.fileName(), path("a.nuk"));
+  EXPECT_EQ(w.fileName(), "*.nuk");    // the new sheet has no file
   // Apart from these, New leaves the sheet as it starts.
   auto changed = Changed(fresh.snapshot(), w.snapshot());
   for (const char* image : {"Image3", "Image4"}) changed.erase(image);

@@ -190,7 +190,7 @@ TEST_F(ChangesTest, SaveWithoutAFileAsksForANameAndStopsWhenThatIsCancelled) {
   form->runAction("NewAction");
   EXPECT_EQ(form->model.text("Edit34"), "");
   EXPECT_FALSE(form->modified(DataKind::Strip));
-  EXPECT_EQ(form->fileState->currentFileName, path);
+  EXPECT_EQ(form->fileState->currentFileName, "*.nuk");  // saved, then New: no file
   // What was saved is the sheet as typed: it opens again with the title.
   form->runAction("NewAction");
   desk.answers = {path};
@@ -267,11 +267,11 @@ TEST_F(ChangesTest, AStepAndACheckBoxAreChangesAndTypingBackIsNone) {
 }
 
 TEST_F(ChangesTest, TheTitleNamesTheShownSheetsFileWithAStarForChanges) {
-  EXPECT_EQ(form->windowTitle(), "Fundolo");
+  EXPECT_EQ(form->windowTitle(), "Fundolo");  // the start screen
   form->click("Panel3");
-  EXPECT_EQ(form->windowTitle(), "Fundolo");
+  EXPECT_EQ(form->windowTitle(), "無題 - Fundolo");
   type("Edit34", "x");
-  EXPECT_EQ(form->windowTitle(), "Fundolo");  // no file named yet
+  EXPECT_EQ(form->windowTitle(), "*無題 - Fundolo");  // no file named yet
   // The name as the program holds names, UTF-8 on every system.
   desk.answers = {PathToUtf8(dir.path() / PathFromUtf8("山田邸.nuk"))};
   form->runAction("SaveAsAction");
@@ -279,15 +279,26 @@ TEST_F(ChangesTest, TheTitleNamesTheShownSheetsFileWithAStarForChanges) {
   type("Edit34", "y");
   EXPECT_EQ(form->windowTitle(), "*山田邸.nuk - Fundolo");
   form->click("Panel201");  // the mat sheet has no file of its own
-  EXPECT_EQ(form->windowTitle(), "Fundolo");
+  EXPECT_EQ(form->windowTitle(), "無題 - Fundolo");
   desk.answers = {matFile()};
   form->runAction("OpenAction");
   EXPECT_EQ(form->windowTitle(), "old.bek - Fundolo");
   form->click("Panel204");
   EXPECT_EQ(form->windowTitle(), "*山田邸.nuk - Fundolo");
   desk.saveAnswers = {SaveAnswer::Discard};
-  form->runAction("NewAction");  // New keeps the sheet's file
-  EXPECT_EQ(form->windowTitle(), "山田邸.nuk - Fundolo");
+  form->runAction("NewAction");  // New leaves the sheet without a file
+  EXPECT_EQ(form->windowTitle(), "無題 - Fundolo");
+  type("Edit34", "z");
+  EXPECT_EQ(form->windowTitle(), "*無題 - Fundolo");
+  // Save asks for a name, as for a sheet never saved, and the file stays as saved.
+  const std::string saved = fundolo::testing::ReadBytes(dir.path() / PathFromUtf8("山田邸.nuk"));
+  desk.answers.clear();
+  const std::size_t dialogs = desk.saveDialogs.size();
+  form->runAction("SaveAction");
+  ASSERT_EQ(desk.saveDialogs.size(), dialogs + 1);
+  EXPECT_EQ(desk.saveDialogs.back().fileName, "*.nuk");
+  EXPECT_EQ(fundolo::testing::ReadBytes(dir.path() / PathFromUtf8("山田邸.nuk")), saved);
+  EXPECT_EQ(form->windowTitle(), "*無題 - Fundolo");
 }
 
 TEST_F(ChangesTest, SaveAsAsksBeforeReplacingAnotherFileButNotItsOwn) {
