@@ -81,8 +81,10 @@ void DesignAssist::apply() {
   if (advice.chain.empty()) return;
   busy_ = true;
   before_ = CopyOf(form_);
-  assist::TypeChanges(form_, advice.chain);
-  for (const Step& s : StepsOf(form_.screen())) form_.click(s.button);
+  form_.recordAs("提案の適用", [&] {
+    assist::TypeChanges(form_, advice.chain);
+    for (const Step& s : StepsOf(form_.screen())) form_.click(s.button);
+  });
   busy_ = false;
   undo_->setEnabled(true);
   if (dialog_) dialog_->refresh();

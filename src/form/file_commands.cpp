@@ -9,6 +9,7 @@
 #include "form/form.h"
 #include "sheet/form_names.h"
 #include "form/load_companion.h"
+#include "form/undo.h"
 #include "mat/mat_names.h"
 #include "mat/new_mat_sheet.h"
 #include "strip/strip_names.h"
@@ -46,15 +47,20 @@ class FileCommands {
   void NewSheet() {
     const DataKind kind = form_.shownKind();
     if (!form_.askToSave(kind)) return;
-    if (stripShown())
-      NewStripSheet(m_);
-    else
-      NewMatSheet(m_);
-    // The new sheet belongs to no file: a Save after it asks for a name, so that it
-    // never lands on the previous job's file.
-    form_.sheetClean(kind, {});
-    form_.changes->of(kind).file.clear();
-    state().currentFileName = stripShown() ? kStripPlaceholder : kMatPlaceholder;
+    form_.recordAs(
+        "新規作成",
+        [&] {
+          if (stripShown())
+            NewStripSheet(m_);
+          else
+            NewMatSheet(m_);
+          // The new sheet belongs to no file: a Save after it asks for a name, so
+          // that it never lands on the previous job's file.
+          form_.sheetClean(kind, {});
+          form_.changes->of(kind).file.clear();
+          state().currentFileName = stripShown() ? kStripPlaceholder : kMatPlaceholder;
+        },
+        true);
   }
 
   void OpenFile() {
@@ -69,10 +75,12 @@ class FileCommands {
     const DataLines data = ReadDataFile(file, strip ? kStripLineCount : kMatLineCount);
     // The sheet the file replaces may hold changes worth keeping.
     if (!form_.askToSave(kind)) return;
+    UndoEntry before = form_.undoEntry(kind, "開く", true);
     load(kind, data, PathToUtf8(file.filename()));
     state().currentFileName = path;
     OpenLoadCompanion(form_, path, strip);
     form_.sheetClean(kind, path);
+    form_.recordOpen(kind, std::move(before));
   }
 
   // Puts a file's lines into the sheet of their kind and shows it, with the report

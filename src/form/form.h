@@ -140,6 +140,24 @@ class Form {
   void offerRecovery();
   void finishRecovery();
 
+  // The undo history of each sheet (form/undo.cpp). The user's events above and
+  // the commands record themselves; recordAs records a command made of several
+  // events as one change, `what` naming it in the menu. A change of the file a
+  // sheet belongs to (New) is recorded with that name, so that undo takes it back.
+  std::shared_ptr<struct UndoHistory> undoHistory;
+  void recordAs(const std::string& what, const std::function<void()>& change,
+                bool fileChanges = false);
+  // What Undo and Redo would take back or again on the sheet shown; empty when
+  // there is nothing.
+  std::string undoName() const;
+  std::string redoName() const;
+  void undo();
+  void redo();
+  // Open recorded: the history of sheet k starts again, with the sheet before the
+  // Open as the one change to undo.
+  void recordOpen(DataKind k, struct UndoEntry before);
+  struct UndoEntry undoEntry(DataKind k, const std::string& what, bool fileChanges) const;
+
   // Makes the start directory current again; false (after the error box) when
   // it is gone.
   bool enterStartDirectory();
@@ -171,6 +189,12 @@ class Form {
   void installPrintCommand();   // form/print_command.cpp
   void installLoadCommands();   // form/load_commands.cpp
   void installChanges();        // form/changes.cpp
+  // Records the change that `change` makes to the sheet shown; typing into the
+  // field `typing` again after it is the same change.
+  void record(const std::string& what, const std::string& typing,
+              const std::function<void()>& change, bool fileChanges = false);
+  void takeBack(bool redo);
+  void typeInto(Control& field, const std::string& text);
   void startChanges();          // the end of FormCreate: the sheets as they start
   // The save question for every sheet with changes; nullopt when no one is asked.
   std::optional<bool> askToSaveAll();

@@ -34,7 +34,7 @@ void Form::AcceptLoads(LoadDialog& d) {
     model.show(r.error, MessageIcon::Error);
     return;
   }
-  model[d.spec().totalField].setText(r.total);
+  recordAs("荷重表の W", [&] { model[d.spec().totalField].setText(r.total); });
   WriteLoadCompanionOfOpenFile(*this, d);
 }
 
