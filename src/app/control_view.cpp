@@ -9,13 +9,14 @@
 namespace fundolo::gui {
 
 ControlView::ControlView(Form& form, QWidget* client, QMenu* fileMenu, QMenu* helpMenu,
-                         QMenu* calcMenu)
+                         QMenu* calcMenu, QMenu* editMenu)
     : QObject(client),
       form_(form),
       client_(client),
       fileMenu_(fileMenu),
       helpMenu_(helpMenu),
-      calcMenu_(calcMenu) {
+      calcMenu_(calcMenu),
+      editMenu_(editMenu) {
   build();
 }
 

@@ -27,7 +27,7 @@ class ControlView : public QObject {
  public:
   // `client` is the window's client area; the tool bars open the two menus.
   ControlView(Form& form, QWidget* client, QMenu* fileMenu, QMenu* helpMenu,
-              QMenu* calcMenu = nullptr);
+              QMenu* calcMenu = nullptr, QMenu* editMenu = nullptr);
   ~ControlView() override;
 
   QWidget* widget(const std::string& name) const;
@@ -97,6 +97,7 @@ class ControlView : public QObject {
   QMenu* fileMenu_;
   QMenu* helpMenu_;
   QMenu* calcMenu_;
+  QMenu* editMenu_;
   QSize clientSize_;  // what the screens fill; the window may hold more below
   std::map<std::string, QWidget*> firstInputs_;
   std::vector<std::unique_ptr<Item>> items_;

@@ -170,7 +170,7 @@ void ControlView::create(Item& it) {
       break;
     }
     case ControlKind::ToolBar:
-      w = new ToolBarWidget(client_, fileMenu_, helpMenu_, calcMenu_);
+      w = new ToolBarWidget(client_, fileMenu_, helpMenu_, calcMenu_, editMenu_);
       break;
   }
   w->setObjectName(QString::fromStdString(name));

@@ -182,7 +182,8 @@ void BandWidget::paintEvent(QPaintEvent*) {
   p.fillRect(rect(), background_);
 }
 
-ToolBarWidget::ToolBarWidget(QWidget* parent, QMenu* fileMenu, QMenu* helpMenu, QMenu* calcMenu)
+ToolBarWidget::ToolBarWidget(QWidget* parent, QMenu* fileMenu, QMenu* helpMenu, QMenu* calcMenu,
+                             QMenu* editMenu)
     : QWidget(parent) {
   auto* row = new QHBoxLayout(this);
   row->setContentsMargins(0, 0, 0, 0);
@@ -200,6 +201,7 @@ ToolBarWidget::ToolBarWidget(QWidget* parent, QMenu* fileMenu, QMenu* helpMenu, 
     return b;
   };
   file_ = makeButton(QStringLiteral("ファイル(&F)"), fileMenu, "FileButton");
+  if (editMenu) edit_ = makeButton(QStringLiteral("編集(&E)"), editMenu, "EditButton");
   if (calcMenu) calc_ = makeButton(QStringLiteral("計算(&C)"), calcMenu, "CalcButton");
   help_ = makeButton(QStringLiteral("ヘルプ(&H)"), helpMenu, "HelpButton");
   row->addStretch(1);

@@ -121,14 +121,17 @@ class BandWidget : public QWidget {
 class ToolBarWidget : public QWidget {
   Q_OBJECT
  public:
-  ToolBarWidget(QWidget* parent, QMenu* fileMenu, QMenu* helpMenu, QMenu* calcMenu = nullptr);
+  ToolBarWidget(QWidget* parent, QMenu* fileMenu, QMenu* helpMenu, QMenu* calcMenu = nullptr,
+                QMenu* editMenu = nullptr);
   QToolButton* fileButton() const { return file_; }
+  QToolButton* editButton() const { return edit_; }
   QToolButton* calcButton() const { return calc_; }
   QToolButton* helpButton() const { return help_; }
 
  private:
   QToolButton* file_;
   QToolButton* calc_ = nullptr;
+  QToolButton* edit_ = nullptr;
   QToolButton* help_;
 };
 

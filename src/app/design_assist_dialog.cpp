@@ -50,8 +50,7 @@ DesignAssist::DesignAssist(Form& form, QWidget* parent, QMenu* calcMenu)
   undo_ = new QAction(QStringLiteral("設計提案を元に戻す(&U)"), parent);
   undo_->setObjectName(QStringLiteral("AssistUndoAction"));
   undo_->setProperty("menuItem", QStringLiteral("AssistUndo1"));
-  undo_->setShortcut(QKeySequence::Undo);
-  undo_->setShortcutContext(Qt::WindowShortcut);
+  // Ctrl+Z in the window is 編集 → 元に戻す, which takes back an applied proposal too.
   undo_->setEnabled(false);
   connect(undo_, &QAction::triggered, this, [this] { undo(); });
 

@@ -11,8 +11,10 @@
 #include <QLabel>
 #include <QMenu>
 #include <QScreen>
+#include <QTimer>
 #include <QUrl>
 #include <exception>
+#include <tuple>
 #include <utility>
 
 #include "app/book_dialog.h"
@@ -69,6 +71,13 @@ const MenuItem kFileMenu[] = {
     {"Book1", "BookAction", "計算書の作成(&B)…", "計算書の作成", kNoKey},
     {"N6", nullptr, nullptr, nullptr, kNoKey},
     {"Exit1", "ExAction", "終了(&X)", "", kNoKey},
+};
+
+// The menu 編集(&E). Undo and Redo name what they take back or again once the
+// sheet has a history (updateEditMenu).
+const MenuItem kEditMenu[] = {
+    {"Undo1", "UndoAction", "元に戻す(&U)", "元に戻す", QKeySequence::Undo},
+    {"Redo1", "RedoAction", "やり直し(&R)", "やり直し", QKeySequence::Redo},
 };
 
 const MenuItem kCalcMenu[] = {
@@ -186,7 +195,7 @@ MainWindow::MainWindow(MessageSink* messages, QWidget* parent)
   buildMenus();
   form_ = std::make_unique<Form>(*desktop_, *desktop_);
   InstallRecalcAllAction(*form_);
-  view_ = new ControlView(*form_, this, fileMenu_, helpMenu_, calcMenu_);
+  view_ = new ControlView(*form_, this, fileMenu_, helpMenu_, calcMenu_, editMenu_);
   assist_ = std::make_unique<DesignAssist>(*form_, this, calcMenu_);
   actions_["AssistAction"] = assist_->openAction();
   actions_["AssistUndoAction"] = assist_->undoAction();
@@ -213,6 +222,14 @@ MainWindow::MainWindow(MessageSink* messages, QWidget* parent)
     }
     if (assist_) assist_->controlChanged();
     if (keeper_) keeper_->changed();
+    // Once the event is over: its change is recorded at its end.
+    if (!editMenuPending_) {
+      editMenuPending_ = true;
+      QTimer::singleShot(0, this, [this] {
+        editMenuPending_ = false;
+        updateEditMenu();
+      });
+    }
   };
   form_->model.centerWindow = [this] { centre(); };
   windowChanged();
@@ -289,6 +306,13 @@ void MainWindow::buildMenus() {
   fileMenu_ = new QMenu(this);
   fileMenu_->setObjectName(QStringLiteral("FileMenu"));
   fill(fileMenu_, kFileMenu, std::size(kFileMenu));
+  editMenu_ = new QMenu(this);
+  editMenu_->setObjectName(QStringLiteral("EditMenu"));
+  fill(editMenu_, kEditMenu, std::size(kEditMenu));
+  // Ctrl+Y and Ctrl+Shift+Z both redo, on every system.
+  actions_["RedoAction"]->setShortcuts(
+      {QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)});
+  connect(editMenu_, &QMenu::aboutToShow, this, [this] { updateEditMenu(); });
   calcMenu_ = new QMenu(this);
   calcMenu_->setObjectName(QStringLiteral("CalcMenu"));
   fill(calcMenu_, kCalcMenu, std::size(kCalcMenu));
@@ -315,6 +339,23 @@ void MainWindow::runAction(const std::string& name) {
   }
   // Save changes no control, yet the title loses its "*".
   if (keeper_) keeper_->changed();
+  updateEditMenu();
+}
+
+void MainWindow::updateEditMenu() {
+  auto name = [](const char* caption, const std::string& what) {
+    QString text = QString::fromUtf8(caption);
+    if (!what.empty()) text += QStringLiteral(": ") + QString::fromStdString(what);
+    return text;
+  };
+  for (const auto& [action, caption, what] :
+       {std::tuple{"UndoAction", "元に戻す(&U)", form_->undoName()},
+        std::tuple{"RedoAction", "やり直し(&R)", form_->redoName()}}) {
+    QAction* a = actions_[action];
+    const QString text = name(caption, what);
+    if (a->text() != text) a->setText(text);
+    a->setEnabled(!what.empty());
+  }
 }
 
 void MainWindow::showBookDialog() {

@@ -42,6 +42,7 @@ class MainWindow : public QWidget {
   QMenu* helpMenu() const { return helpMenu_; }
   // "計算(&C)": the design assist.
   QMenu* calcMenu() const { return calcMenu_; }
+  QMenu* editMenu() const { return editMenu_; }
   DesignAssist& designAssist() { return *assist_; }
   // The status line below the sheet, and what it and the marks of the sheet say.
   QLabel* statusLine() const { return status_; }
@@ -70,6 +71,8 @@ class MainWindow : public QWidget {
   class Desktop;
 
   void buildMenus();
+  // 元に戻す / やり直し named by what they would take back or again, enabled only then.
+  void updateEditMenu();
   void runAction(const std::string& name);
   void windowChanged();
   void centre();
@@ -80,6 +83,8 @@ class MainWindow : public QWidget {
   QMenu* fileMenu_ = nullptr;
   QMenu* helpMenu_ = nullptr;
   QMenu* calcMenu_ = nullptr;
+  QMenu* editMenu_ = nullptr;
+  bool editMenuPending_ = false;
   QLabel* status_ = nullptr;
   std::map<std::string, QAction*> actions_;
   std::unique_ptr<Form> form_;

@@ -38,6 +38,8 @@ Form::Form(MessageSink& messages, Platform& platform)
     actions[later] = [] {};
   installChanges();
   undoHistory = std::make_shared<UndoHistory>();
+  actions["UndoAction"] = [this] { undo(); };  // 編集 → 元に戻す
+  actions["RedoAction"] = [this] { redo(); };  // 編集 → やり直し
   installFileCommands();
   installTextCommands();
   installPrintCommand();

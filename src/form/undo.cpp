@@ -17,7 +17,9 @@ void Push(std::vector<UndoEntry>& stack, UndoEntry e) {
 }  // namespace
 
 UndoEntry Form::undoEntry(DataKind k, const std::string& what, bool fileChanges) const {
-  UndoEntry e{what, SheetLines(k), std::nullopt, {}};
+  const DataKind other = k == DataKind::Strip ? DataKind::Mat : DataKind::Strip;
+  UndoEntry e{what, SheetLines(k), std::make_shared<const Snapshot>(snapshot()),
+              SheetLines(other), std::nullopt, {}};
   if (fileChanges) {
     e.record = changes->of(k);
     e.currentFileName = fileState->currentFileName;
@@ -90,12 +92,17 @@ void Form::takeBack(bool redo) {
   from.pop_back();
   UndoEntry now = undoEntry(k, e.what, e.record.has_value());
   bool done = false;
-  ++undoHistory->recording;
-  RunHandler(model, [&] {
-    changes->load(k, DataLines{e.lines, e.lines.size()}, SheetName(k));
+  if (e.window && SheetLines(k == DataKind::Strip ? DataKind::Mat : DataKind::Strip) == e.otherLines) {
+    restore(*e.window);
     done = true;
-  });
-  --undoHistory->recording;
+  } else {
+    ++undoHistory->recording;
+    RunHandler(model, [&] {
+      changes->load(k, DataLines{e.lines, e.lines.size()}, SheetName(k));
+      done = true;
+    });
+    --undoHistory->recording;
+  }
   if (!done) {
     // The error box is shown and the sheet is as it was; the change stays.
     from.push_back(std::move(e));

@@ -30,8 +30,9 @@ const ControlSpec kMatControls[] = {
     {"Panel2", K::Screen, "TForm1", "", 0, 0, 560, 675, "", D, kBand2, kHidden},
     {"Panel204", K::Panel, "Panel2", "べた基礎", 4, 3, 104, 22, "", D, kYellow, kBold},
     {"ToolBar2", K::ToolBar, "Panel2", "", 114, 2, 190, 24},
-    {"Label76", K::Label, "Panel2", "タイトル", 318, 7, 48, 14},
-    {"Edit41", K::Edit, "Panel2", "", 370, 3, 180, 21},
+    // Left of the title the menu buttons ファイル, 編集, 計算, ヘルプ.
+    {"Label76", K::Label, "Panel2", "タイトル", 362, 7, 44, 14},
+    {"Edit41", K::Edit, "Panel2", "", 406, 3, 144, 21},
 
     // Basic data of step ①.
     {"GroupBox3", K::Band, "Panel2", "基本入力", 4, 28, 552, 90, "", D, N},

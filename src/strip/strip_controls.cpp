@@ -24,8 +24,9 @@ const ControlSpec kStripControls[] = {
     {"Panel1", K::Screen, "TForm1", "", 0, 0, 560, 675, "", D, kBand2, kHidden},
     {"Panel201", K::Panel, "Panel1", "布 　基 　礎", 4, 3, 104, 22, "", D, kYellow, kBold},
     {"ToolBar1", K::ToolBar, "Panel1", "", 114, 2, 190, 24},
-    {"Label74", K::Label, "Panel1", "タイトル", 318, 7, 48, 14},
-    {"Edit34", K::Edit, "Panel1", "", 370, 3, 180, 21},
+    // Left of the title the menu buttons ファイル, 編集, 計算, ヘルプ.
+    {"Label74", K::Label, "Panel1", "タイトル", 362, 7, 44, 14},
+    {"Edit34", K::Edit, "Panel1", "", 406, 3, 144, 21},
 
     // Basic data of step ①.
     {"GroupBox1", K::Band, "Panel1", "基本入力", 4, 28, 552, 92, "", D, N},
