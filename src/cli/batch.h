@@ -50,6 +50,7 @@ struct RecalcOutcome {
   StepsRun steps;
   bool written = false;
   std::string writeError;
+  bool writeRefused = false;  // refused before writing: the file may not be replaced
 };
 RecalcOutcome RecalcFile(const std::string& file, const std::string& output, bool force);
 

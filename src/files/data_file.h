@@ -58,10 +58,22 @@ std::string GroupField(std::string_view text);
 // The line of a Text, Check, Index, Colour, Real, Pair or Row row.
 std::string WriteLine(const Model& m, const FileLine& line);
 
+// A save refused before anything was written: a read-only file, another user's,
+// a text code page 932 cannot hold, a line Open would not read back. The window
+// offers Save As for it.
+class SaveRefused : public StepFailure {
+ public:
+  using StepFailure::StepFailure;
+};
+
 // Writes lines, each followed by CR LF, in code page 932, replacing the file
-// atomically; fails with a message that names the file and says that a previous
-// file is untouched.
-void WriteDataFile(const std::filesystem::path& path, const std::vector<std::string>& lines);
+// atomically (at the end of a symbolic link chain); fails with a message that
+// names the file and says that a previous file is untouched. With the file's line
+// table, a field whose text code page 932 cannot hold or that is too long to be
+// read back is refused first (SaveRefused), the field named; so is a file the user
+// may not replace.
+void WriteDataFile(const std::filesystem::path& path, const std::vector<std::string>& lines,
+                   const FileLine* table = nullptr);
 
 // ---- Reading ----
 

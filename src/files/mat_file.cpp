@@ -240,7 +240,7 @@ std::vector<std::string> MatFileLines(const Model& m) {
 }
 
 void WriteMatFile(const Model& m, const std::filesystem::path& path) {
-  WriteDataFile(path, MatFileLines(m));
+  WriteDataFile(path, MatFileLines(m), kMatFile);
 }
 
 void ReadMatFile(Model& m, MatSheet& sheet, const std::vector<std::string>& lines,

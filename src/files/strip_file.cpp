@@ -315,7 +315,7 @@ std::vector<std::string> StripFileLines(const Model& m, SaveCommand command) {
 }
 
 void WriteStripFile(const Model& m, const std::filesystem::path& path, SaveCommand command) {
-  WriteDataFile(path, StripFileLines(m, command));
+  WriteDataFile(path, StripFileLines(m, command), kStripFile);
 }
 
 void ReadStripFile(Model& m, StripSheet& sheet, const std::vector<std::string>& lines,

@@ -43,6 +43,12 @@ std::error_code ReadFileBytes(const std::filesystem::path& file, std::string& by
 // temporary file is removed. A file that is a symbolic link is replaced where it
 // points; an existing file keeps its permissions.
 std::error_code WriteFileAtomically(const std::filesystem::path& file, std::string_view bytes);
+// The file a save of `file` replaces: a symbolic link, or a chain of them, is
+// followed to its end.
+std::filesystem::path SaveTarget(const std::filesystem::path& file);
+// The names of the temporary files saves write (".fundolo-" eight hex digits
+// ".tmp"), so that those a killed save left can be told from any other file.
+bool IsTemporaryName(const std::string& name);
 
 struct TextFile {
   std::error_code error;  // set when the file could not be read

@@ -28,12 +28,14 @@ constexpr const char* kMatSaveFilter = "ベタ基礎データ(*.bek)|*.bek";
   throw StepFailure(FailureKind::Conversion, text);
 }
 
-// A typed name without an extension gets the sheet's own, so that Open later
-// takes the file for what it is.
-std::string WithExtension(const std::string& path, const char* ext) {
+// A typed name without an extension gets the sheet's own, and so does a name that
+// Open would take for the other sheet's file (a strip sheet as "plan.txt" or
+// "x.bek", a mat sheet as "x.nuk"), so that Open later reads what Save wrote.
+std::string WithExtension(const std::string& path, DataKind kind) {
   const std::size_t slash = path.find_last_of("/\\");
   const std::size_t name = slash == std::string::npos ? 0 : slash + 1;
-  if (path.find('.', name) != std::string::npos) return path;
+  const char* ext = kind == DataKind::Strip ? ".nuk" : ".bek";
+  if (path.find('.', name) != std::string::npos && KindByName(path) == kind) return path;
   return path + ext;
 }
 
@@ -164,7 +166,7 @@ class FileCommands {
     state().currentFileName = saveDialog1.fileName;
     std::string path = platform_.askSaveFile(saveDialog1);
     if (path.empty()) return;
-    path = WithExtension(path, strip ? ".nuk" : ".bek");
+    path = WithExtension(path, kind);
     state().currentFileName = path;
     write(kind, path, SaveCommand::SaveAs);
   }
@@ -174,10 +176,20 @@ class FileCommands {
   }
 
   void write(DataKind kind, const std::string& path, SaveCommand command) {
-    if (kind == DataKind::Strip)
-      WriteStripFile(m_, PathFromUtf8(path), command);
-    else
-      WriteMatFile(m_, PathFromUtf8(path));
+    try {
+      if (kind == DataKind::Strip)
+        WriteStripFile(m_, PathFromUtf8(path), command);
+      else
+        WriteMatFile(m_, PathFromUtf8(path));
+    } catch (const SaveRefused& refused) {
+      // The file stays as it was; another name may do.
+      form_.saveRefused = true;
+      if (!form_.offerSaveAs) throw;
+      if (m_.messages->confirm(Message{refused.boxText() + "\n名前を付けて保存しますか？",
+                                       MessageIcon::Question, ""}))
+        saveAs(kind);
+      return;
+    }
     SaveLoadCompanion(form_, path, kind == DataKind::Strip);
     form_.sheetClean(kind, path);
   }

@@ -78,6 +78,11 @@ class Form {
   // of its own: in the window the user's table goes with the file; a batch recalc
   // carries only the companion a file already had.
   bool companionFromWorkingFolder = true;
+  // A save refused before writing (a read-only file, another user's, a text code
+  // page 932 cannot hold) offers Save As in the window; batch work only reports it.
+  bool offerSaveAs = true;
+  // Set by such a refusal; whoever wants to know clears it first.
+  bool saveRefused = false;
 
   // Handlers of the window itself (form/form_names.h names the controls).
   void FormCreate();

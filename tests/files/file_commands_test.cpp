@@ -2,6 +2,7 @@
 // and the files that Open refuses.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <set>
 
 #include "file_fixture.h"
@@ -459,6 +460,146 @@ TEST_F(FileCommands, NewResetsTheMatSheetAsItsTableSays) {
                                    "Panel77",  "Panel78",  "Panel79",  "Panel80",   "Panel81",
                                    "Panel82",  "Panel83",  "Panel98",  "Panel123",  "Panel122",
                                    "Panel130", "Panel216", "Panel154", "Panel156",  "Panel168"}));
+}
+
+// Save keeps what the file system promised: a read-only file is refused before
+// anything is written, and the refusal offers Save As; a file of another user too.
+TEST_F(FileCommands, AReadOnlyFileIsRefusedAndSaveAsIsOffered) {
+  w.click("Panel3");
+  w.saveAs(path("ro.nuk"));
+  const std::string old = ReadBytes(dir / "ro.nuk");
+  std::filesystem::permissions(dir / "ro.nuk", std::filesystem::perms::owner_read |
+                                                   std::filesystem::perms::group_read);
+  w.type("Edit34", "changed");
+  w.desk.answer = false;  // no Save As
+  w.save();
+  auto boxes = w.takeBoxes();
+  ASSERT_EQ(boxes.size(), 1u);
+  EXPECT_EQ(boxes[0], "question:ファイル \"" + path("ro.nuk") +
+                          "\" は保存されませんでした。読み取り専用のファイルです "
+                          "(元のファイルはそのまま残っています).\n名前を付けて保存しますか？");
+  EXPECT_EQ(ReadBytes(dir / "ro.nuk"), old);
+  EXPECT_TRUE(w.form->modified(DataKind::Strip));
+  // Yes: the save dialog, and the sheet goes to the new name.
+  w.desk.answer = true;
+  w.desk.answers.push_back(path("copy"));
+  w.save();
+  w.takeBoxes();
+  EXPECT_EQ(w.fileName(), path("copy.nuk"));
+  EXPECT_FALSE(w.form->modified(DataKind::Strip));
+  EXPECT_EQ(ReadBytes(dir / "ro.nuk"), old);
+  EXPECT_EQ(dir.names(), (std::vector<std::string>{"copy.nuk", "ro.nuk"}));
+}
+
+// What Save writes, Open reads back to the same sheet; what it cannot write so is
+// refused before the file changes, the field named.
+TEST_F(FileCommands, WhatSaveWritesOpenReadsBackOrSaveRefuses) {
+  w.click("Panel3");
+  w.saveAs(path("k.nuk"));
+  const std::string old = ReadBytes(dir / "k.nuk");
+  const struct {
+    const char* what;
+    std::string title;
+    std::string box;  // empty: saved and read back
+  } kCases[] = {
+      {"Hangul and Latin", "한국 Café",
+       "1 行目 (タイトル) の「한」はシフトJIS (コードページ 932) にない文字です"},
+      {"Latin only", "Café", "1 行目 (タイトル) の「é」はシフトJIS"},
+      {"a title of quotes", std::string(32767, '"'), ""},
+      {"code page 932 beyond JIS X 0208", "髙橋邸 ～ ①", ""},
+      {"a long field that fits", std::string(30000, 'x'), ""},
+  };
+  for (const auto& k : kCases) {
+    SCOPED_TRACE(k.what);
+    w.type("Edit34", k.title);
+    w.save();
+    const auto boxes = w.takeBoxes();
+    if (k.box.empty()) {
+      EXPECT_TRUE(boxes.empty()) << boxes[0];
+      Window v;
+      v.open(path("k.nuk"));
+      EXPECT_TRUE(v.takeBoxes().empty());
+      EXPECT_EQ(v.text("Edit34"), k.title);
+      EXPECT_EQ(StripFileLines(v.m(), SaveCommand::Save), StripFileLines(w.m(), SaveCommand::Save));
+      continue;
+    }
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_NE(boxes[0].find(k.box), std::string::npos) << boxes[0];
+    EXPECT_EQ(ReadBytes(dir / "k.nuk"), old);
+    EXPECT_TRUE(w.form->modified(DataKind::Strip));
+  }
+  // A field of a comma line is quoted, its quotes doubled: past what Open takes.
+  w.type("Edit34", "");
+  w.type("Edit43", std::string(32767, '"'));
+  w.save();
+  const auto boxes = w.takeBoxes();
+  ASSERT_EQ(boxes.size(), 1u);
+  EXPECT_NE(boxes[0].find("91 行目 (Panel67 Edit43 Edit45 Edit46 Edit47) が長すぎます (64 KiB まで)"),
+            std::string::npos)
+      << boxes[0];
+}
+
+TEST_F(FileCommands, ASymlinkChainIsFollowedToItsEnd) {
+  w.click("Panel3");
+  w.saveAs(path("real.nuk"));
+  namespace fs = std::filesystem;
+  fs::create_directory(dir / "sub");
+  fs::rename(dir / "real.nuk", dir / "sub" / "real.nuk");
+  fs::create_symlink("sub/real.nuk", dir / "middle.nuk");
+  fs::create_symlink("middle.nuk", dir / "first.nuk");
+  w.open(path("first.nuk"));
+  w.type("Edit34", "through two links");
+  w.save();
+  EXPECT_TRUE(w.takeBoxes().empty());
+  EXPECT_TRUE(fs::is_symlink(dir / "first.nuk"));
+  EXPECT_TRUE(fs::is_symlink(dir / "middle.nuk"));
+  EXPECT_EQ(ReadBytes(dir / "sub" / "real.nuk"), FileBytes(StripFileLines(w.m(), SaveCommand::Save)));
+  EXPECT_EQ(dir.names(), (std::vector<std::string>{"first.nuk", "middle.nuk", "sub"}));
+}
+
+TEST_F(FileCommands, ANameNearTheLimitSavesAndOpens) {
+  // 251 bytes and the extension: the temporary name is short, so the file saves.
+  const std::string name = std::string(251, 'n') + ".nuk";
+  w.click("Panel3");
+  w.type("Edit34", "long name");
+  w.saveAs(path(name));
+  EXPECT_TRUE(w.takeBoxes().empty());
+  Window v;
+  v.open(path(name));
+  EXPECT_TRUE(v.takeBoxes().empty());
+  EXPECT_EQ(v.text("Edit34"), "long name");
+  EXPECT_EQ(dir.names(), std::vector<std::string>{name});
+  // One byte more than the system takes: the reason in Japanese.
+  w.saveAs(path(std::string(252, 'n') + ".nuk"));
+  const auto boxes = w.takeBoxes();
+  ASSERT_EQ(boxes.size(), 1u);
+  EXPECT_NE(boxes[0].find("ファイル名が長すぎます"), std::string::npos) << boxes[0];
+}
+
+TEST_F(FileCommands, AForeignExtensionGetsTheSheetsOwn) {
+  const struct {
+    const char* sheet;
+    const char* typed;
+    const char* saved;
+  } kCases[] = {
+      {"Panel3", "plan.txt", "plan.txt.nuk"},
+      {"Panel3", "x.bek", "x.bek.nuk"},
+      {"Panel3", "y.NUK", "y.NUK"},
+      {"Panel210", "x.nuk", "x.nuk.bek"},
+      {"Panel210", "m.txt", "m.txt"},  // Open reads any other name as a mat file
+  };
+  for (const auto& k : kCases) {
+    SCOPED_TRACE(k.typed);
+    Window a;
+    a.click(k.sheet);
+    a.type(std::string(k.sheet) == "Panel3" ? "Edit34" : "Edit41", k.typed);
+    a.saveAs(path(k.typed));
+    EXPECT_EQ(a.fileName(), path(k.saved));
+    Window v;
+    v.open(path(k.saved));
+    EXPECT_TRUE(v.takeBoxes().empty());
+    EXPECT_EQ(v.text(std::string(k.sheet) == "Panel3" ? "Edit34" : "Edit41"), k.typed);
+  }
 }
 
 }  // namespace
