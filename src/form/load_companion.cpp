@@ -30,13 +30,4 @@ void OpenLoadCompanion(Form& form, const std::string& dataFile, bool strip) {
     d.ReturnToWorkingFile();
 }
 
-void WriteLoadCompanionOfOpenFile(Form& form, const LoadDialog& dialog) {
-  if (!form.fileState) return;
-  const std::string& name = form.fileState->currentFileName;
-  if (name == kStripPlaceholder || name == kMatPlaceholder) return;
-  const DataKind kind = KindByName(name);
-  if ((kind == DataKind::Strip) != (dialog.spec().kind == LoadKind::Strip)) return;
-  Write(form, name, dialog);
-}
-
 }  // namespace fundolo

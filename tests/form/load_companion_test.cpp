@@ -82,7 +82,9 @@ TEST_F(LoadCompanionTest, SaveWritesTheSavedRowsBesideTheFileAndOpenReadsThemBac
   typeRow(d, 1, "other", "1", "1");
   typeRow(d, 2, "", "", "");
   typeRow(d, 3, "", "", "");
-  ok(d);  // writes the companion of the open file, Y1
+  ok(d);
+  EXPECT_EQ(ReadBytes(dir.path() / "Y1.kaj1.txt").substr(0, 11), "1F,2.5,10\r\n");
+  form->runAction("SaveAction");  // writes the companion of the open file, Y1
   EXPECT_EQ(ReadBytes(dir.path() / "Y1.kaj1.txt").substr(0, 11), "other,1,1\r\n");
   desk.answers = {p("X1.nuk")};
   form->runAction("OpenAction");
@@ -121,7 +123,9 @@ TEST_F(LoadCompanionTest, AFileWithoutACompanionBringsBackTheWorkingFoldersTable
   EXPECT_TRUE(desk.takeBoxes().empty());
 }
 
-TEST_F(LoadCompanionTest, OkWritesTheCompanionOfTheOpenFileOfItsOwnSheetOnly) {
+// The companion is written with the data file's Save, never at OK: until the
+// sheet is saved, the file on disk and its take-off are of the same save.
+TEST_F(LoadCompanionTest, TheCompanionIsWrittenWithSaveNotAtOk) {
   start();
   form->click("Panel3");
   desk.answers = {p("S.nuk")};
@@ -129,11 +133,22 @@ TEST_F(LoadCompanionTest, OkWritesTheCompanionOfTheOpenFileOfItsOwnSheetOnly) {
   EXPECT_FALSE(fs::exists(dir.path() / "S.kaj1.txt"));
   typeRow(form->loadDialog1, 1, "1F", "2", "3");
   ok(form->loadDialog1);
+  EXPECT_FALSE(fs::exists(dir.path() / "S.kaj1.txt"));
+  EXPECT_TRUE(fs::exists(dir.path() / "kaj1.txt"));  // the working folder's table
+  EXPECT_TRUE(form->modified(DataKind::Strip));      // W changed
+  const std::string before = ReadBytes(dir.path() / "S.nuk");
+  form->runAction("SaveAction");
   EXPECT_EQ(ReadBytes(dir.path() / "S.kaj1.txt").substr(0, 12), "1F,2,3\r\n,,\r\n");
+  EXPECT_NE(ReadBytes(dir.path() / "S.nuk"), before);
+  // Save As takes the take-off to the new name.
+  desk.answers = {p("S2.nuk")};
+  form->runAction("SaveAsAction");
+  EXPECT_EQ(ReadBytes(dir.path() / "S2.kaj1.txt"), ReadBytes(dir.path() / "S.kaj1.txt"));
   // The mat dialog's OK does not write beside a strip file.
   typeRow(form->loadDialog2, 1, "べた", "4", "5");
   ok(form->loadDialog2);
-  EXPECT_FALSE(fs::exists(dir.path() / "S.kaj2.txt"));
+  form->runAction("SaveAction");
+  EXPECT_FALSE(fs::exists(dir.path() / "S2.kaj2.txt"));
   EXPECT_TRUE(fs::exists(dir.path() / "kaj2.txt"));
   EXPECT_TRUE(desk.takeBoxes().empty());
 }
