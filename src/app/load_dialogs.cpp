@@ -27,6 +27,25 @@ class FixedRowHeader : public QHeaderView {
 
 QString Q(const std::string& s) { return QString::fromStdString(s); }
 
+// Tab from the last cell adds a row and goes to its first cell, instead of
+// wrapping to row 1, where the next typing would overwrite the first load.
+class LoadGrid : public QTableWidget {
+ public:
+  LoadGrid(int rows, int columns, QWidget* parent) : QTableWidget(rows, columns, parent) {}
+  std::function<void()> appendRow;
+
+ protected:
+  QModelIndex moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) override {
+    const QModelIndex at = currentIndex();
+    if (action == MoveNext && appendRow && at.isValid() && at.row() == rowCount() - 1 &&
+        at.column() == columnCount() - 1) {
+      appendRow();
+      return model()->index(rowCount() - 1, 0);
+    }
+    return QTableWidget::moveCursor(action, modifiers);
+  }
+};
+
 }  // namespace
 
 LoadDialogWindow::LoadDialogWindow(Form& form, LoadKind kind, QWidget* parent)
@@ -91,7 +110,9 @@ void LoadDialogWindow::build() {
     const std::string name = c.name;
     QWidget* w = nullptr;
     if (name == load_names::kLoadGrid) {
-      grid_ = new QTableWidget(0, kLoadColumns, this);
+      auto* grid = new LoadGrid(0, kLoadColumns, this);
+      grid->appendRow = [this] { dialog_.table.AppendRow(); };
+      grid_ = grid;
       grid_->setHorizontalHeader(new FixedRowHeader(grid_));
       grid_->horizontalHeader()->setDefaultSectionSize(kLoadColumnWidth);
       grid_->horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);

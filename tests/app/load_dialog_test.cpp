@@ -249,6 +249,37 @@ TEST_F(LoadDialogTest, TwoRowsTypedTotalledAndTakenIntoW) {
   EXPECT_TRUE(boxes.boxes.empty());
 }
 
+// Tab from the last cell adds a row, as a spreadsheet does, from the editor and
+// from the grid alike; it never wraps to row 1.
+TEST_F(LoadDialogTest, TabFromTheLastCellAddsARow) {
+  start();
+  clickWidget("Panel3");
+  clickWidget("Panel84");
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&strip()));
+  const int rows = strip().grid()->rowCount();
+  typeCell(strip(), 1, 0, "1F");
+  typeCell(strip(), rows, 2, "8", false);
+  QLineEdit* editor = nullptr;
+  for (QLineEdit* e : strip().grid()->viewport()->findChildren<QLineEdit*>())
+    if (e->isVisible()) editor = e;
+  ASSERT_NE(editor, nullptr);
+  QTest::keyClick(editor, Qt::Key_Tab);
+  QCoreApplication::processEvents();
+  EXPECT_EQ(strip().grid()->rowCount(), rows + 1);
+  EXPECT_EQ(strip().model().table.dataRowCount(), rows + 1);
+  EXPECT_EQ(strip().grid()->currentRow(), rows);
+  EXPECT_EQ(strip().grid()->currentColumn(), 0);
+  EXPECT_EQ(strip().model().table.cell(rows, 2), "8");
+  // Row 1 keeps its load.
+  EXPECT_EQ(strip().model().table.cell(1, 0), "1F");
+  // Tab without an editor, from the last cell again.
+  strip().grid()->setCurrentCell(rows, 2);
+  QTest::keyClick(strip().grid(), Qt::Key_Tab);
+  EXPECT_EQ(strip().grid()->rowCount(), rows + 2);
+  EXPECT_EQ(strip().grid()->currentRow(), rows + 1);
+  EXPECT_TRUE(boxes.boxes.empty());
+}
+
 TEST_F(LoadDialogTest, InsertAndDeleteBySelectedRows) {
   start();
   clickWidget("Panel210");
