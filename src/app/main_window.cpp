@@ -171,9 +171,13 @@ class MainWindow::Desktop : public MessageSink, public Platform {
     if (!saveAnswer.empty()) return std::exchange(saveAnswer, {});
     return AskFile(&w_, r, true);
   }
-  void runReport(const ReportJob& job) override {
+  void runReport(const ReportJob& prepared) override {
     const Form& f = *w_.form_;
     const bool strip = f.shownKind() == DataKind::Strip;
+    // Printed without recalculating (the user said so): every page says which
+    // steps need it.
+    ReportJob job = prepared;
+    job.staleLine = StalePageLine(StaleSteps(f));
     RunReport(&w_, job, *w_.messages_,
               PdfNamingFor(f.fileState ? f.fileState->currentFileName : std::string(),
                            SheetTitle(f.model, strip ? Screen::Strip : Screen::Mat)));

@@ -7,6 +7,7 @@
 #include <thread>
 
 #include "checks/headless.h"
+#include "checks/staleness.h"
 #include "files/text_file.h"
 
 namespace fundolo::book {
@@ -90,6 +91,9 @@ BookFile PrepareBookFile(const std::string& path) {
   w.desk.boxes.clear();
   w.form.runAction("PrintAction");
   f.job = std::move(w.desk.job);
+  // The file's own pages in the document carry the mark of its row too.
+  if (f.job && f.needsRecalculation) f.job->staleLine = StalePageLine(StaleSteps(w.form));
+  if (f.job && f.needsRecalculation && f.job->staleLine.empty()) f.job->staleLine = "再計算が必要";
 
   const LoadKind kind = f.sheet == Screen::Strip ? LoadKind::Strip : LoadKind::Mat;
   LoadFileRead loads = ReadLoadCompanion(PathFromUtf8(path), kind);

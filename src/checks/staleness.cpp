@@ -93,6 +93,11 @@ std::string StaleStatusLine(const std::vector<int>& steps) {
   return "入力が変更されています。" + StepMarks(steps) + " を計算し直してください";
 }
 
+std::string StalePageLine(const std::vector<int>& steps) {
+  if (steps.empty()) return {};
+  return "再計算が必要: " + StepMarks(steps);
+}
+
 int PressAllSteps(Form& f) {
   MessageSink* const own = f.model.messages;
   CountingSink counting(own);

@@ -25,6 +25,10 @@ std::string StepMarks(const std::vector<int>& steps);
 // ください"; empty when none are stale.
 std::string StaleStatusLine(const std::vector<int>& steps);
 
+// The red line of every printed page of a sheet with stale steps:
+// "再計算が必要: ② ③"; empty when none are stale.
+std::string StalePageLine(const std::vector<int>& steps);
+
 // The print command's question when the sheet shown is stale.
 inline constexpr const char* kStalePrintQuestion =
     "入力が変更されています。計算し直してから印刷しますか？";

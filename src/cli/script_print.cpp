@@ -1,6 +1,7 @@
 // The report painted: the script command `print` (a PDF file) and the batch command
 // `fundolo-cli report`. These need QtGui and are left out of a build without it.
 #include <QGuiApplication>
+#include <algorithm>
 #include <filesystem>
 #include <optional>
 #include <ostream>
@@ -103,6 +104,8 @@ std::optional<ReportJob> ReportOfFile(const std::string& file, std::ostream& err
   if (title.find_first_not_of(' ') == std::string::npos) title = PathToUtf8(PathFromUtf8(file).filename());
   form.runAction("PrintAction");
   if (!desk.job) err << "fundolo-cli: " << file << " の計算書を作れません\n";
+  // Every page of a stale file says so in red.
+  if (desk.job) desk.job->staleLine = StalePageLine(StaleSteps(form));
   return std::move(desk.job);
 }
 
@@ -208,6 +211,8 @@ int RunReportCommand(const std::vector<std::string>& arguments, std::ostream& ou
       status = 1;
       return;
     }
+    // Written, with its pages marked, but not as a success.
+    if (!job->staleLine.empty()) status = std::max(status, 1);
     if (!outFile.empty() || !canPaint) {
       if (jobs.empty()) firstTitle = titles[i];
       jobs.emplace_back(files[i], std::move(*job));

@@ -1,5 +1,6 @@
 #include "paint/report_page.h"
 
+#include <QColor>
 #include <QDir>
 #include <QFileInfo>
 #include <QFontMetricsF>
@@ -72,6 +73,25 @@ std::vector<std::string> WriteFigureFiles(const ReportJob& job) {
   return failed;
 }
 
+namespace {
+
+// Where the warning of stale results stands: in the top margin, above the
+// template's first line, at the left edge of its text.
+constexpr double kStaleLineLeftMm = 20, kStaleLineTopMm = 6;
+
+// The red "再計算が必要: ② ③" of a job whose results are stale, on every page.
+void PaintStaleLine(QPainter& p, const ReportJob& job, double mmX, double mmY) {
+  if (job.staleLine.empty()) return;
+  const QFont font = ReportFont(11, false);
+  p.setFont(font);
+  p.setPen(QColor(255, 0, 0));
+  const QFontMetricsF fm(font, p.device());
+  p.drawText(QPointF(kStaleLineLeftMm * mmX, kStaleLineTopMm * mmY + fm.ascent()),
+             QString::fromStdString(job.staleLine));
+}
+
+}  // namespace
+
 void PaintReportPage(QPainter& p, const ReportJob& job, int page) {
   if (!job.layout || page < 0 || page >= job.pageCount()) return;
   QPaintDevice* device = p.device();
@@ -104,6 +124,7 @@ void PaintReportPage(QPainter& p, const ReportJob& job, int page) {
     // One line from the item's top-left corner; the width does not cut it.
     p.drawText(QPointF(at.x(), at.y() + fm.ascent()), QString::fromStdString(*text));
   }
+  PaintStaleLine(p, job, mmX, mmY);
   p.restore();
 }
 

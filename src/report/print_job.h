@@ -28,6 +28,10 @@ struct ReportJob {
   const report::TemplateReport* layout = nullptr;
   report::Parameters params;  // in the order set; k1 last
   std::array<ReportFigure, 2> figures;
+  // "再計算が必要: ② ③" when the sheet's results of those steps are stale or
+  // never computed: every page carries it in red, so that no printed page passes
+  // them as current. Empty for a sheet whose results are its inputs'.
+  std::string staleLine;
 
   // The value of a parameter, or nullptr when this run did not set it.
   const std::string* param(std::string_view name) const { return report::FindParam(params, name); }
