@@ -202,6 +202,20 @@ bool IsTemporaryName(const std::string& name) {
   return true;
 }
 
+std::size_t RemoveLeftoverTemporaries(const fs::path& dir, fs::file_time_type before) {
+  std::size_t removed = 0;
+  std::error_code ec;
+  for (fs::directory_iterator it(dir, ec), end; !ec && it != end; it.increment(ec)) {
+    std::error_code fec;
+    if (!IsTemporaryName(PathToUtf8(it->path().filename()))) continue;
+    if (!it->is_regular_file(fec) || it->is_symlink(fec)) continue;
+    const fs::file_time_type written = fs::last_write_time(it->path(), fec);
+    if (fec || written >= before) continue;
+    if (fs::remove(it->path(), fec)) ++removed;
+  }
+  return removed;
+}
+
 std::error_code WriteFileAtomically(const fs::path& file, std::string_view bytes) {
   const fs::path target = SaveTarget(file);
   const fs::path dir = target.parent_path().empty() ? fs::path(".") : target.parent_path();

@@ -49,6 +49,11 @@ std::filesystem::path SaveTarget(const std::filesystem::path& file);
 // The names of the temporary files saves write (".fundolo-" eight hex digits
 // ".tmp"), so that those a killed save left can be told from any other file.
 bool IsTemporaryName(const std::string& name);
+// Removes the temporary files that saves killed before their end left in dir:
+// only files of that pattern, and only those last written before `before`, so
+// that a save running now in another program keeps its own. The number removed.
+std::size_t RemoveLeftoverTemporaries(const std::filesystem::path& dir,
+                                      std::filesystem::file_time_type before);
 
 struct TextFile {
   std::error_code error;  // set when the file could not be read

@@ -91,6 +91,8 @@ std::optional<bool> AskOne(Form& f, DataKind k) {
   std::string text = SheetName(k);
   if (!r.file.empty()) text += "「" + PathToUtf8(PathFromUtf8(r.file).filename()) + "」";
   text += "に保存されていない変更があります。保存しますか？";
+  // Without a copy, what is not saved now is gone for good.
+  if (f.changes->recoveryFailed) text += "\n(復元用のコピーを保存できていないため、保存しないと変更は失われます)";
   switch (f.model.messages->askSave(Message{text, MessageIcon::Question, ""})) {
     case SaveAnswer::Save:
       return f.changes->save && f.changes->save(k);
@@ -136,7 +138,12 @@ void Form::keepRecoveryCopies(std::unique_ptr<RecoveryStore> store) {
 
 void Form::updateRecoveryCopies() {
   RecoveryStore* store = changes->recovery.get();
-  if (!store || !store->ok()) return;
+  if (!store) return;
+  if (!store->ok()) {
+    changes->recoveryFailed = modified(DataKind::Strip) || modified(DataKind::Mat);
+    return;
+  }
+  bool failed = false;
   for (DataKind k : kBoth) {
     std::string& copied = changes->copied[static_cast<int>(k)];
     if (!modified(k)) {
@@ -147,8 +154,12 @@ void Form::updateRecoveryCopies() {
     const std::vector<std::string> lines = SheetLines(k);
     std::string now = Joined(lines) + changes->of(k).file;
     if (now == copied && store->has(k)) continue;
-    if (store->write(k, lines, changes->of(k).file)) copied = std::move(now);
+    if (store->write(k, lines, changes->of(k).file))
+      copied = std::move(now);
+    else
+      failed = true;
   }
+  changes->recoveryFailed = failed;
 }
 
 void Form::offerRecovery() {

@@ -40,6 +40,9 @@ struct Changes {
   std::unique_ptr<RecoveryStore> recovery;
   // What each sheet's copy holds now, so an unchanged sheet is not written again.
   std::string copied[2];
+  // A sheet with changes has no copy, because the store cannot be written (its
+  // folder read-only, full or gone); the window says so, and so does the close.
+  bool recoveryFailed = false;
 };
 
 // The sheets' names in the questions.

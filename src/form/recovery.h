@@ -4,6 +4,7 @@
 // survives a crash, a kill or a power cut. Each running program holds a lock file
 // of its own (named by its process, holding its process id); copies whose lock no
 // running program holds are left over and may be restored by the next start.
+#include <chrono>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -12,6 +13,9 @@
 #include "files/data_file.h"
 
 namespace fundolo {
+
+// A temporary file of a save this much older than now is one a killed save left.
+inline constexpr std::chrono::minutes kLeftoverAge{1};
 
 class RecoveryStore {
  public:

@@ -386,6 +386,26 @@ TEST_F(ChangesTest, ADeclinedOfferRemovesTheCopiesAndChangesNothing) {
   EXPECT_TRUE(d.boxes.empty());
 }
 
+// A store that cannot be written (here its folder is a file) keeps no copies: the
+// form knows, and the question at the close says that the changes exist nowhere
+// else.
+TEST_F(ChangesTest, WithoutACopyTheCloseQuestionSaysSo) {
+  fundolo::testing::WriteBytes(dir / "state", "a file where the folder would be");
+  form->keepRecoveryCopies(std::make_unique<RecoveryStore>(dir / "state"));
+  form->click("Panel3");
+  form->updateRecoveryCopies();
+  EXPECT_FALSE(form->changes->recoveryFailed);  // nothing to keep yet
+  type("Edit34", "母屋");
+  form->updateRecoveryCopies();
+  EXPECT_TRUE(form->changes->recoveryFailed);
+  desk.saveAnswers = {SaveAnswer::Cancel};
+  EXPECT_FALSE(form->FormCloseQuery());
+  ASSERT_EQ(desk.questions.size(), 1u);
+  EXPECT_EQ(desk.questions[0],
+            "布基礎に保存されていない変更があります。保存しますか？\n"
+            "(復元用のコピーを保存できていないため、保存しないと変更は失われます)");
+}
+
 TEST_F(ChangesTest, ACopyThatCannotBeReadIsReportedAndKeptForALaterStart) {
   SKIP_WITHOUT_RECOVERY_COPIES();
   const std::filesystem::path folder = dir / "state";
