@@ -3,6 +3,9 @@
 // The save question, the window title and the recovery copies follow from that.
 #include "form/changes.h"
 
+#include <chrono>
+#include <cstdio>
+#include <ctime>
 #include <filesystem>
 #include <mutex>
 
@@ -13,6 +16,7 @@
 #include "form/form.h"
 #include "form/recovery.h"
 #include "listing/listing.h"
+#include "platform/platform.h"
 
 namespace fundolo {
 
@@ -162,13 +166,33 @@ void Form::updateRecoveryCopies() {
   changes->recoveryFailed = failed;
 }
 
+std::string RecoveryQuestion(const std::vector<RecoveryStore::Copy>& copies) {
+  std::string text = "前回保存されずに終了した計算があります。復元しますか？";
+  // Which sheets, of which files, from when: enough to tell an old copy from the
+  // work of an hour ago.
+  for (const RecoveryStore::Copy& c : copies) {
+    text += "\n" + std::string(SheetName(c.kind));
+    text += c.file.empty() ? std::string(" (ファイル名なし)")
+                           : "「" + PathToUtf8(PathFromUtf8(c.file).filename()) + "」";
+    std::error_code ec;
+    const auto written = std::filesystem::last_write_time(c.path, ec);
+    if (ec) continue;
+    const auto since = std::chrono::file_clock::to_sys(written);
+    const std::tm t = platform::LocalTime(std::chrono::system_clock::to_time_t(since));
+    char when[40];
+    std::snprintf(when, sizeof when, " %04d/%02d/%02d %d:%02d のコピー", t.tm_year + 1900,
+                  t.tm_mon + 1, t.tm_mday, t.tm_hour, t.tm_min);
+    text += when;
+  }
+  return text;
+}
+
 void Form::offerRecovery() {
   RecoveryStore* store = changes->recovery.get();
   if (!store || !store->ok()) return;
   const std::vector<RecoveryStore::Copy> copies = store->claimLeftovers();
   if (copies.empty()) return;
-  if (!model.messages->confirm(Message{"前回保存されずに終了した計算があります。復元しますか？",
-                                       MessageIcon::Question, ""})) {
+  if (!model.messages->confirm(Message{RecoveryQuestion(copies), MessageIcon::Question, ""})) {
     store->dropLeftovers();
     return;
   }

@@ -163,9 +163,15 @@ class FileCommands {
     // Replacing the sheet's own file needs no question; another file does.
     saveDialog1.confirmOverwrite = true;
     saveDialog1.ownFile = form_.changes->of(kind).file;
+    const std::string previous = state().currentFileName;
     state().currentFileName = saveDialog1.fileName;
     std::string path = platform_.askSaveFile(saveDialog1);
-    if (path.empty()) return;
+    if (path.empty()) {
+      // Cancelled: the sheet keeps the file its title names, and Save goes there.
+      if (previous != kStripPlaceholder && previous != kMatPlaceholder)
+        state().currentFileName = previous;
+      return;
+    }
     path = WithExtension(path, kind);
     state().currentFileName = path;
     write(kind, path, SaveCommand::SaveAs);

@@ -69,4 +69,8 @@ class RecoveryStore {
   int claimedLock_ = -1;
 };
 
+// The question at start: "前回保存されずに終了した計算があります。復元しますか？", then
+// a line per copy with its sheet, its file's name and when the copy was written.
+std::string RecoveryQuestion(const std::vector<RecoveryStore::Copy>& copies);
+
 }  // namespace fundolo

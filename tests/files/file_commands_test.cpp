@@ -79,11 +79,15 @@ TEST_F(FileCommands, SaveAsThenSaveReplacesSilently) {
   EXPECT_EQ(ReadBytes(dir / "a.nuk").substr(0, 4), "\x89\xfc\r\n");  // 改 in code page 932
   EXPECT_EQ(dir.names(), std::vector<std::string>{"a.nuk"});         // no temporary file left
 
-  // Save As, Cancel, Save: the dialog opens again.
+  // Save As, Cancel: nothing changed, so the title's file stays the sheet's and
+  // Save writes there without a dialog.
   w.form->runAction("SaveAsAction");
-  EXPECT_EQ(w.fileName(), "*.nuk");
+  EXPECT_EQ(w.fileName(), path("a.nuk"));
+  EXPECT_EQ(w.form->windowTitle(), "a.nuk - Fundolo");
+  w.type("Edit34", "again");
   w.save();
-  EXPECT_EQ(w.desk.saveDialogs.size(), 3u);
+  EXPECT_EQ(w.desk.saveDialogs.size(), 2u);
+  EXPECT_EQ(ReadBytes(dir / "a.nuk").substr(0, 5), "again");
   EXPECT_TRUE(w.takeBoxes().empty());
 }
 

@@ -6,7 +6,10 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <cstdio>
 #include <deque>
+#include <filesystem>
 #include <memory>
 
 #include "asking_save.h"
@@ -15,6 +18,7 @@
 #include "files/temp_dir.h"
 #include "files/text_file.h"
 #include "form/file_state.h"
+#include "platform/platform.h"
 #include "form/form.h"
 #include "form/recovery.h"
 
@@ -339,11 +343,27 @@ TEST_F(ChangesTest, ALeftOverCopyIsRestoredAsOpenWouldButStaysUnsaved) {
   }
   const std::string typed = ReadBytes(dir / "typed.nuk");
 
+  // The copy's time, as the question gives it, whatever the time zone.
+  const std::filesystem::path copy = [&] {
+    for (const auto& e : std::filesystem::directory_iterator(folder))
+      if (e.path().extension() == ".nuk") return e.path();
+    return std::filesystem::path();
+  }();
+  ASSERT_FALSE(copy.empty());
+  const std::chrono::sys_seconds noon =
+      std::chrono::sys_days{std::chrono::year{2027} / 1 / 4} + std::chrono::hours{12};
+  std::filesystem::last_write_time(copy, std::chrono::file_clock::from_sys(noon));
+  const std::tm t = platform::LocalTime(std::chrono::system_clock::to_time_t(noon));
+  char when[40];
+  std::snprintf(when, sizeof when, "%04d/%02d/%02d %d:%02d", t.tm_year + 1900, t.tm_mon + 1,
+                t.tm_mday, t.tm_hour, t.tm_min);
+
   form->keepRecoveryCopies(std::make_unique<RecoveryStore>(folder));
   desk.answer = true;
   form->offerRecovery();
   ASSERT_FALSE(desk.boxes.empty());
-  EXPECT_EQ(desk.boxes[0].text, "前回保存されずに終了した計算があります。復元しますか？");
+  EXPECT_EQ(desk.boxes[0].text, "前回保存されずに終了した計算があります。復元しますか？\n布基礎「old.nuk」 " +
+                                    std::string(when) + " のコピー");
   EXPECT_EQ(desk.boxes[0].icon, MessageIcon::Question);
   EXPECT_EQ(form->model.text("Edit34"), "書きかけ");
   EXPECT_TRUE(form->model["CheckBox5"].checked());
