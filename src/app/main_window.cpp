@@ -29,6 +29,7 @@
 #include "sheet/form_names.h"
 #include "app/trust_view.h"
 #include "checks/staleness.h"
+#include "form/load_companion.h"
 #include "paint/drawing_painter.h"
 #include "paint/fonts.h"
 
@@ -178,6 +179,7 @@ class MainWindow::Desktop : public MessageSink, public Platform {
     // steps need it.
     ReportJob job = prepared;
     job.staleLine = StalePageLine(StaleSteps(f));
+    job.loadMismatch = LoadMismatch(f);
     RunReport(&w_, job, *w_.messages_,
               PdfNamingFor(f.fileState ? f.fileState->currentFileName : std::string(),
                            SheetTitle(f.model, strip ? Screen::Strip : Screen::Mat)));

@@ -7,6 +7,7 @@
 #include <thread>
 
 #include "checks/headless.h"
+#include "form/load_companion.h"
 #include "checks/staleness.h"
 #include "files/text_file.h"
 
@@ -98,6 +99,7 @@ BookFile PrepareBookFile(const std::string& path) {
   const LoadKind kind = f.sheet == Screen::Strip ? LoadKind::Strip : LoadKind::Mat;
   LoadFileRead loads = ReadLoadCompanion(PathFromUtf8(path), kind);
   if (loads.status == LoadFileRead::Status::Read) f.loads = TakeOffOf(loads.lines);
+  if (f.job) f.job->loadMismatch = LoadMismatch(w.form);
   return f;
 }
 

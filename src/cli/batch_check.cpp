@@ -5,6 +5,7 @@
 #include <ostream>
 
 #include "checks/staleness.h"
+#include "form/load_companion.h"
 #include "cli/batch.h"
 #include "cli/batch_file.h"
 #include "cli/batch_runner.h"
@@ -33,6 +34,13 @@ CheckOutcome CheckFile(const std::string& file) {
   r.title = SheetTitle(w.form.model, r.sheet);
   r.stale = StaleSteps(w.form);
   r.warnings = InputWarnings(w.form);
+  if (std::string mismatch = LoadMismatch(w.form); !mismatch.empty())
+    r.warnings.push_back(
+        {1,
+         w.form.loadDialog(r.sheet == Screen::Strip ? LoadKind::Strip : LoadKind::Mat)
+             .spec()
+             .totalField,
+         mismatch});
   r.steps = RunSteps(w);
   r.checks = SheetChecks(w.form.model, r.sheet, r.steps.failedStep);
   return r;

@@ -9,6 +9,7 @@
 #include <sstream>
 
 #include "checks/headless.h"
+#include "form/load_companion.h"
 #include "checks/staleness.h"
 #include "cli/batch_file.h"
 #include "cli/batch_runner.h"
@@ -106,6 +107,9 @@ std::optional<ReportJob> ReportOfFile(const std::string& file, std::ostream& err
   if (!desk.job) err << "fundolo-cli: " << file << " の計算書を作れません\n";
   // Every page of a stale file says so in red.
   if (desk.job) desk.job->staleLine = StalePageLine(StaleSteps(form));
+  if (desk.job) desk.job->loadMismatch = LoadMismatch(form);
+  if (desk.job && !desk.job->loadMismatch.empty())
+    err << "fundolo-cli: " << file << ": 警告: " << desk.job->loadMismatch << "\n";
   return std::move(desk.job);
 }
 

@@ -109,6 +109,9 @@ class Form {
   // with their error boxes, as a view or a script runs them (form/load_commands.cpp).
   LoadDialog loadDialog1{LoadKind::Strip}, loadDialog2{LoadKind::Mat};
   LoadDialog& loadDialog(LoadKind k) { return k == LoadKind::Strip ? loadDialog1 : loadDialog2; }
+  const LoadDialog& loadDialog(LoadKind k) const {
+    return k == LoadKind::Strip ? loadDialog1 : loadDialog2;
+  }
   void ComputeLoadTotal(LoadDialog& d);  // "計算"
   void AcceptLoads(LoadDialog& d);       // OK
 

@@ -19,4 +19,9 @@ void SaveLoadCompanion(Form& form, const std::string& dataFile, bool strip);
 // table; without one the table is the working folder's again.
 void OpenLoadCompanion(Form& form, const std::string& dataFile, bool strip);
 
+// "鉛直荷重Wと荷重拾いの合計が違います: 198.7 / 176.21 kN" when the file of the sheet
+// shown has a companion whose total is not the sheet's W (a file and take-off from
+// elsewhere); empty when they agree or there is nothing to compare.
+std::string LoadMismatch(const Form& form);
+
 }  // namespace fundolo

@@ -81,13 +81,16 @@ constexpr double kStaleLineLeftMm = 20, kStaleLineTopMm = 6;
 
 // The red "再計算が必要: ② ③" of a job whose results are stale, on every page.
 void PaintStaleLine(QPainter& p, const ReportJob& job, double mmX, double mmY) {
-  if (job.staleLine.empty()) return;
-  const QFont font = ReportFont(11, false);
+  const QFont font = ReportFont(10, false);
   p.setFont(font);
   p.setPen(QColor(255, 0, 0));
   const QFontMetricsF fm(font, p.device());
-  p.drawText(QPointF(kStaleLineLeftMm * mmX, kStaleLineTopMm * mmY + fm.ascent()),
-             QString::fromStdString(job.staleLine));
+  double top = kStaleLineTopMm * mmY;
+  for (const std::string* line : {&job.staleLine, &job.loadMismatch}) {
+    if (line->empty()) continue;
+    p.drawText(QPointF(kStaleLineLeftMm * mmX, top + fm.ascent()), QString::fromStdString(*line));
+    top += fm.height();
+  }
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "form_fixture.h"
 // clang-format on
 #include "files/temp_dir.h"
+#include "form/load_companion.h"
 #include "loads/load_companion.h"
 #include "started_in_folder.h"
 
@@ -165,6 +166,30 @@ TEST_F(LoadCompanionTest, ACompanionThatCannotBeWrittenIsReportedAndTheDataFileS
   ASSERT_EQ(boxes.size(), 1u);
   EXPECT_NE(boxes[0].find("T.kaj1.txt"), std::string::npos) << boxes[0];
   EXPECT_TRUE(fs::is_regular_file(dir.path() / "T.nuk"));
+}
+
+// A data file and a take-off from elsewhere that do not add up: said, with both
+// figures; once OK and Save have written them together, they agree.
+TEST_F(LoadCompanionTest, AWThatIsNotTheTakeOffsTotalIsSaid) {
+  start();
+  form->click("Panel3");
+  ASSERT_EQ(form->type("Edit1", "198.7"), EventError::None);
+  desk.answers = {p("M.nuk")};
+  form->runAction("SaveAsAction");
+  EXPECT_EQ(LoadMismatch(*form), "");  // no take-off beside it
+  WriteBytes(dir.path() / "M.kaj1.txt", "1F,1,176.21\r\n");
+  EXPECT_EQ(LoadMismatch(*form), "鉛直荷重Wと荷重拾いの合計が違います: 198.7 / 176.21 kN");
+  ASSERT_EQ(form->type("Edit1", "176.210"), EventError::None);  // the same number
+  EXPECT_EQ(LoadMismatch(*form), "");
+  ASSERT_EQ(form->type("Edit1", "198.7"), EventError::None);
+  typeRow(form->loadDialog1, 1, "1F", "1", "176.21");
+  ok(form->loadDialog1);
+  form->runAction("SaveAction");
+  EXPECT_EQ(form->model.text("Edit1"), "176.21");
+  EXPECT_EQ(LoadMismatch(*form), "");
+  form->click("Panel201");  // the mat sheet has no file: nothing to compare
+  EXPECT_EQ(LoadMismatch(*form), "");
+  EXPECT_TRUE(desk.takeBoxes().empty());
 }
 
 }  // namespace
