@@ -206,13 +206,14 @@ int ReadInteger(const std::string& line) {
 }
 
 void SelectIndex(Control& selector, int index) {
-  if (index == selector.index()) return;
+  // Set in full, so that a file gives the same sheet in a used window as in a
+  // fresh one, where every selector starts with no item and its design text.
   const bool onList = index >= 0 && index < static_cast<int>(selector.items().size());
   if (onList) {
     selector.setIndex(index);
   } else {
     selector.setIndex(-1);
-    selector.setText("");
+    selector.setText(index == -1 ? selector.spec().text : "");
   }
 }
 

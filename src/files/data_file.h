@@ -93,8 +93,9 @@ class LineCursor {
 // An integer line: leading blanks, an optional sign, decimal digits, nothing after;
 // anything else fails with "''%s'' は整数ではありません".
 int ReadInteger(const std::string& line);
-// A selector takes a stored index: the current index changes nothing; another one
-// selects that item, or none with an empty text when it is -1 or off the list.
+// A selector takes a stored index as a fresh window takes it: an item of the list
+// is selected; -1 leaves none with the design text; an index off the list leaves
+// none and no text.
 void SelectIndex(Control& selector, int index);
 // Reads a Text, Check, Index, Colour, Real, Pair or Row line into the model.
 void ReadLine(Model& m, const FileLine& line, const std::string& text);

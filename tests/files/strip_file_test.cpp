@@ -482,13 +482,20 @@ TEST_F(StripFile, SelectorIndexRules) {
   EXPECT_EQ(w.text("ComboBox4"), "D13");
   EXPECT_EQ(w.c("ComboBox2").index(), 2);
   EXPECT_EQ(w.c("ComboBox3").index(), -1);
-  EXPECT_EQ(w.text("ComboBox3"), "");
-  // A selector with no item keeps its text when the file says -1.
+  EXPECT_EQ(w.text("ComboBox3"), "1-D10");  // -1: no item and the design text
+  // The same file gives the same sheet in a fresh window as in this used one.
   Window v;
   v.click("Panel3");
-  WriteBytes(dir / "f.nuk", FileBytes(FreshStripLines(true)));
+  WriteBytes(dir / "f.nuk", FileBytes(lines));
   v.open((dir / "f.nuk").string());
-  EXPECT_EQ(v.text("ComboBox1"), "D10");
+  EXPECT_EQ(v.snapshot(), w.snapshot());
+  EXPECT_EQ(v.text("ComboBox3"), "1-D10");
+  // Typed into a selector and read again: the design text, as in a fresh window.
+  w.type("ComboBox1", "typed");
+  lines[18] = "-1";
+  WriteBytes(dir / "g.nuk", FileBytes(lines));
+  w.open((dir / "g.nuk").string());
+  EXPECT_EQ(w.text("ComboBox1"), "D10");
 }
 
 TEST_F(StripFile, ShortFileStopsAtTheFirstIntegerLine) {
