@@ -64,6 +64,7 @@ struct CheckOutcome {
   // As the file was opened, before the steps were pressed again: the steps whose
   // saved results no longer belong to its inputs, and the implausible inputs.
   std::vector<int> stale;
+  std::string staleText;  // the warning's text of them (StaleStatusLine)
   std::vector<InputWarning> warnings;
 };
 CheckOutcome CheckFile(const std::string& file);

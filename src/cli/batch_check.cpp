@@ -33,6 +33,7 @@ CheckOutcome CheckFile(const std::string& file) {
   r.sheet = w.form.screen();
   r.title = SheetTitle(w.form.model, r.sheet);
   r.stale = StaleSteps(w.form);
+  r.staleText = StaleStatusLine(w.form);
   r.warnings = InputWarnings(w.form);
   if (std::string mismatch = LoadMismatch(w.form); !mismatch.empty())
     r.warnings.push_back(
@@ -130,7 +131,7 @@ int RunCheckCommand(std::vector<std::string> args, std::ostream& out, std::ostre
     }
     const char* sheet = SheetName(r.sheet);
     if (!r.stale.empty())
-      err << "fundolo-cli: " << file << ": 警告: " << StaleStatusLine(r.stale) << "\n";
+      err << "fundolo-cli: " << file << ": 警告: " << r.staleText << "\n";
     for (const InputWarning& w : r.warnings)
       err << "fundolo-cli: " << file << ": 警告: " << w.field << ": " << w.message << "\n";
     if (asJson) {

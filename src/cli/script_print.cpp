@@ -98,8 +98,8 @@ std::optional<ReportJob> ReportOfFile(const std::string& file, std::ostream& err
     return std::nullopt;
   }
   // Printed as saved, as the command always has; a stale file is said so.
-  if (const std::vector<int> stale = StaleSteps(form); !stale.empty())
-    err << "fundolo-cli: " << file << ": 警告: " << StaleStatusLine(stale) << "\n";
+  if (const std::string stale = StaleStatusLine(form); !stale.empty())
+    err << "fundolo-cli: " << file << ": 警告: " << stale << "\n";
   // The PDF's title: the sheet's title, else the file's name.
   title = SheetTitle(form.model, form.screen());
   if (title.find_first_not_of(' ') == std::string::npos) title = PathToUtf8(PathFromUtf8(file).filename());

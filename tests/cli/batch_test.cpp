@@ -244,10 +244,13 @@ TEST(Check, ListsEveryJudgementOfTheSheetInSheetOrder) {
   EXPECT_EQ(lines.back(),
             "合計: ファイル 2 件 (読めないもの 0 件、計算が終わらなかったもの 0 件)、検定 18 件: "
             "OK 15 件、NG 3 件、未計算 0 件");
-  // Both files were saved without pressing the steps after their last change.
-  const std::string stale = ": 警告: 入力が変更されています。① ② ③ を計算し直してください\n";
-  EXPECT_EQ(r.err, "fundolo-cli: " + (kData / "strip-eccentric.nuk").string() + stale +
-                       "fundolo-cli: " + (kData / "mat-ng.bek").string() + stale);
+  // Both files were saved without pressing the steps after their last change: the
+  // steps that show none of their results read "未計算"; the eccentric layout has
+  // written cells of ③, so that one needs recalculating.
+  EXPECT_EQ(r.err, "fundolo-cli: " + (kData / "strip-eccentric.nuk").string() +
+                       ": 警告: 入力が変更されています。③ を計算し直してください。① ② は未計算です\n" +
+                       "fundolo-cli: " + (kData / "mat-ng.bek").string() +
+                       ": 警告: ① ② ③ は未計算です\n");
 }
 
 // Files saved before Mae was taken in kN·m and fs capped (tests/data/older-files):
@@ -323,7 +326,7 @@ TEST(Check, ChecksOfAStepThatStoppedAreNotComputed) {
   const Outcome r = Check({f});
   EXPECT_EQ(r.status, 1);
   // Saved before any step ran: ① shows nothing of its inputs yet.
-  EXPECT_EQ(r.err, "fundolo-cli: " + f + ": 警告: 入力が変更されています。① を計算し直してください\n" +
+  EXPECT_EQ(r.err, "fundolo-cli: " + f + ": 警告: ① は未計算です\n" +
                        "fundolo-cli: " + f + ": ② 計算: 未記入のものがあります\n");
   const auto lines = Lines(r.out);
   ASSERT_EQ(lines.size(), 9u) << r.out;
