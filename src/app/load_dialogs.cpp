@@ -49,8 +49,7 @@ class LoadGrid : public QTableWidget {
 }  // namespace
 
 LoadDialogWindow::LoadDialogWindow(Form& form, LoadKind kind, QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
-                          Qt::MSWindowsFixedSizeDialogHint),
+    : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
       form_(form),
       dialog_(form.loadDialog(kind)) {
   const LoadDialogSpec& spec = dialog_.spec();
@@ -58,7 +57,9 @@ LoadDialogWindow::LoadDialogWindow(Form& form, LoadKind kind, QWidget* parent)
   setWindowTitle(QString::fromUtf8(spec.caption));
   setFont(paint::SheetFont(kLoadFontPixels));
   setModal(false);
-  setFixedSize(kLoadClientWidth, kLoadClientHeight);
+  // A long take-off needs more rows than the design size shows at once.
+  setMinimumSize(kLoadClientWidth, kLoadClientHeight);
+  resize(kLoadClientWidth, kLoadClientHeight);
   dialog_.table.onChanged = [this] {
     if (built_) refresh();
   };
@@ -156,6 +157,33 @@ void LoadDialogWindow::build() {
       w->adjustSize();
       w->move(c.left, c.top);
     }
+  }
+}
+
+void LoadDialogWindow::resizeEvent(QResizeEvent* e) {
+  QDialog::resizeEvent(e);
+  if (built_) placeControls();
+}
+
+// The column of 行挿入 and 行削除 at the left, which stays where it is.
+constexpr int kLoadInsertColumnWidth = 100;
+
+void LoadDialogWindow::placeControls() {
+  const int dx = std::max(0, width() - kLoadClientWidth);
+  const int dy = std::max(0, height() - kLoadClientHeight);
+  const LoadControlSpec& grid = kLoadDialogControls[0];
+  for (int i = 0; i < kLoadDialogControlCount; ++i) {
+    const LoadControlSpec& c = kLoadDialogControls[i];
+    QWidget* w = findChild<QWidget*>(QLatin1String(c.name), Qt::FindDirectChildrenOnly);
+    if (!w) continue;
+    if (std::string(c.name) == load_names::kLoadGrid) {
+      w->setGeometry(c.left, c.top, c.width + dx, c.height + dy);
+      continue;
+    }
+    // Below the grid: down with its bottom; the buttons and the total on the
+    // right (all but 行挿入 and 行削除) with its right edge too.
+    const int right = c.left > grid.left + kLoadInsertColumnWidth ? dx : 0;
+    w->move(c.left + right, c.top + dy);
   }
 }
 
