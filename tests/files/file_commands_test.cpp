@@ -543,6 +543,7 @@ TEST_F(FileCommands, WhatSaveWritesOpenReadsBackOrSaveRefuses) {
       << boxes[0];
 }
 
+#ifndef _WIN32  // links need privileges there, and paths end at 260 characters
 TEST_F(FileCommands, ASymlinkChainIsFollowedToItsEnd) {
   w.click("Panel3");
   w.saveAs(path("real.nuk"));
@@ -579,6 +580,7 @@ TEST_F(FileCommands, ANameNearTheLimitSavesAndOpens) {
   ASSERT_EQ(boxes.size(), 1u);
   EXPECT_NE(boxes[0].find("ファイル名が長すぎます"), std::string::npos) << boxes[0];
 }
+#endif
 
 TEST_F(FileCommands, AForeignExtensionGetsTheSheetsOwn) {
   const struct {

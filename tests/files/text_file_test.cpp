@@ -232,7 +232,11 @@ TEST(LeftoverTemporaries, OnlyOldFilesOfTheProgramsOwnPatternGo) {
   fundolo::testing::WriteBytes(dir / ".fundolo-0123abcd.tmp", "killed");
   fs::last_write_time(dir / ".fundolo-0123abcd.tmp", old);
   fundolo::testing::WriteBytes(dir / ".fundolo-89ABCDEF.tmp", "being written now");
+#ifndef _WIN32
   fs::create_symlink("plan.nuk", dir / ".fundolo-00000000.tmp");
+#else
+  fundolo::testing::WriteBytes(dir / ".fundolo-00000000.tmp", "new");  // kept: too new
+#endif
   EXPECT_TRUE(IsTemporaryName(".fundolo-0123abcd.tmp"));
   EXPECT_EQ(RemoveLeftoverTemporaries(dir.path(), fs::file_time_type::clock::now() -
                                                       std::chrono::minutes(1)),
