@@ -122,10 +122,10 @@ void RecalcInMemory(benchmark::State& state, bool strip, bool windowTimed) {
     const DataLines data =
         SplitDataFile(bytes, strip ? kStripLineCount : kMatLineCount, kMatLineCount, "plan");
     if (strip) {
-      ReadStripFile(w->form.model, w->form.strip, data.lines);
+      ReadStripFile(w->form.model, w->form.strip, data.lines, "plan");
       w->form.strip.DrawFigures();
     } else {
-      ReadMatFile(w->form.model, w->form.mat, data.lines);
+      ReadMatFile(w->form.model, w->form.mat, data.lines, "plan");
       w->form.mat.DrawSectionSketches();
     }
     const batch::StepsRun run = batch::RunSteps(*w);

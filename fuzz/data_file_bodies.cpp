@@ -117,7 +117,7 @@ const Sheet kStrip{
     "Panel3",
     {"Button3", "Button1", "Button5"},
     [](const Model& m) { return StripFileLines(m, SaveCommand::Save); },
-    [](Form& f, const std::vector<std::string>& l) { ReadStripFile(f.model, f.strip, l); },
+    [](Form& f, const std::vector<std::string>& l) { ReadStripFile(f.model, f.strip, l, "fuzz.nuk"); },
     StripStopsAt,
     StripAsRead,
 };
@@ -127,7 +127,7 @@ const Sheet kMat{
     "Panel210",
     {"Button6", "Button7", "Button10"},
     [](const Model& m) { return MatFileLines(m); },
-    [](Form& f, const std::vector<std::string>& l) { ReadMatFile(f.model, f.mat, l); },
+    [](Form& f, const std::vector<std::string>& l) { ReadMatFile(f.model, f.mat, l, "fuzz.bek"); },
     MatStopsAt,
     MatAsRead,
 };
@@ -210,8 +210,12 @@ void RequireRoundTrip(Window& w, const Sheet& s, const std::string& when) {
   if (!again.desk.boxes.empty()) {
     // A field the reader parses that holds no storable number stops the reading
     // there, as it always has; nothing else may.
+    // The box names the file and the line before the reason.
     const std::string stop = s.stopsAt(expected);
-    Require(again.desk.boxes.size() == 1 && !stop.empty() && again.desk.boxes[0].text == stop,
+    const std::string& box = again.desk.boxes[0].text;
+    Require(again.desk.boxes.size() == 1 && !stop.empty() && box.size() > stop.size() &&
+                box.rfind("'saved" + std::string(s.ext) + "' の ", 0) == 0 &&
+                box.compare(box.size() - stop.size(), stop.size(), stop) == 0,
             "a saved file does not open again " + when + ": " + again.desk.boxes[0].text);
     return;
   }
@@ -221,14 +225,9 @@ void RequireRoundTrip(Window& w, const Sheet& s, const std::string& when) {
                                     Differences(expected, reopened));
 }
 
-bool IsRefusal(const std::string& text) {
-  return text.find("はデータファイルではありません") != std::string::npos ||
-         text.find("のデータファイルです") != std::string::npos;
-}
-
 void DataFileBody(const Sheet& s, std::string_view input) {
   // The file command: a foreign file is refused before the sheet changes; a
-  // file of the sheet is read up to its first bad line.
+  // file of the sheet that fails on a line leaves the sheet as it was.
   {
     Window w(s.otherScreen);
     const Snapshot before(w.m());
@@ -239,8 +238,8 @@ void DataFileBody(const Sheet& s, std::string_view input) {
     if (!w.desk.boxes.empty()) {
       const Message& box = w.desk.boxes[0];
       Require(box.icon == MessageIcon::Error && !box.text.empty(), "Open fails without an error");
-      Require(!IsRefusal(box.text) || Snapshot(w.m()) == before,
-              "a refused file changed the sheet: " + box.text);
+      // Open is all or nothing: a refused file and one that failed on a line alike.
+      Require(Snapshot(w.m()) == before, "a file that failed changed the sheet: " + box.text);
       Require(w.form.fileState->currentFileName != file.string(),
               "a file that failed became the current file");
     } else {

@@ -6,13 +6,16 @@
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QFileInfo>
+#include <QLabel>
 #include <QMenu>
 #include <QMimeData>
+#include <QSet>
 #include <QSettings>
 #include <QUrl>
 
 #include "app/main_window.h"
 #include "form/changes.h"
+#include "files/text_file.h"
 #include "form/recovery.h"
 
 namespace fundolo::gui {
@@ -42,7 +45,16 @@ ChangeKeeper::ChangeKeeper(MainWindow& window, Form& form, QMenu* fileMenu, QAct
   recoveryTimer_.setSingleShot(true);
   recoveryTimer_.setInterval(kRecoveryDelayMs);
   connect(&recoveryTimer_, &QTimer::timeout, this, [this] {
-    if (!finished_) form_.updateRecoveryCopies();
+    if (finished_) return;
+    form_.updateRecoveryCopies();
+    if (form_.changes->recoveryFailed && !recoveryWarned_) {
+      // Once: the status line says the sheets are kept nowhere but in the window.
+      recoveryWarned_ = true;
+      const RecoveryStore* store = form_.changes->recovery.get();
+      window_.statusLine()->setText(
+          QStringLiteral("復元用のコピーを保存できません (%1)。こまめに保存してください")
+              .arg(store ? QString::fromStdString(PathToUtf8(store->folder())) : QString()));
+    }
   });
   recent_ = new QMenu(QStringLiteral("最近使ったファイル(&R)"), fileMenu);
   recent_->setObjectName(QStringLiteral("RecentMenu"));
@@ -95,6 +107,13 @@ void ChangeKeeper::offerRecovery() {
 void ChangeKeeper::useSettings(std::unique_ptr<QSettings> settings) {
   settings_ = std::move(settings);
   rebuildRecentMenu();
+  // The folders of the recent files are where saves were made lately: what a
+  // killed save left there goes.
+  QSet<QString> folders;
+  for (const QString& file : recentFiles()) folders.insert(QFileInfo(file).absolutePath());
+  const auto before = std::filesystem::file_time_type::clock::now() - kLeftoverAge;
+  for (const QString& folder : folders)
+    RemoveLeftoverTemporaries(PathFromUtf8(folder.toStdString()), before);
 }
 
 QStringList ChangeKeeper::recentFiles() const {

@@ -69,6 +69,7 @@ class ChangeKeeper : public QObject {
   bool titlePending_ = false;
   bool closeApproved_ = false;
   bool finished_ = false;
+  bool recoveryWarned_ = false;  // the status line said the copies cannot be kept
 };
 
 }  // namespace fundolo::gui

@@ -55,8 +55,7 @@ DesignAssist::DesignAssist(Form& form, QWidget* parent, QMenu* calcMenu)
   undo_ = new QAction(QStringLiteral("設計提案を元に戻す(&U)"), parent);
   undo_->setObjectName(QStringLiteral("AssistUndoAction"));
   undo_->setProperty("menuItem", QStringLiteral("AssistUndo1"));
-  undo_->setShortcut(QKeySequence::Undo);
-  undo_->setShortcutContext(Qt::WindowShortcut);
+  // Ctrl+Z in the window is 編集 → 元に戻す, which takes back an applied proposal too.
   undo_->setEnabled(false);
   connect(undo_, &QAction::triggered, this, [this] { undo(); });
 
@@ -118,8 +117,10 @@ void DesignAssist::apply() {
   if (advice.chain.empty()) return;
   busy_ = true;
   before_ = CopyOf(form_);
-  assist::TypeChanges(form_, advice.chain);
-  for (const Step& s : StepsOf(form_.screen())) form_.click(s.button);
+  form_.recordAs("提案の適用", [&] {
+    assist::TypeChanges(form_, advice.chain);
+    for (const Step& s : StepsOf(form_.screen())) form_.click(s.button);
+  });
   busy_ = false;
   undo_->setEnabled(true);
   if (dialog_) dialog_->refresh();

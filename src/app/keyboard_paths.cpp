@@ -28,6 +28,27 @@ bool IsEnter(const QKeyEvent* k) {
          (k->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
 }
 
+// The "新　規" buttons, which wipe a step's inputs: Enter passes them by, so that
+// no run of Enter presses reaches one; Tab and the mouse still do.
+const char* const kResetButtons[] = {strip_names::kFootingResetButton,
+                                     strip_names::kBeamResetButton, mat_names::kSlabResetButton,
+                                     mat_names::kBeamResetButton};
+
+bool IsResetButton(const QWidget* w) {
+  if (!w) return false;
+  const QString name = w->objectName();
+  for (const char* reset : kResetButtons)
+    if (name == QLatin1String(reset)) return true;
+  return false;
+}
+
+// The keys of the window's undo and redo: a field's own undo would take them.
+bool IsUndoOrRedo(const QKeyEvent* k) {
+  return k->matches(QKeySequence::Undo) || k->matches(QKeySequence::Redo) ||
+         k->keyCombination() == QKeyCombination(Qt::ControlModifier, Qt::Key_Y) ||
+         k->keyCombination() == QKeyCombination(Qt::ControlModifier | Qt::ShiftModifier, Qt::Key_Z);
+}
+
 }  // namespace
 
 QString KeyboardPaths::StepShortcut(int step) { return QStringLiteral("Alt+%1").arg(step); }
@@ -137,8 +158,17 @@ bool KeyboardPaths::eventFilter(QObject* watched, QEvent* e) {
     if (field) {
       QKeyEvent tab(QEvent::KeyPress, Qt::Key_Tab, Qt::NoModifier);
       QApplication::sendEvent(field, &tab);
+      // Past the reset buttons; a sheet has fewer of them than the loop allows.
+      for (int passed = 0; passed < 4 && IsResetButton(QApplication::focusWidget()); ++passed) {
+        QKeyEvent again(QEvent::KeyPress, Qt::Key_Tab, Qt::NoModifier);
+        QApplication::sendEvent(QApplication::focusWidget(), &again);
+      }
       return true;
     }
+  } else if (e->type() == QEvent::ShortcutOverride && IsUndoOrRedo(static_cast<QKeyEvent*>(e))) {
+    // Not taken by the field: the window's 元に戻す / やり直し run instead, so
+    // that one history undoes typing and buttons alike.
+    return true;
   } else if (e->type() == QEvent::FocusOut &&
              static_cast<QFocusEvent*>(e)->reason() != Qt::ActiveWindowFocusReason &&
              static_cast<QFocusEvent*>(e)->reason() != Qt::PopupFocusReason) {

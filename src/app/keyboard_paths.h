@@ -1,5 +1,6 @@
 #pragma once
-// The sheets from the keyboard: Enter in an input field moves on as Tab does,
+// The sheets from the keyboard: Enter in an input field moves on as Tab does
+// (past the "新　規" buttons), Ctrl+Z / Ctrl+Y in a field are the window's,
 // Enter on a focused button presses it, the start screen's buttons take the
 // focus, a sheet when shown puts the focus in its first input, ① ② ③ have
 // shortcuts (Alt+1, Alt+2, Alt+3), and full-width digits typed into a numeric

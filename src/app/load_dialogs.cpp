@@ -27,11 +27,29 @@ class FixedRowHeader : public QHeaderView {
 
 QString Q(const std::string& s) { return QString::fromStdString(s); }
 
+// Tab from the last cell adds a row and goes to its first cell, instead of
+// wrapping to row 1, where the next typing would overwrite the first load.
+class LoadGrid : public QTableWidget {
+ public:
+  LoadGrid(int rows, int columns, QWidget* parent) : QTableWidget(rows, columns, parent) {}
+  std::function<void()> appendRow;
+
+ protected:
+  QModelIndex moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) override {
+    const QModelIndex at = currentIndex();
+    if (action == MoveNext && appendRow && at.isValid() && at.row() == rowCount() - 1 &&
+        at.column() == columnCount() - 1) {
+      appendRow();
+      return model()->index(rowCount() - 1, 0);
+    }
+    return QTableWidget::moveCursor(action, modifiers);
+  }
+};
+
 }  // namespace
 
 LoadDialogWindow::LoadDialogWindow(Form& form, LoadKind kind, QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
-                          Qt::MSWindowsFixedSizeDialogHint),
+    : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
       form_(form),
       dialog_(form.loadDialog(kind)) {
   const LoadDialogSpec& spec = dialog_.spec();
@@ -39,7 +57,9 @@ LoadDialogWindow::LoadDialogWindow(Form& form, LoadKind kind, QWidget* parent)
   setWindowTitle(QString::fromUtf8(spec.caption));
   setFont(paint::SheetFont(kLoadFontPixels));
   setModal(false);
-  setFixedSize(kLoadClientWidth, kLoadClientHeight);
+  // A long take-off needs more rows than the design size shows at once.
+  setMinimumSize(kLoadClientWidth, kLoadClientHeight);
+  resize(kLoadClientWidth, kLoadClientHeight);
   dialog_.table.onChanged = [this] {
     if (built_) refresh();
   };
@@ -91,7 +111,9 @@ void LoadDialogWindow::build() {
     const std::string name = c.name;
     QWidget* w = nullptr;
     if (name == load_names::kLoadGrid) {
-      grid_ = new QTableWidget(0, kLoadColumns, this);
+      auto* grid = new LoadGrid(0, kLoadColumns, this);
+      grid->appendRow = [this] { dialog_.table.AppendRow(); };
+      grid_ = grid;
       grid_->setHorizontalHeader(new FixedRowHeader(grid_));
       grid_->horizontalHeader()->setDefaultSectionSize(kLoadColumnWidth);
       grid_->horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
@@ -135,6 +157,33 @@ void LoadDialogWindow::build() {
       w->adjustSize();
       w->move(c.left, c.top);
     }
+  }
+}
+
+void LoadDialogWindow::resizeEvent(QResizeEvent* e) {
+  QDialog::resizeEvent(e);
+  if (built_) placeControls();
+}
+
+// The column of 行挿入 and 行削除 at the left, which stays where it is.
+constexpr int kLoadInsertColumnWidth = 100;
+
+void LoadDialogWindow::placeControls() {
+  const int dx = std::max(0, width() - kLoadClientWidth);
+  const int dy = std::max(0, height() - kLoadClientHeight);
+  const LoadControlSpec& grid = kLoadDialogControls[0];
+  for (int i = 0; i < kLoadDialogControlCount; ++i) {
+    const LoadControlSpec& c = kLoadDialogControls[i];
+    QWidget* w = findChild<QWidget*>(QLatin1String(c.name), Qt::FindDirectChildrenOnly);
+    if (!w) continue;
+    if (std::string(c.name) == load_names::kLoadGrid) {
+      w->setGeometry(c.left, c.top, c.width + dx, c.height + dy);
+      continue;
+    }
+    // Below the grid: down with its bottom; the buttons and the total on the
+    // right (all but 行挿入 and 行削除) with its right edge too.
+    const int right = c.left > grid.left + kLoadInsertColumnWidth ? dx : 0;
+    w->move(c.left + right, c.top + dy);
   }
 }
 

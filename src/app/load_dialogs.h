@@ -34,6 +34,9 @@ class LoadDialogWindow : public QDialog {
   void closeEvent(QCloseEvent* e) override;
   void reject() override;
   void accept() override;
+  // Resizable from its design size up: the grid takes the room, the buttons and
+  // the total keep their places at the right and the bottom.
+  void resizeEvent(QResizeEvent* e) override;
 
  private:
   void build();
@@ -44,6 +47,7 @@ class LoadDialogWindow : public QDialog {
   // The data rows (1 …) the grid's selection spans; false when nothing is selected.
   bool shownRows(int& top, int& bottom) const;
   void visibleChanged(bool visible);
+  void placeControls();
 
   Form& form_;
   LoadDialog& dialog_;

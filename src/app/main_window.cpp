@@ -16,12 +16,14 @@
 #include <QScreen>
 #include <QSettings>
 #include <QStyle>
+#include <QTimer>
 #include <QUrl>
 #include <QWheelEvent>
 #include <algorithm>
 #include <cstdlib>
 #include <exception>
 #include <iterator>
+#include <tuple>
 #include <utility>
 
 #include "app/book_dialog.h"
@@ -41,6 +43,7 @@
 #include "checks/staleness.h"
 #include "form/changes.h"
 #include "form/file_state.h"
+#include "form/load_companion.h"
 #include "paint/drawing_painter.h"
 #include "paint/fonts.h"
 #include "sheet/form_names.h"
@@ -92,8 +95,12 @@ const MenuItem kFileMenu[] = {
     {"Exit1", "ExAction", "終了(&X)", "", "Ctrl+Q"},
 };
 
-// 編集(E): the window's own commands on the sheet shown.
+// 編集(E): the window's own commands on the sheet shown. Undo and Redo name what
+// they take back or again once the sheet has a history (updateEditMenu).
 const MenuItem kEditMenu[] = {
+    {"Undo1", "UndoAction", "元に戻す(&U)", "元に戻す", "Ctrl+Z"},
+    {"Redo1", "RedoAction", "やり直し(&R)", "やり直し", "Ctrl+Y"},
+    {"N8", nullptr, nullptr, nullptr},
     {"Copy1", "CopyAction", "コピー(&C)", "選んでいるセル・欄の文字をコピー", "Ctrl+C"},
     {"CopyResults1", "CopyResultsAction", "結果をコピー(&T)",
      "計算テキストと表（タブ区切り）をクリップボードにコピー"},
@@ -216,9 +223,14 @@ class MainWindow::Desktop : public MessageSink, public Platform {
     if (!saveAnswer.empty()) return std::exchange(saveAnswer, {});
     return AskFile(&w_, r, true);
   }
-  void runReport(const ReportJob& job) override {
+  void runReport(const ReportJob& prepared) override {
     const Form& f = *w_.form_;
     const bool strip = f.shownKind() == DataKind::Strip;
+    // Printed without recalculating (the user said so): every page says which
+    // steps need it.
+    ReportJob job = prepared;
+    job.staleLine = StalePageLine(StaleSteps(f));
+    job.loadMismatch = LoadMismatch(f);
     RunReport(&w_, job, *w_.messages_,
               PdfNamingFor(f.fileState ? f.fileState->currentFileName : std::string(),
                            SheetTitle(f.model, strip ? Screen::Strip : Screen::Mat)));
@@ -284,6 +296,14 @@ MainWindow::MainWindow(MessageSink* messages, QWidget* parent)
     }
     if (assist_) assist_->controlChanged();
     if (keeper_) keeper_->changed();
+    // Once the event is over: its change is recorded at its end.
+    if (!editMenuPending_) {
+      editMenuPending_ = true;
+      QTimer::singleShot(0, this, [this] {
+        editMenuPending_ = false;
+        updateEditMenu();
+      });
+    }
   };
   form_->model.centerWindow = [this] { centre(); };
   qApp->installEventFilter(this);
@@ -386,6 +406,10 @@ void MainWindow::buildMenus() {
   viewMenu_ = new QMenu(this);
   viewMenu_->setObjectName(QStringLiteral("ViewMenu"));
   fill(viewMenu_, kViewMenu, std::size(kViewMenu));
+  // Ctrl+Y and Ctrl+Shift+Z both redo, on every system.
+  actions_["RedoAction"]->setShortcuts(
+      {QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)});
+  connect(editMenu_, &QMenu::aboutToShow, this, [this] { updateEditMenu(); });
   calcMenu_ = new QMenu(this);
   calcMenu_->setObjectName(QStringLiteral("CalcMenu"));
   fill(calcMenu_, kCalcMenu, std::size(kCalcMenu));
@@ -435,6 +459,23 @@ void MainWindow::runAction(const std::string& name) {
   }
   // Save changes no control, yet the title loses its "*".
   if (keeper_) keeper_->changed();
+  updateEditMenu();
+}
+
+void MainWindow::updateEditMenu() {
+  auto name = [](const char* caption, const std::string& what) {
+    QString text = QString::fromUtf8(caption);
+    if (!what.empty()) text += QStringLiteral(": ") + QString::fromStdString(what);
+    return text;
+  };
+  for (const auto& [action, caption, what] :
+       {std::tuple{"UndoAction", "元に戻す(&U)", form_->undoName()},
+        std::tuple{"RedoAction", "やり直し(&R)", form_->redoName()}}) {
+    QAction* a = actions_[action];
+    const QString text = name(caption, what);
+    if (a->text() != text) a->setText(text);
+    a->setEnabled(!what.empty());
+  }
 }
 
 void MainWindow::showBookDialog() {

@@ -102,6 +102,8 @@ class MainWindow : public QWidget {
   class Desktop;
 
   void buildMenus();
+  // 元に戻す / やり直し named by what they would take back or again, enabled only then.
+  void updateEditMenu();
   void runAction(const std::string& name);
   void windowChanged();
   // The form at the zoom that the window's size shows, and the status line below.
@@ -130,6 +132,7 @@ class MainWindow : public QWidget {
   QMenu* editMenu_ = nullptr;
   QMenu* viewMenu_ = nullptr;
   QMenu* calcMenu_ = nullptr;
+  bool editMenuPending_ = false;
   QLabel* status_ = nullptr;
   std::map<std::string, QAction*> actions_;
   std::unique_ptr<Form> form_;

@@ -205,7 +205,11 @@ void TrustView::refresh() {
 
   // The status line: what to recalculate, then what is in doubt.
   QStringList parts;
-  if (!stale_.empty()) parts << QString::fromStdString(StaleStatusLine(stale_));
+  if (!stale_.empty()) {
+    const auto& shownBy = cellStep_[form_.screen()];
+    parts << QString::fromStdString(
+        StaleStatusLine(stale_, NeverComputed(form_, stale_, shownBy)));
+  }
   if (!warnings_.empty()) {
     QString w = QString::fromStdString(warnings_.front().message);
     if (warnings_.size() > 1)

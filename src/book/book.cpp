@@ -7,6 +7,8 @@
 #include <thread>
 
 #include "checks/headless.h"
+#include "form/load_companion.h"
+#include "checks/staleness.h"
 #include "files/text_file.h"
 #include "ground/sws_csv.h"
 #include "mat/mat_names.h"
@@ -96,6 +98,9 @@ BookFile PrepareBookFile(const std::string& path) {
   w.desk.boxes.clear();
   w.form.runAction("PrintAction");
   f.job = std::move(w.desk.job);
+  // The file's own pages in the document carry the mark of its row too.
+  if (f.job && f.needsRecalculation) f.job->staleLine = StalePageLine(StaleSteps(w.form));
+  if (f.job && f.needsRecalculation && f.job->staleLine.empty()) f.job->staleLine = "再計算が必要";
 
   const LoadKind kind = f.sheet == Screen::Strip ? LoadKind::Strip : LoadKind::Mat;
   LoadFileRead loads = ReadLoadCompanion(PathFromUtf8(path), kind);
@@ -115,6 +120,7 @@ BookFile PrepareBookFile(const std::string& path) {
     if (s.error.empty()) s.result = ComputeSws(s.ground.points, *base);
     f.survey = std::move(s);
   }
+  if (f.job) f.job->loadMismatch = LoadMismatch(w.form);
   return f;
 }
 

@@ -327,6 +327,9 @@ void PaintLoads(QPainter& p, const Mm& mm, const BookFile& f, int index) {
   }
   if (end == rows.size() + 1 && !f.loads->total.empty())
     Text(p, mm, kLoadLeft, top + 4, U("W = " + f.loads->total + " kN"), font);
+  // A take-off that is not the file's W says so, in red, under its total.
+  if (end == rows.size() + 1 && f.job && !f.job->loadMismatch.empty())
+    Text(p, mm, kLoadLeft, top + 10, U(f.job->loadMismatch), font, Tone::Bad);
 }
 
 void PaintSurvey(QPainter& p, const Mm& mm, const BookFile& f) {

@@ -88,9 +88,42 @@ std::string StepMarks(const std::vector<int>& steps) {
   return out;
 }
 
-std::string StaleStatusLine(const std::vector<int>& steps) {
+std::vector<int> NeverComputed(const Form& f, const std::vector<int>& stale,
+                               const std::map<std::string, int>& shownBy) {
+  std::vector<int> out;
+  for (int step : stale) {
+    bool cells = false, shown = false;
+    for (const auto& [name, by] : shownBy) {
+      if (by != step) continue;
+      const Control* c = f.model.controls.find(name);
+      if (!c) continue;
+      cells = true;
+      shown = shown || c->text() != c->spec().text;
+    }
+    if (cells && !shown) out.push_back(step);
+  }
+  return out;
+}
+
+std::string StaleStatusLine(const std::vector<int>& steps, const std::vector<int>& never) {
+  std::vector<int> changed;
+  for (int s : steps)
+    if (std::find(never.begin(), never.end(), s) == never.end()) changed.push_back(s);
+  std::string out;
+  if (!changed.empty()) out = "入力が変更されています。" + StepMarks(changed) + " を計算し直してください";
+  if (!never.empty()) out += (out.empty() ? "" : "。") + StepMarks(never) + " は未計算です";
+  return out;
+}
+
+std::string StaleStatusLine(const Form& f) {
+  std::map<std::string, int> shownBy;
+  const std::vector<int> stale = StaleSteps(f, &shownBy);
+  return StaleStatusLine(stale, NeverComputed(f, stale, shownBy));
+}
+
+std::string StalePageLine(const std::vector<int>& steps) {
   if (steps.empty()) return {};
-  return "入力が変更されています。" + StepMarks(steps) + " を計算し直してください";
+  return "再計算が必要: " + StepMarks(steps);
 }
 
 int PressAllSteps(Form& f) {

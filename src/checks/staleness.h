@@ -21,9 +21,20 @@ std::vector<int> StaleSteps(const Form& f, std::map<std::string, int>* shownBy =
 // "② ③" for {2, 3}.
 std::string StepMarks(const std::vector<int>& steps);
 
+// The stale steps of StaleSteps that were never computed: the sheet shows none of
+// the cells they write (each still has its design text).
+std::vector<int> NeverComputed(const Form& f, const std::vector<int>& stale,
+                               const std::map<std::string, int>& shownBy);
 // The status line for stale steps: "入力が変更されています。② ③ を計算し直して
-// ください"; empty when none are stale.
-std::string StaleStatusLine(const std::vector<int>& steps);
+// ください", and for those never computed "① は未計算です"; empty when none are
+// stale.
+std::string StaleStatusLine(const std::vector<int>& steps, const std::vector<int>& never = {});
+// The same for the sheet shown.
+std::string StaleStatusLine(const Form& f);
+
+// The red line of every printed page of a sheet with stale steps:
+// "再計算が必要: ② ③"; empty when none are stale.
+std::string StalePageLine(const std::vector<int>& steps);
 
 // The print command's question when the sheet shown is stale.
 inline constexpr const char* kStalePrintQuestion =

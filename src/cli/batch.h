@@ -55,6 +55,7 @@ struct RecalcOutcome {
   StepsRun steps;
   bool written = false;
   std::string writeError;
+  bool writeRefused = false;  // refused before writing: the file may not be replaced
 };
 RecalcOutcome RecalcFile(const std::string& file, const std::string& output, bool force);
 
@@ -70,6 +71,7 @@ struct CheckOutcome {
   // As the file was opened, before the steps were pressed again: the steps whose
   // saved results no longer belong to its inputs, and the implausible inputs.
   std::vector<int> stale;
+  std::string staleText;  // the warning's text of them (StaleStatusLine)
   std::vector<InputWarning> warnings;
 };
 CheckOutcome CheckFile(const std::string& file);

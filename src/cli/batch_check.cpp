@@ -5,6 +5,7 @@
 #include <ostream>
 
 #include "checks/staleness.h"
+#include "form/load_companion.h"
 #include "cli/batch.h"
 #include "cli/batch_file.h"
 #include "cli/batch_runner.h"
@@ -33,7 +34,15 @@ CheckOutcome CheckFile(const std::string& file) {
   r.sheet = w.form.screen();
   r.title = SheetTitle(w.form.model, r.sheet);
   r.stale = StaleSteps(w.form);
+  r.staleText = StaleStatusLine(w.form);
   r.warnings = InputWarnings(w.form);
+  if (std::string mismatch = LoadMismatch(w.form); !mismatch.empty())
+    r.warnings.push_back(
+        {1,
+         w.form.loadDialog(r.sheet == Screen::Strip ? LoadKind::Strip : LoadKind::Mat)
+             .spec()
+             .totalField,
+         mismatch});
   r.steps = RunSteps(w);
   r.checks = SheetChecks(w.form.model, r.sheet, r.steps.failedStep);
   r.rules = RuleChecks(w.form.model, r.sheet);
@@ -128,7 +137,7 @@ int RunCheckCommand(std::vector<std::string> args, std::ostream& out, std::ostre
     }
     const char* sheet = SheetName(r.sheet);
     if (!r.stale.empty())
-      err << "fundolo-cli: " << file << ": 警告: " << StaleStatusLine(r.stale) << "\n";
+      err << "fundolo-cli: " << file << ": 警告: " << r.staleText << "\n";
     for (const InputWarning& w : r.warnings)
       err << "fundolo-cli: " << file << ": 警告: " << w.field << ": " << w.message << "\n";
     if (asJson) {

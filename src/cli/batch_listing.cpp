@@ -21,6 +21,7 @@ struct FileListing {
   std::optional<std::string> error;
   std::string text;
   std::vector<int> stale;  // the steps whose saved results are stale
+  std::string staleText;   // what the warning says of them
 };
 
 }  // namespace
@@ -61,6 +62,7 @@ int RunListingCommand(std::vector<std::string> args, std::ostream& out, std::ost
       return;
     }
     r.stale = StaleSteps(w.form);
+    r.staleText = StaleStatusLine(w.form);
     const auto lines = BuildListing(m, ListingForm::Saving);
     if (cp932) {
       r.text = EncodeText(JoinLines(lines), TextEncoding::Cp932);
@@ -80,7 +82,7 @@ int RunListingCommand(std::vector<std::string> args, std::ostream& out, std::ost
       return;
     }
     if (!r.stale.empty())
-      err << "fundolo-cli: " << files[i] << ": 警告: " << StaleStatusLine(r.stale) << "\n";
+      err << "fundolo-cli: " << files[i] << ": 警告: " << r.staleText << "\n";
     out << r.text;
   };
   RunInOrder(files.size(), run, work, deliver);

@@ -33,12 +33,15 @@ bool MakeOutputFolder(const std::string& dir, std::ostream& err) {
   return true;
 }
 
-std::optional<std::string> SaveTo(FileWindow& w, const std::string& output) {
+std::optional<std::string> SaveTo(FileWindow& w, const std::string& output, bool* refused) {
   // Save writes the sheet to the current file name: Open set it to the file read,
   // and the output takes its place (the same name in place).
   w.form.fileState->currentFileName = output;
   const std::size_t before = w.desk.boxes.size();
+  w.form.offerSaveAs = false;
+  w.form.saveRefused = false;
   w.form.runAction("SaveAction");
+  if (refused) *refused = w.form.saveRefused;
   const std::vector<Message> boxes(w.desk.boxes.begin() + static_cast<std::ptrdiff_t>(before),
                                    w.desk.boxes.end());
   if (w.desk.saveDialogAsked) return "保存先の名前が決まりません";

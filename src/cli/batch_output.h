@@ -23,7 +23,10 @@ std::filesystem::path Identity(const std::filesystem::path& p);
 bool MakeOutputFolder(const std::string& dir, std::ostream& err);
 
 // Saves the sheet of the window as Save does, to `output` in place of the file it
-// was read from. Nothing when written, else why not.
-std::optional<std::string> SaveTo(FileWindow& w, const std::string& output);
+// was read from. Nothing when written, else why not; `refused` tells a save refused
+// before anything was written (a read-only file, another user's, a text code page
+// 932 cannot hold).
+std::optional<std::string> SaveTo(FileWindow& w, const std::string& output,
+                                  bool* refused = nullptr);
 
 }  // namespace fundolo::batch

@@ -35,7 +35,7 @@ RecalcOutcome RecalcFile(const std::string& file, const std::string& output, boo
   if ((r.unreadable = OpenFile(w))) return r;
   r.steps = RunSteps(w);
   if (r.steps.failedStep && !force) return r;
-  if (auto error = SaveTo(w, output))
+  if (auto error = SaveTo(w, output, &r.writeRefused))
     r.writeError = *error;
   else
     r.written = true;
@@ -138,7 +138,7 @@ int RunRecalcCommand(std::vector<std::string> args, std::ostream& out, std::ostr
     }
     if (!r.writeError.empty()) {
       err << "fundolo-cli: " << file << ": " << r.writeError << "\n";
-      status = std::max(status, 1);
+      status = std::max(status, r.writeRefused ? 2 : 1);
     }
     if (r.written) out << outputs[i] << "\n";
   };

@@ -18,8 +18,10 @@ void ScriptRunner::addAssistCommands() {
       out_ << nlohmann::ordered_json{{"suggest", AdviceJson("", advice)}}.dump() << "\n";
       return true;
     }
-    assist::TypeChanges(*form_, advice.chain);
-    for (const Step& s : StepsOf(form_->screen())) form_->click(s.button);
+    form_->recordAs("提案の適用", [&] {
+      assist::TypeChanges(*form_, advice.chain);
+      for (const Step& s : StepsOf(form_->screen())) form_->click(s.button);
+    });
     return true;
   };
 }

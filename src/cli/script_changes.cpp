@@ -49,6 +49,22 @@ void ScriptRunner::addChangeCommands() {
     out() << nlohmann::json{{"title", form().windowTitle()}}.dump() << "\n";
     return true;
   };
+  // 元に戻す / やり直し of the sheet shown: prints what it took back or again
+  // ({"undo":"入力"}), null when there was nothing.
+  for (const bool redo : {false, true}) {
+    const char* name = redo ? "redo" : "undo";
+    commands[name] = [this, redo, name](const std::string& rest, int n) {
+      if (!rest.empty()) return fail(n, std::string("使い方: ") + name);
+      const std::string what = redo ? form().redoName() : form().undoName();
+      if (redo)
+        form().redo();
+      else
+        form().undo();
+      out() << nlohmann::json{{name, what.empty() ? nlohmann::json() : nlohmann::json(what)}}.dump()
+            << "\n";
+      return true;
+    };
+  }
   // The window's frame closed: the script ends unless a save question stops it.
   commands["close"] = [this](const std::string& rest, int n) {
     if (!rest.empty()) return fail(n, "使い方: close");

@@ -1,6 +1,7 @@
 // The report painted: the script command `print` (a PDF file) and the batch command
 // `fundolo-cli report`. These need QtGui and are left out of a build without it.
 #include <QGuiApplication>
+#include <algorithm>
 #include <filesystem>
 #include <optional>
 #include <ostream>
@@ -8,6 +9,7 @@
 #include <sstream>
 
 #include "checks/headless.h"
+#include "form/load_companion.h"
 #include "checks/staleness.h"
 #include "cli/batch_file.h"
 #include "cli/batch_runner.h"
@@ -96,13 +98,18 @@ std::optional<ReportJob> ReportOfFile(const std::string& file, std::ostream& err
     return std::nullopt;
   }
   // Printed as saved, as the command always has; a stale file is said so.
-  if (const std::vector<int> stale = StaleSteps(form); !stale.empty())
-    err << "fundolo-cli: " << file << ": 警告: " << StaleStatusLine(stale) << "\n";
+  if (const std::string stale = StaleStatusLine(form); !stale.empty())
+    err << "fundolo-cli: " << file << ": 警告: " << stale << "\n";
   // The PDF's title: the sheet's title, else the file's name.
   title = SheetTitle(form.model, form.screen());
   if (title.find_first_not_of(' ') == std::string::npos) title = PathToUtf8(PathFromUtf8(file).filename());
   form.runAction("PrintAction");
   if (!desk.job) err << "fundolo-cli: " << file << " の計算書を作れません\n";
+  // Every page of a stale file says so in red.
+  if (desk.job) desk.job->staleLine = StalePageLine(StaleSteps(form));
+  if (desk.job) desk.job->loadMismatch = LoadMismatch(form);
+  if (desk.job && !desk.job->loadMismatch.empty())
+    err << "fundolo-cli: " << file << ": 警告: " << desk.job->loadMismatch << "\n";
   return std::move(desk.job);
 }
 
@@ -208,6 +215,8 @@ int RunReportCommand(const std::vector<std::string>& arguments, std::ostream& ou
       status = 1;
       return;
     }
+    // Written, with its pages marked, but not as a success.
+    if (!job->staleLine.empty()) status = std::max(status, 1);
     if (!outFile.empty() || !canPaint) {
       if (jobs.empty()) firstTitle = titles[i];
       jobs.emplace_back(files[i], std::move(*job));

@@ -10,6 +10,8 @@
 #include "files/cp932.h"
 #include "files/file_real.h"
 #include "files/text_file.h"
+#include "files/utf8.h"
+#include "platform/platform.h"
 #include "sheet/failure.h"
 #include "sheet/numbers.h"
 
@@ -110,7 +112,62 @@ std::string WriteLine(const Model& m, const FileLine& line) {
   throw std::logic_error(std::string("no plain writer for line of ") + line.names);
 }
 
-void WriteDataFile(const fs::path& path, const std::vector<std::string>& lines) {
+namespace {
+
+[[noreturn]] void Refuse(const fs::path& path, const std::string& why) {
+  throw SaveRefused(FailureKind::Conversion,
+                    "ファイル \"" + PathToUtf8(path) + "\" は保存されませんでした。" + why);
+}
+
+// The fields of a line as the refusal names them: the titles by their caption.
+std::string FieldName(const FileLine& line) {
+  const std::string names = line.names;
+  if (names == "Edit34" || names == "Edit41") return "タイトル";
+  return names;
+}
+
+// Every line as Open would read it back: code page 932 holds each character, and
+// no line is longer than Open takes.
+void CheckLines(const fs::path& path, const std::vector<std::string>& lines,
+                const FileLine* table) {
+  std::size_t total = 0;
+  for (std::size_t n = 0; n < lines.size(); ++n) {
+    const std::string& text = lines[n];
+    const std::string where =
+        std::to_string(n + 1) + " 行目 (" + FieldName(table[n]) + ")";
+    const bool encodable = IsCp932Encodable(text);
+    for (std::size_t i = 0; !encodable && i < text.size();) {
+      const std::size_t at = i;
+      char32_t cp = 0;
+      NextCodePoint(text, i, cp);
+      const std::string one = text.substr(at, i - at);
+      if (!IsCp932Encodable(one))
+        Refuse(path, where + " の「" + one +
+                         "」はシフトJIS (コードページ 932) にない文字です。その文字を別の文字に直してから保存してください");
+    }
+    const std::size_t bytes = Utf8ToCp932(text).size();
+    if (bytes > kMaxDataLineBytes)
+      Refuse(path, where + " が長すぎます (" + std::to_string(kMaxDataLineBytes / 1024) +
+                       " KiB まで)。短くしてから保存してください");
+    total += bytes + 2;
+  }
+  if (total > kMaxDataFileBytes) Refuse(path, "ファイルが大きすぎます");
+}
+
+}  // namespace
+
+void WriteDataFile(const fs::path& path, const std::vector<std::string>& lines,
+                   const FileLine* table) {
+  if (table) CheckLines(path, lines, table);
+  const fs::path target = SaveTarget(path);
+  switch (platform::RefusesWriting(target)) {
+    case platform::WriteRefusal::ReadOnly:
+      Refuse(path, "読み取り専用のファイルです (元のファイルはそのまま残っています)");
+    case platform::WriteRefusal::OtherOwner:
+      Refuse(path, "ほかのユーザーのファイルで、書き込みが許可されていません (元のファイルはそのまま残っています)");
+    case platform::WriteRefusal::None:
+      break;
+  }
   const std::string bytes = EncodeText(JoinLines(lines), TextEncoding::Cp932);
   std::error_code existing;
   const bool existed = fs::exists(path, existing);
@@ -149,13 +206,14 @@ int ReadInteger(const std::string& line) {
 }
 
 void SelectIndex(Control& selector, int index) {
-  if (index == selector.index()) return;
+  // Set in full, so that a file gives the same sheet in a used window as in a
+  // fresh one, where every selector starts with no item and its design text.
   const bool onList = index >= 0 && index < static_cast<int>(selector.items().size());
   if (onList) {
     selector.setIndex(index);
   } else {
     selector.setIndex(-1);
-    selector.setText("");
+    selector.setText(index == -1 ? selector.spec().text : "");
   }
 }
 
@@ -201,6 +259,11 @@ void ReadLine(Model& m, const FileLine& line, const std::string& text) {
       break;
   }
   throw std::logic_error(std::string("no plain reader for line of ") + line.names);
+}
+
+void FailAtLine(const std::string& name, std::size_t line, const StepFailure& why) {
+  throw StepFailure(why.kind(),
+                    "'" + name + "' の " + std::to_string(line) + " 行目: " + why.what());
 }
 
 std::string Quoted(std::string_view text) {

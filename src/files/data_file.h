@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "sheet/failure.h"
 #include "sheet/model.h"
 
 namespace fundolo {
@@ -57,10 +58,22 @@ std::string GroupField(std::string_view text);
 // The line of a Text, Check, Index, Colour, Real, Pair or Row row.
 std::string WriteLine(const Model& m, const FileLine& line);
 
+// A save refused before anything was written: a read-only file, another user's,
+// a text code page 932 cannot hold, a line Open would not read back. The window
+// offers Save As for it.
+class SaveRefused : public StepFailure {
+ public:
+  using StepFailure::StepFailure;
+};
+
 // Writes lines, each followed by CR LF, in code page 932, replacing the file
-// atomically; fails with a message that names the file and says that a previous
-// file is untouched.
-void WriteDataFile(const std::filesystem::path& path, const std::vector<std::string>& lines);
+// atomically (at the end of a symbolic link chain); fails with a message that
+// names the file and says that a previous file is untouched. With the file's line
+// table, a field whose text code page 932 cannot hold or that is too long to be
+// read back is refused first (SaveRefused), the field named; so is a file the user
+// may not replace.
+void WriteDataFile(const std::filesystem::path& path, const std::vector<std::string>& lines,
+                   const FileLine* table = nullptr);
 
 // ---- Reading ----
 
@@ -80,13 +93,18 @@ class LineCursor {
 // An integer line: leading blanks, an optional sign, decimal digits, nothing after;
 // anything else fails with "''%s'' は整数ではありません".
 int ReadInteger(const std::string& line);
-// A selector takes a stored index: the current index changes nothing; another one
-// selects that item, or none with an empty text when it is -1 or off the list.
+// A selector takes a stored index as a fresh window takes it: an item of the list
+// is selected; -1 leaves none with the design text; an index off the list leaves
+// none and no text.
 void SelectIndex(Control& selector, int index);
 // Reads a Text, Check, Index, Colour, Real, Pair or Row line into the model.
 void ReadLine(Model& m, const FileLine& line, const std::string& text);
 // Field k of a split group, or the failure of a list index out of range.
 const std::string& FieldAt(const std::vector<std::string>& fields, std::size_t k);
+
+// A reader's failure at line `line` (from 1) of the file called name: the same
+// failure, its text led by "'NAME' の N 行目: ".
+[[noreturn]] void FailAtLine(const std::string& name, std::size_t line, const StepFailure& why);
 
 // A text as a failure message quotes it: very long texts are cut short.
 std::string Quoted(std::string_view text);

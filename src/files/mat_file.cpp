@@ -240,28 +240,33 @@ std::vector<std::string> MatFileLines(const Model& m) {
 }
 
 void WriteMatFile(const Model& m, const std::filesystem::path& path) {
-  WriteDataFile(path, MatFileLines(m));
+  WriteDataFile(path, MatFileLines(m), kMatFile);
 }
 
-void ReadMatFile(Model& m, MatSheet& sheet, const std::vector<std::string>& lines) {
+void ReadMatFile(Model& m, MatSheet& sheet, const std::vector<std::string>& lines,
+                 const std::string& name) {
   ShowMatSheet(m);
   LineCursor cursor(lines);
   for (const FileLine& line : kMatFile) {
-    ReadLine(m, line, cursor.next());
-    switch (line.then) {
-      case AfterLine::SlabCover:
-        SlabCoverForm(m, sheet);
-        break;
-      case AfterLine::MatBeamCover:
-        sheet.ShowBeamLeverForm(sheet.beamCoversGiven());
-        break;
-      // Setting the index runs no change handler; the panel of the condition is
-      // shown here as the handler would show it.
-      case AfterLine::SupportPanel:
-        m.runChange(mat_names::kSupportCondition);
-        break;
-      default:
-        break;
+    try {
+      ReadLine(m, line, cursor.next());
+      switch (line.then) {
+        case AfterLine::SlabCover:
+          SlabCoverForm(m, sheet);
+          break;
+        case AfterLine::MatBeamCover:
+          sheet.ShowBeamLeverForm(sheet.beamCoversGiven());
+          break;
+        // Setting the index runs no change handler; the panel of the condition is
+        // shown here as the handler would show it.
+        case AfterLine::SupportPanel:
+          m.runChange(mat_names::kSupportCondition);
+          break;
+        default:
+          break;
+      }
+    } catch (const StepFailure& f) {
+      FailAtLine(name, cursor.number(), f);
     }
   }
 }

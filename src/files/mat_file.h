@@ -21,7 +21,9 @@ std::vector<std::string> MatFileLines(const Model& m);
 void WriteMatFile(const Model& m, const std::filesystem::path& path);
 
 // Shows the mat sheet, then reads the lines into it in order and re-derives the
-// layout they decide. The first failure stops it with what was read kept.
-void ReadMatFile(Model& m, MatSheet& sheet, const std::vector<std::string>& lines);
+// layout they decide. The first failure stops it with what was read kept (Open
+// puts the sheet back); its text names the file `name` and the line.
+void ReadMatFile(Model& m, MatSheet& sheet, const std::vector<std::string>& lines,
+                 const std::string& name);
 
 }  // namespace fundolo

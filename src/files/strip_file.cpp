@@ -315,19 +315,24 @@ std::vector<std::string> StripFileLines(const Model& m, SaveCommand command) {
 }
 
 void WriteStripFile(const Model& m, const std::filesystem::path& path, SaveCommand command) {
-  WriteDataFile(path, StripFileLines(m, command));
+  WriteDataFile(path, StripFileLines(m, command), kStripFile);
 }
 
-void ReadStripFile(Model& m, StripSheet& sheet, const std::vector<std::string>& lines) {
+void ReadStripFile(Model& m, StripSheet& sheet, const std::vector<std::string>& lines,
+                   const std::string& name) {
   LineCursor cursor(lines);
   for (const FileLine& line : kStripFile) {
     const std::string& text = cursor.next();
-    if (line.kind == LineKind::Torsion)
-      ReadTorsionLine(m, text);
-    else
-      ReadLine(m, line, text);
-    if (line.then == AfterLine::FootingCover) FootingCoverForm(m);
-    if (line.then == AfterLine::BeamCover) BeamCoverForm(m);
+    try {
+      if (line.kind == LineKind::Torsion)
+        ReadTorsionLine(m, text);
+      else
+        ReadLine(m, line, text);
+      if (line.then == AfterLine::FootingCover) FootingCoverForm(m);
+      if (line.then == AfterLine::BeamCover) BeamCoverForm(m);
+    } catch (const StepFailure& f) {
+      FailAtLine(name, cursor.number(), f);
+    }
   }
   EccentricLayout(m, sheet);
   ShowStripSheet(m);

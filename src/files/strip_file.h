@@ -26,7 +26,9 @@ std::vector<std::string> StripFileLines(const Model& m, SaveCommand command);
 void WriteStripFile(const Model& m, const std::filesystem::path& path, SaveCommand command);
 
 // Reads the lines into the strip sheet in order, re-derives the layout they decide
-// and shows the strip sheet. The first failure stops it with what was read kept.
-void ReadStripFile(Model& m, StripSheet& sheet, const std::vector<std::string>& lines);
+// and shows the strip sheet. The first failure stops it with what was read kept
+// (Open puts the sheet back); its text names the file `name` and the line.
+void ReadStripFile(Model& m, StripSheet& sheet, const std::vector<std::string>& lines,
+                   const std::string& name);
 
 }  // namespace fundolo

@@ -1,5 +1,6 @@
 #include "files/text_file.h"
 
+#include <cctype>
 #include <cerrno>
 #include <cstdio>
 #include <random>
@@ -91,6 +92,7 @@ std::string ReasonText(std::error_code error) {
     return "ディスクに十分な空き領域がありません";
   if (error == E::read_only_file_system) return "メディアは書き込み禁止になっています";
   if (error == E::invalid_argument) return "通常のファイルではありません";
+  if (error == E::filename_too_long) return "ファイル名が長すぎます";
   return error.message();
 }
 
@@ -176,21 +178,56 @@ std::error_code ReadFileBytes(const fs::path& file, std::string& bytes) {
   return ec;
 }
 
-std::error_code WriteFileAtomically(const fs::path& file, std::string_view bytes) {
+fs::path SaveTarget(const fs::path& file) {
   std::error_code ec;
+  if (!fs::is_symlink(fs::symlink_status(file, ec))) return file;
+  // A chain of links is followed to its end, so that the links stay links and the
+  // file they lead to gets the new content.
   fs::path target = file;
-  if (fs::is_symlink(fs::symlink_status(file, ec))) {
-    fs::path to = fs::read_symlink(file, ec);
-    if (ec) return ec;
-    target = to.is_absolute() ? to : file.parent_path() / to;
+  for (int hops = 0; hops < 40 && fs::is_symlink(fs::symlink_status(target, ec)); ++hops) {
+    const fs::path to = fs::read_symlink(target, ec);
+    if (ec) return target;
+    target = to.is_absolute() ? to : target.parent_path() / to;
   }
+  return target;
+}
+
+bool IsTemporaryName(const std::string& name) {
+  constexpr std::string_view kPrefix = ".fundolo-", kSuffix = ".tmp";
+  if (name.size() != kPrefix.size() + 8 + kSuffix.size()) return false;
+  if (name.compare(0, kPrefix.size(), kPrefix) != 0) return false;
+  if (name.compare(name.size() - kSuffix.size(), kSuffix.size(), kSuffix) != 0) return false;
+  for (std::size_t i = kPrefix.size(); i < kPrefix.size() + 8; ++i)
+    if (!std::isxdigit(static_cast<unsigned char>(name[i]))) return false;
+  return true;
+}
+
+std::size_t RemoveLeftoverTemporaries(const fs::path& dir, fs::file_time_type before) {
+  std::size_t removed = 0;
+  std::error_code ec;
+  for (fs::directory_iterator it(dir, ec), end; !ec && it != end; it.increment(ec)) {
+    std::error_code fec;
+    if (!IsTemporaryName(PathToUtf8(it->path().filename()))) continue;
+    if (!it->is_regular_file(fec) || it->is_symlink(fec)) continue;
+    const fs::file_time_type written = fs::last_write_time(it->path(), fec);
+    if (fec || written >= before) continue;
+    if (fs::remove(it->path(), fec)) ++removed;
+  }
+  return removed;
+}
+
+std::error_code WriteFileAtomically(const fs::path& file, std::string_view bytes) {
+  const fs::path target = SaveTarget(file);
   const fs::path dir = target.parent_path().empty() ? fs::path(".") : target.parent_path();
   std::random_device seed;
   std::mt19937 rng(seed());
-  // Hidden, and unique so that two saves never share a temporary file.
+  // Hidden, short (a file name near the system's limit leaves no room for more)
+  // and unique, so that two saves never share a temporary file; one pattern, so
+  // that what a killed save left is known for the program's own.
   const auto tempName = [&] {
-    return dir / PathFromUtf8("." + PathToUtf8(target.filename()) + "." +
-                              std::to_string(rng() % 1000000) + ".tmp");
+    char hex[9];
+    std::snprintf(hex, sizeof hex, "%08x", static_cast<unsigned>(rng()));
+    return dir / PathFromUtf8(std::string(".fundolo-") + hex + ".tmp");
   };
 
   return platform::WriteAndReplace(target, bytes, tempName);

@@ -43,6 +43,17 @@ std::error_code ReadFileBytes(const std::filesystem::path& file, std::string& by
 // temporary file is removed. A file that is a symbolic link is replaced where it
 // points; an existing file keeps its permissions.
 std::error_code WriteFileAtomically(const std::filesystem::path& file, std::string_view bytes);
+// The file a save of `file` replaces: a symbolic link, or a chain of them, is
+// followed to its end.
+std::filesystem::path SaveTarget(const std::filesystem::path& file);
+// The names of the temporary files saves write (".fundolo-" eight hex digits
+// ".tmp"), so that those a killed save left can be told from any other file.
+bool IsTemporaryName(const std::string& name);
+// Removes the temporary files that saves killed before their end left in dir:
+// only files of that pattern, and only those last written before `before`, so
+// that a save running now in another program keeps its own. The number removed.
+std::size_t RemoveLeftoverTemporaries(const std::filesystem::path& dir,
+                                      std::filesystem::file_time_type before);
 
 struct TextFile {
   std::error_code error;  // set when the file could not be read

@@ -3,6 +3,9 @@
 // The save question, the window title and the recovery copies follow from that.
 #include "form/changes.h"
 
+#include <chrono>
+#include <cstdio>
+#include <ctime>
 #include <filesystem>
 #include <mutex>
 
@@ -13,6 +16,7 @@
 #include "form/form.h"
 #include "form/recovery.h"
 #include "listing/listing.h"
+#include "platform/platform.h"
 
 namespace fundolo {
 
@@ -65,8 +69,8 @@ std::string Form::windowTitle() const {
   if (screen_ == Screen::Start) return kProgramTitle;
   const DataKind k = shownKind();
   const std::string& file = changes->of(k).file;
-  if (file.empty()) return kProgramTitle;
-  const std::string name = PathToUtf8(PathFromUtf8(file).filename());
+  const std::string name =
+      file.empty() ? std::string(kUntitled) : PathToUtf8(PathFromUtf8(file).filename());
   return (modified(k) ? "*" : "") + name + " - " + kProgramTitle;
 }
 
@@ -92,6 +96,8 @@ std::optional<bool> AskOne(Form& f, DataKind k) {
   std::string text = SheetName(k);
   if (!r.file.empty()) text += "「" + PathToUtf8(PathFromUtf8(r.file).filename()) + "」";
   text += "に保存されていない変更があります。保存しますか？";
+  // Without a copy, what is not saved now is gone for good.
+  if (f.changes->recoveryFailed) text += "\n(復元用のコピーを保存できていないため、保存しないと変更は失われます)";
   switch (f.model.messages->askSave(Message{text, MessageIcon::Question, ""})) {
     case SaveAnswer::Save:
       return f.changes->save && f.changes->save(k);
@@ -139,7 +145,12 @@ void Form::keepRecoveryCopies(std::unique_ptr<RecoveryStore> store) {
 
 void Form::updateRecoveryCopies() {
   RecoveryStore* store = changes->recovery.get();
-  if (!store || !store->ok()) return;
+  if (!store) return;
+  if (!store->ok()) {
+    changes->recoveryFailed = modified(DataKind::Strip) || modified(DataKind::Mat);
+    return;
+  }
+  bool failed = false;
   for (DataKind k : kBoth) {
     std::string& copied = changes->copied[static_cast<int>(k)];
     if (!modified(k)) {
@@ -150,8 +161,33 @@ void Form::updateRecoveryCopies() {
     const std::vector<std::string> lines = SheetLines(k);
     std::string now = Joined(lines) + changes->of(k).file;
     if (now == copied && store->has(k)) continue;
-    if (store->write(k, lines, changes->of(k).file)) copied = std::move(now);
+    if (store->write(k, lines, changes->of(k).file))
+      copied = std::move(now);
+    else
+      failed = true;
   }
+  changes->recoveryFailed = failed;
+}
+
+std::string RecoveryQuestion(const std::vector<RecoveryStore::Copy>& copies) {
+  std::string text = "前回保存されずに終了した計算があります。復元しますか？";
+  // Which sheets, of which files, from when: enough to tell an old copy from the
+  // work of an hour ago.
+  for (const RecoveryStore::Copy& c : copies) {
+    text += "\n" + std::string(SheetName(c.kind));
+    text += c.file.empty() ? std::string(" (ファイル名なし)")
+                           : "「" + PathToUtf8(PathFromUtf8(c.file).filename()) + "」";
+    std::error_code ec;
+    const auto written = std::filesystem::last_write_time(c.path, ec);
+    if (ec) continue;
+    const auto since = std::chrono::file_clock::to_sys(written);
+    const std::tm t = platform::LocalTime(std::chrono::system_clock::to_time_t(since));
+    char when[96];
+    std::snprintf(when, sizeof when, " %04d/%02d/%02d %d:%02d のコピー", t.tm_year + 1900,
+                  t.tm_mon + 1, t.tm_mday, t.tm_hour, t.tm_min);
+    text += when;
+  }
+  return text;
 }
 
 void Form::offerRecovery() {
@@ -159,8 +195,7 @@ void Form::offerRecovery() {
   if (!store || !store->ok()) return;
   const std::vector<RecoveryStore::Copy> copies = store->claimLeftovers();
   if (copies.empty()) return;
-  if (!model.messages->confirm(Message{"前回保存されずに終了した計算があります。復元しますか？",
-                                       MessageIcon::Question, ""})) {
+  if (!model.messages->confirm(Message{RecoveryQuestion(copies), MessageIcon::Question, ""})) {
     store->dropLeftovers();
     return;
   }
@@ -171,11 +206,16 @@ void Form::offerRecovery() {
     RunHandler(model, [&] {
       const DataLines data =
           ReadDataFile(c.path, c.kind == DataKind::Strip ? kStripLineCount : kMatLineCount);
-      if (changes->load) changes->load(c.kind, data);
+      if (changes->load) changes->load(c.kind, data, PathToUtf8(c.path.filename()));
       read = true;
     });
     if (!read) {
-      allRead = false;  // its error box is shown; the copy stays where it is
+      // Its error box is shown and the sheet is as it was; the copy stays where
+      // it is, and the user is told where.
+      allRead = false;
+      model.show(std::string(SheetName(c.kind)) + "の復元用のコピーは読めませんでした。コピーは " +
+                     PathToUtf8(c.path) + " に残してあります",
+                 MessageIcon::Error);
       continue;
     }
     // As Open of the sheet's own file would leave it, but still unsaved.

@@ -31,8 +31,9 @@ struct Changes {
   // Saves one sheet as the save question's 保存 does; true once it is saved
   // (form/file_commands.cpp).
   std::function<bool(DataKind)> save;
-  // Puts data lines into the sheet of their kind as Open does (form/file_commands.cpp).
-  std::function<void(DataKind, const DataLines&)> load;
+  // Puts data lines into the sheet of their kind as Open does, all or nothing; a
+  // failure names the file as `name` (form/file_commands.cpp).
+  std::function<void(DataKind, const DataLines&, const std::string& name)> load;
   // Told of each file opened or saved (the window's recent files).
   std::function<void(const std::string& path)> fileUsed;
   // Where the recovery copies go; none in scripts and batch work.
@@ -42,6 +43,9 @@ struct Changes {
   std::string project, restoredProject;
   // What each sheet's copy holds now, so an unchanged sheet is not written again.
   std::string copied[2];
+  // A sheet with changes has no copy, because the store cannot be written (its
+  // folder read-only, full or gone); the window says so, and so does the close.
+  bool recoveryFailed = false;
 };
 
 // The sheets' names in the questions.

@@ -10,6 +10,7 @@
 #include "sheet/form_names.h"
 #include "form/ground_companion.h"
 #include "form/load_companion.h"
+#include "form/undo.h"
 #include "mat/mat_names.h"
 #include "mat/new_mat_sheet.h"
 #include "strip/strip_names.h"
@@ -28,12 +29,14 @@ constexpr const char* kMatSaveFilter = "ベタ基礎データ(*.bek)|*.bek";
   throw StepFailure(FailureKind::Conversion, text);
 }
 
-// A typed name without an extension gets the sheet's own, so that Open later
-// takes the file for what it is.
-std::string WithExtension(const std::string& path, const char* ext) {
+// A typed name without an extension gets the sheet's own, and so does a name that
+// Open would take for the other sheet's file (a strip sheet as "plan.txt" or
+// "x.bek", a mat sheet as "x.nuk"), so that Open later reads what Save wrote.
+std::string WithExtension(const std::string& path, DataKind kind) {
   const std::size_t slash = path.find_last_of("/\\");
   const std::size_t name = slash == std::string::npos ? 0 : slash + 1;
-  if (path.find('.', name) != std::string::npos) return path;
+  const char* ext = kind == DataKind::Strip ? ".nuk" : ".bek";
+  if (path.find('.', name) != std::string::npos && KindByName(path) == kind) return path;
   return path + ext;
 }
 
@@ -47,12 +50,21 @@ class FileCommands {
   void NewSheet() {
     const DataKind kind = form_.shownKind();
     if (!form_.askToSave(kind)) return;
-    if (stripShown())
-      NewStripSheet(m_);
-    else
-      NewMatSheet(m_);
-    form_.ground(stripShown()) = {};
-    form_.sheetClean(kind, {});
+    form_.recordAs(
+        "新規作成",
+        [&] {
+          if (stripShown())
+            NewStripSheet(m_);
+          else
+            NewMatSheet(m_);
+          // The new sheet belongs to no file: a Save after it asks for a name, so
+          // that it never lands on the previous job's file.
+          form_.ground(stripShown()) = {};
+          form_.sheetClean(kind, {});
+          form_.changes->of(kind).file.clear();
+          state().currentFileName = stripShown() ? kStripPlaceholder : kMatPlaceholder;
+        },
+        true);
   }
 
   void OpenFile() {
@@ -67,31 +79,39 @@ class FileCommands {
     const DataLines data = ReadDataFile(file, strip ? kStripLineCount : kMatLineCount);
     // The sheet the file replaces may hold changes worth keeping.
     if (!form_.askToSave(kind)) return;
+    UndoEntry before = form_.undoEntry(kind, "開く", true);
     load(kind, data, PathToUtf8(file.filename()));
     state().currentFileName = path;
     OpenLoadCompanion(form_, path, strip);
     OpenGroundCompanion(form_, path, strip);
     form_.sheetClean(kind, path);
+    form_.recordOpen(kind, std::move(before));
   }
 
   // Puts a file's lines into the sheet of their kind and shows it, with the report
-  // figures drawn from what was read.
+  // figures drawn from what was read. All or nothing: a file that fails on any
+  // line leaves the window exactly as it was, so that a later Save cannot write
+  // half a file over a good one.
   void load(DataKind kind, const DataLines& data, const std::string& name) {
     const bool strip = kind == DataKind::Strip;
     if (strip && LooksLikeMatFile(data))
       Fail("'" + name + "' はべた基礎のデータファイルです。布基礎のデータとしては読めません");
     if (!strip && LooksLikeStripFile(data))
       Fail("'" + name + "' は布基礎のデータファイルです。べた基礎のデータとしては読めません");
+    const Form::Snapshot before = form_.snapshot();
     try {
-      if (strip)
-        ReadStripFile(m_, form_.strip, data.lines);
-      else
-        ReadMatFile(m_, form_.mat, data.lines);
+      read(strip, data, name);
     } catch (...) {
-      // The mat reader shows its sheet before it reads: what was read stays shown.
-      followScreen();
+      form_.restore(before);
       throw;
     }
+  }
+
+  void read(bool strip, const DataLines& data, const std::string& name) {
+    if (strip)
+      ReadStripFile(m_, form_.strip, data.lines, name);
+    else
+      ReadMatFile(m_, form_.mat, data.lines, name);
     followScreen();
     // The report's figures are drawn from the texts just read; no step runs.
     m_[form_names::kFootingSection].setVisible(true);
@@ -146,10 +166,16 @@ class FileCommands {
     // Replacing the sheet's own file needs no question; another file does.
     saveDialog1.confirmOverwrite = true;
     saveDialog1.ownFile = form_.changes->of(kind).file;
+    const std::string previous = state().currentFileName;
     state().currentFileName = saveDialog1.fileName;
     std::string path = platform_.askSaveFile(saveDialog1);
-    if (path.empty()) return;
-    path = WithExtension(path, strip ? ".nuk" : ".bek");
+    if (path.empty()) {
+      // Cancelled: the sheet keeps the file its title names, and Save goes there.
+      if (previous != kStripPlaceholder && previous != kMatPlaceholder)
+        state().currentFileName = previous;
+      return;
+    }
+    path = WithExtension(path, kind);
     state().currentFileName = path;
     write(kind, path, SaveCommand::SaveAs);
   }
@@ -159,10 +185,20 @@ class FileCommands {
   }
 
   void write(DataKind kind, const std::string& path, SaveCommand command) {
-    if (kind == DataKind::Strip)
-      WriteStripFile(m_, PathFromUtf8(path), command);
-    else
-      WriteMatFile(m_, PathFromUtf8(path));
+    try {
+      if (kind == DataKind::Strip)
+        WriteStripFile(m_, PathFromUtf8(path), command);
+      else
+        WriteMatFile(m_, PathFromUtf8(path));
+    } catch (const SaveRefused& refused) {
+      // The file stays as it was; another name may do.
+      form_.saveRefused = true;
+      if (!form_.offerSaveAs) throw;
+      if (m_.messages->confirm(Message{refused.boxText() + "\n名前を付けて保存しますか？",
+                                       MessageIcon::Question, ""}))
+        saveAs(kind);
+      return;
+    }
     SaveLoadCompanion(form_, path, kind == DataKind::Strip);
     SaveGroundCompanion(form_, path, kind == DataKind::Strip);
     form_.sheetClean(kind, path);
@@ -196,8 +232,8 @@ void Form::installFileCommands() {
   actions["SaveAction"] = [commands] { commands->SaveFile(); };
   actions["SaveAsAction"] = [commands] { commands->SaveFileAs(); };
   changes->save = [commands](DataKind kind) { return commands->saveForQuestion(kind); };
-  changes->load = [commands](DataKind kind, const DataLines& data) {
-    commands->load(kind, data, SheetName(kind));
+  changes->load = [commands](DataKind kind, const DataLines& data, const std::string& name) {
+    commands->load(kind, data, name);
   };
 }
 

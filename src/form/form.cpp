@@ -5,6 +5,7 @@
 
 #include "files/text_file.h"
 #include "form/form_controls.h"
+#include "form/undo.h"
 #include "sheet/form_names.h"
 #include "fundolo_version.h"
 #include "mat/mat_names.h"
@@ -36,6 +37,9 @@ Form::Form(MessageSink& messages, Platform& platform)
                             "TxAction", "PrintAction"})
     actions[later] = [] {};
   installChanges();
+  undoHistory = std::make_shared<UndoHistory>();
+  actions["UndoAction"] = [this] { undo(); };  // 編集 → 元に戻す
+  actions["RedoAction"] = [this] { redo(); };  // 編集 → やり直し
   installFileCommands();
   installTextCommands();
   installPrintCommand();
@@ -146,20 +150,49 @@ bool Form::runAction(const std::string& action) {
   return true;
 }
 
+namespace {
+
+// What a change by a control is called in the undo menu: a button by its caption.
+std::string ChangeName(const Control& c) {
+  switch (c.kind()) {
+    case ControlKind::Edit:
+      return "入力";
+    case ControlKind::Selector:
+      return "選択";
+    case ControlKind::CheckBox:
+      return "チェック";
+    default: {
+      std::string caption = c.text();
+      return caption.empty() ? std::string("操作") : "「" + caption + "」";
+    }
+  }
+}
+
+}  // namespace
+
 EventError Form::click(const std::string& name) {
   const Control* c = model.controls.find(name);
   if (!c || name[0] == '~') return EventError::UnknownName;
   if (c->kind() == ControlKind::CheckBox) return check(name, !c->checked());
-  RunHandler(model, [&] { model.runClick(name); });
+  record(ChangeName(*c), {}, [&] { RunHandler(model, [&] { model.runClick(name); }); });
   return EventError::None;
 }
 
 EventError Form::type(const std::string& name, const std::string& text) {
   Control* c = model.controls.find(name);
   if (!c || name[0] == '~') return EventError::UnknownName;
+  if (c->kind() != ControlKind::Edit && c->kind() != ControlKind::Selector)
+    return EventError::WrongKind;
+  record(ChangeName(*c), name, [&] { typeInto(*c, text); });
+  return EventError::None;
+}
+
+void Form::typeInto(Control& field, const std::string& text) {
+  Control* c = &field;
+  const std::string& name = c->name();
   if (c->kind() == ControlKind::Edit) {
     c->setText(text);
-  } else if (c->kind() == ControlKind::Selector) {
+  } else {
     // A text that names an item (in any case, full-width or not) chooses it, with
     // the item's own text; any other drops the selection, and the change handler
     // runs with no item selected.
@@ -171,10 +204,7 @@ EventError Form::type(const std::string& name, const std::string& text) {
       c->setText(text);
     }
     RunHandler(model, [&] { model.runChange(name); });
-  } else {
-    return EventError::WrongKind;
   }
-  return EventError::None;
 }
 
 EventError Form::choose(const std::string& name, int index) {
@@ -182,8 +212,10 @@ EventError Form::choose(const std::string& name, int index) {
   if (!c || name[0] == '~') return EventError::UnknownName;
   if (c->kind() != ControlKind::Selector) return EventError::WrongKind;
   if (index < 0 || index >= static_cast<int>(c->items().size())) return EventError::BadIndex;
-  c->setIndex(index);
-  RunHandler(model, [&] { model.runChange(name); });
+  record(ChangeName(*c), {}, [&] {
+    c->setIndex(index);
+    RunHandler(model, [&] { model.runChange(name); });
+  });
   return EventError::None;
 }
 
@@ -192,8 +224,10 @@ EventError Form::check(const std::string& name, bool checked) {
   if (!c || name[0] == '~') return EventError::UnknownName;
   if (c->kind() != ControlKind::CheckBox) return EventError::WrongKind;
   if (c->checked() == checked) return EventError::None;
-  c->setChecked(checked);
-  RunHandler(model, [&] { model.runClick(name); });
+  record(ChangeName(*c), {}, [&] {
+    c->setChecked(checked);
+    RunHandler(model, [&] { model.runClick(name); });
+  });
   return EventError::None;
 }
 

@@ -79,6 +79,11 @@ class Form {
   // of its own: in the window the user's table goes with the file; a batch recalc
   // carries only the companion a file already had.
   bool companionFromWorkingFolder = true;
+  // A save refused before writing (a read-only file, another user's, a text code
+  // page 932 cannot hold) offers Save As in the window; batch work only reports it.
+  bool offerSaveAs = true;
+  // Set by such a refusal; whoever wants to know clears it first.
+  bool saveRefused = false;
 
   // Handlers of the window itself (form/form_names.h names the controls).
   void FormCreate();
@@ -105,6 +110,9 @@ class Form {
   // with their error boxes, as a view or a script runs them (form/load_commands.cpp).
   LoadDialog loadDialog1{LoadKind::Strip}, loadDialog2{LoadKind::Mat};
   LoadDialog& loadDialog(LoadKind k) { return k == LoadKind::Strip ? loadDialog1 : loadDialog2; }
+  const LoadDialog& loadDialog(LoadKind k) const {
+    return k == LoadKind::Strip ? loadDialog1 : loadDialog2;
+  }
   void ComputeLoadTotal(LoadDialog& d);  // "計算"
   void AcceptLoads(LoadDialog& d);       // OK
 
@@ -127,8 +135,8 @@ class Form {
   bool modified(DataKind k) const;
   // The sheet New and Save act on.
   DataKind shownKind() const;
-  // "Fundolo", or "NAME.nuk - Fundolo" with "*" before it while the sheet shown has
-  // unsaved changes.
+  // "Fundolo" on the start screen; "NAME.nuk - Fundolo", or "無題 - Fundolo" for a
+  // sheet of no file, with "*" before it while the sheet shown has unsaved changes.
   std::string windowTitle() const;
   // Before a command drops the unsaved changes of sheet k: asks whether to save
   // them first; false when the command is to stop.
@@ -136,7 +144,7 @@ class Form {
   // Before the window closes by its frame; false keeps it open.
   bool FormCloseQuery();
   // The file commands report a sheet just opened, saved or made new (file empty
-  // for New: the sheet keeps its file).
+  // for New, which then leaves the sheet without a file).
   void sheetClean(DataKind k, const std::string& file);
   // Recovery copies: kept in a store from now on; written for the sheets with
   // unsaved changes and removed for the others; offered at start; cleared at a
@@ -149,6 +157,24 @@ class Form {
   // recovery copies.
   void projectOpened(const std::string& projectFile);
 
+  // The undo history of each sheet (form/undo.cpp). The user's events above and
+  // the commands record themselves; recordAs records a command made of several
+  // events as one change, `what` naming it in the menu. A change of the file a
+  // sheet belongs to (New) is recorded with that name, so that undo takes it back.
+  std::shared_ptr<struct UndoHistory> undoHistory;
+  void recordAs(const std::string& what, const std::function<void()>& change,
+                bool fileChanges = false);
+  // What Undo and Redo would take back or again on the sheet shown; empty when
+  // there is nothing.
+  std::string undoName() const;
+  std::string redoName() const;
+  void undo();
+  void redo();
+  // Open recorded: the history of sheet k starts again, with the sheet before the
+  // Open as the one change to undo.
+  void recordOpen(DataKind k, struct UndoEntry before);
+  struct UndoEntry undoEntry(DataKind k, const std::string& what, bool fileChanges) const;
+
   // Makes the start directory current again; false (after the error box) when
   // it is gone.
   bool enterStartDirectory();
@@ -159,6 +185,18 @@ class Form {
   // window's own. A copy to try things on (form/form_copy.cpp).
   void adoptSheetOf(const Form& other);
 
+  // Everything the window shows, kept aside so that a command that fails half way
+  // can put it back exactly (form/form_copy.cpp).
+  struct Snapshot {
+    std::vector<Control> controls;
+    std::map<std::string, double> memory;
+    std::string eccentricMode;
+    std::map<std::string, Drawing> drawings;
+    Screen screen = Screen::Start;
+  };
+  Snapshot snapshot() const;
+  void restore(const Snapshot& s);
+
  private:
   void showScreen(Screen s);
 
@@ -168,6 +206,12 @@ class Form {
   void installPrintCommand();   // form/print_command.cpp
   void installLoadCommands();   // form/load_commands.cpp
   void installChanges();        // form/changes.cpp
+  // Records the change that `change` makes to the sheet shown; typing into the
+  // field `typing` again after it is the same change.
+  void record(const std::string& what, const std::string& typing,
+              const std::function<void()>& change, bool fileChanges = false);
+  void takeBack(bool redo);
+  void typeInto(Control& field, const std::string& text);
   void startChanges();          // the end of FormCreate: the sheets as they start
   // The save question for every sheet with changes; nullopt when no one is asked.
   std::optional<bool> askToSaveAll();

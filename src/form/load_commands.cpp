@@ -1,5 +1,6 @@
 // The two load dialogs: created with the window, opened by the sheets' "鉛直荷重"
-// panels; OK writes the total into the sheet's W field.
+// panels; OK writes the total into the sheet's W field (and the working folder's
+// load file); the data file's companion waits for its Save.
 #include "form/form.h"
 #include "form/load_companion.h"
 
@@ -34,8 +35,8 @@ void Form::AcceptLoads(LoadDialog& d) {
     model.show(r.error, MessageIcon::Error);
     return;
   }
-  model[d.spec().totalField].setText(r.total);
-  WriteLoadCompanionOfOpenFile(*this, d);
+  // The file's own take-off goes beside it with the data file's next Save.
+  recordAs("荷重表の W", [&] { model[d.spec().totalField].setText(r.total); });
 }
 
 }  // namespace fundolo

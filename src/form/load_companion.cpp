@@ -4,6 +4,7 @@
 #include "files/text_file.h"
 #include "form/file_state.h"
 #include "loads/load_companion.h"
+#include "sheet/numbers.h"
 
 namespace fundolo {
 
@@ -30,13 +31,20 @@ void OpenLoadCompanion(Form& form, const std::string& dataFile, bool strip) {
     d.ReturnToWorkingFile();
 }
 
-void WriteLoadCompanionOfOpenFile(Form& form, const LoadDialog& dialog) {
-  if (!form.fileState) return;
+std::string LoadMismatch(const Form& form) {
+  if (!form.fileState || form.screen() == Screen::Start) return {};
   const std::string& name = form.fileState->currentFileName;
-  if (name == kStripPlaceholder || name == kMatPlaceholder) return;
-  const DataKind kind = KindByName(name);
-  if ((kind == DataKind::Strip) != (dialog.spec().kind == LoadKind::Strip)) return;
-  Write(form, name, dialog);
+  if (name == kStripPlaceholder || name == kMatPlaceholder) return {};
+  const DataKind kind = form.shownKind();
+  if (KindByName(name) != kind) return {};
+  const LoadDialog& d = form.loadDialog(kind == DataKind::Strip ? LoadKind::Strip : LoadKind::Mat);
+  const LoadFileRead read = ReadLoadCompanion(PathFromUtf8(name), d.spec().kind);
+  if (read.status != LoadFileRead::Status::Read) return {};
+  const LoadTakeOff takeOff = TakeOffOf(read.lines);
+  const std::string& w = form.model.text(d.spec().totalField);
+  if (takeOff.total.empty() || !IsNumber(w) || !IsNumber(takeOff.total)) return {};
+  if (ParseNumber(w) == ParseNumber(takeOff.total)) return {};
+  return "鉛直荷重Wと荷重拾いの合計が違います: " + w + " / " + takeOff.total + " kN";
 }
 
 }  // namespace fundolo

@@ -1,7 +1,8 @@
 #pragma once
 // The load table of a data file kept beside it (loads/load_companion.h): written
-// when the sheet is saved and when the load dialog's OK is pressed, read when the
-// file is opened. Called from one place each in Save, Open and OK.
+// when the sheet is saved (never at the load dialog's OK, so that a data file and
+// its take-off are always of the same save), read when the file is opened. Called
+// from one place each in Save and Open.
 #include <string>
 
 #include "form/form.h"
@@ -18,8 +19,9 @@ void SaveLoadCompanion(Form& form, const std::string& dataFile, bool strip);
 // table; without one the table is the working folder's again.
 void OpenLoadCompanion(Form& form, const std::string& dataFile, bool strip);
 
-// After OK of the load dialog: the companion of the open data file of that
-// dialog's sheet, when there is one, gets the rows too.
-void WriteLoadCompanionOfOpenFile(Form& form, const LoadDialog& dialog);
+// "鉛直荷重Wと荷重拾いの合計が違います: 198.7 / 176.21 kN" when the file of the sheet
+// shown has a companion whose total is not the sheet's W (a file and take-off from
+// elsewhere); empty when they agree or there is nothing to compare.
+std::string LoadMismatch(const Form& form);
 
 }  // namespace fundolo

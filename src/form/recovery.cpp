@@ -94,6 +94,8 @@ RecoveryStore::RecoveryStore(fs::path folder) : folder_(std::move(folder)) {
   id_ = id;
   lock_ = TakeLock(file(id_, ".lock"));
   if (lock_ < 0) return;
+  // What a copy killed half-written left: older than any copy being written now.
+  RemoveLeftoverTemporaries(folder_, fs::file_time_type::clock::now() - kLeftoverAge);
   const std::string pid = std::to_string(ProcessId()) + "\n";
 #ifndef _WIN32
   if (::ftruncate(lock_, 0) == 0 && ::write(lock_, pid.data(), pid.size()) < 0) {

@@ -4,6 +4,7 @@
 // survives a crash, a kill or a power cut. Each running program holds a lock file
 // of its own (named by its process, holding its process id); copies whose lock no
 // running program holds are left over and may be restored by the next start.
+#include <chrono>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -12,6 +13,9 @@
 #include "files/data_file.h"
 
 namespace fundolo {
+
+// A temporary file of a save this much older than now is one a killed save left.
+inline constexpr std::chrono::minutes kLeftoverAge{1};
 
 class RecoveryStore {
  public:
@@ -70,5 +74,9 @@ class RecoveryStore {
   std::string claimedProject_;
   int claimedLock_ = -1;
 };
+
+// The question at start: "前回保存されずに終了した計算があります。復元しますか？", then
+// a line per copy with its sheet, its file's name and when the copy was written.
+std::string RecoveryQuestion(const std::vector<RecoveryStore::Copy>& copies);
 
 }  // namespace fundolo

@@ -72,6 +72,11 @@ void LoadTable::InsertRows() {
   changed();
 }
 
+void LoadTable::AppendRow() {
+  rows_.emplace_back();
+  changed();
+}
+
 void LoadTable::DeleteRows() {
   const int n = bottom_ - top_ + 1;
   if (n == dataRowCount()) {

@@ -43,6 +43,9 @@ class LoadTable {
   // "行挿入": n empty rows (n the number of selected rows) directly after the first
   // selected row; the rows below it, the other selected ones too, move down by n.
   void InsertRows();
+  // Tab from the last cell: one empty row after the last, as a spreadsheet adds
+  // one, so that typing on never lands on row 1 again.
+  void AppendRow();
   // "行削除": removes the selected rows and closes up; when every data row is
   // selected, one empty data row remains.
   void DeleteRows();

@@ -1,6 +1,7 @@
 #include "paint/report_page.h"
 
 #include <QBuffer>
+#include <QColor>
 #include <QDir>
 #include <QFileInfo>
 #include <QFontMetricsF>
@@ -77,6 +78,24 @@ std::vector<std::string> WriteFigureFiles(const ReportJob& job) {
 
 namespace {
 
+// Where the warning of stale results stands: in the top margin, above the
+// template's first line, at the left edge of its text.
+constexpr double kStaleLineLeftMm = 20, kStaleLineTopMm = 6;
+
+// The red "再計算が必要: ② ③" of a job whose results are stale, on every page.
+void PaintStaleLine(QPainter& p, const ReportJob& job, double mmX, double mmY) {
+  const QFont font = ReportFont(10, false);
+  p.setFont(font);
+  p.setPen(QColor(255, 0, 0));
+  const QFontMetricsF fm(font, p.device());
+  double top = kStaleLineTopMm * mmY;
+  for (const std::string* line : {&job.staleLine, &job.loadMismatch}) {
+    if (line->empty()) continue;
+    p.drawText(QPointF(kStaleLineLeftMm * mmX, top + fm.ascent()), QString::fromStdString(*line));
+    top += fm.height();
+  }
+}
+
 // The page of the rules beside the calculation: its lines from the top left, in the
 // report's font, and the report's footer at the foot.
 void PaintRulesPage(QPainter& p, const ReportJob& job) {
@@ -106,6 +125,7 @@ void PaintRulesPage(QPainter& p, const ReportJob& job) {
     p.drawText(QPointF(item.left * mmX, item.top * mmY + fm.ascent()),
                QString::fromStdString(*footer));
   }
+  PaintStaleLine(p, job, mmX, mmY);
   p.restore();
 }
 
@@ -144,6 +164,7 @@ void PaintReportPage(QPainter& p, const ReportJob& job, int page) {
     // One line from the item's top-left corner; the width does not cut it.
     p.drawText(QPointF(at.x(), at.y() + fm.ascent()), QString::fromStdString(*text));
   }
+  PaintStaleLine(p, job, mmX, mmY);
   p.restore();
 }
 

@@ -33,6 +33,11 @@ std::FILE* OpenForReading(const std::filesystem::path& file, std::error_code& er
 std::error_code WriteAndReplace(const std::filesystem::path& target, std::string_view bytes,
                                 const std::function<std::filesystem::path()>& tempName);
 
+// Why the user may not replace an existing file, which a rename in a writable
+// folder would replace regardless: its permissions leave it read-only, or it is
+// another user's that this user may not write.
+enum class WriteRefusal { None, ReadOnly, OtherOwner };
+WriteRefusal RefusesWriting(const std::filesystem::path& existing);
 // One character of code page 932 (one or two bytes) to its code point, and one code
 // point to its bytes, as the system's own table has them: iconv's "CP932" on Linux,
 // MultiByteToWideChar / WideCharToMultiByte with code page 932 on Windows. False

@@ -121,6 +121,17 @@ std::error_code WriteAndReplace(const fs::path& target, std::string_view bytes,
   return {};
 }
 
+WriteRefusal RefusesWriting(const fs::path& existing) {
+  struct stat st {};
+  if (::stat(existing.c_str(), &st) != 0) return WriteRefusal::None;  // nothing to replace
+  // The owner's own write bit decides for the owner, whatever else may write.
+  if (st.st_uid == ::geteuid())
+    return (st.st_mode & S_IWUSR) ? WriteRefusal::None : WriteRefusal::ReadOnly;
+  if (::access(existing.c_str(), W_OK) == 0) return WriteRefusal::None;
+  if (errno != EACCES && errno != EPERM) return WriteRefusal::None;  // e.g. a read-only disk
+  return WriteRefusal::OtherOwner;
+}
+
 bool Cp932DecodeChar(const char* p, std::size_t n, char32_t& cp) {
   thread_local Converter conv("UTF-32LE", "CP932");
   std::string u;

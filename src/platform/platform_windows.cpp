@@ -165,6 +165,15 @@ std::error_code WriteAndReplace(const fs::path& target, std::string_view bytes,
   return ec;
 }
 
+WriteRefusal RefusesWriting(const fs::path& existing) {
+  // The read-only attribute shows as the missing write permission.
+  std::error_code ec;
+  const fs::file_status st = fs::status(existing, ec);
+  if (ec || !fs::exists(st)) return WriteRefusal::None;
+  return (st.permissions() & fs::perms::owner_write) == fs::perms::none ? WriteRefusal::ReadOnly
+                                                                         : WriteRefusal::None;
+}
+
 bool Cp932DecodeChar(const char* p, std::size_t n, char32_t& cp) {
   // Windows' table gives five single bytes outside the code page's characters
   // values of their own (0x80 as U+0080; 0xA0 and 0xFD-0xFF as private-use

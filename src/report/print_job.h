@@ -33,6 +33,13 @@ struct ReportJob {
   // The page after the template's pages: the rules beside the calculation, one
   // printed line each (rules::RuleReportLines); none without a sheet.
   std::vector<std::string> rules;
+  // "再計算が必要: ② ③" when the sheet's results of those steps are stale or
+  // never computed: every page carries it in red, so that no printed page passes
+  // them as current. Empty for a sheet whose results are its inputs'.
+  std::string staleLine;
+  // "鉛直荷重Wと荷重拾いの合計が違います: …" below it, in red too, when the file's
+  // take-off beside it does not add up to its W.
+  std::string loadMismatch;
 
   // The value of a parameter, or nullptr when this run did not set it.
   const std::string* param(std::string_view name) const { return report::FindParam(params, name); }

@@ -18,6 +18,8 @@ namespace fundolo {
 
 // The caption of the program's message boxes.
 inline constexpr const char* kProgramTitle = "Fundolo";
+// The name the title gives a sheet that belongs to no file.
+inline constexpr const char* kUntitled = "無題";
 
 struct Model {
   ControlSet controls;

@@ -119,8 +119,9 @@ TEST_F(ChangeWindowTest, ExitAsksTheSaveQuestionOnceAndClosesWithoutAnother) {
 TEST_F(ChangeWindowTest, TheTitleFollowsTheShownSheetAndItsChanges) {
   EXPECT_EQ(title(), QStringLiteral("Fundolo"));
   clickWidget("Panel3");
+  EXPECT_EQ(title(), QStringLiteral("無題 - Fundolo"));
   typeInto("Edit34", QStringLiteral("母屋"));
-  EXPECT_EQ(title(), QStringLiteral("Fundolo"));
+  EXPECT_EQ(title(), QStringLiteral("*無題 - Fundolo"));
   saveAs(dir / "山田邸.nuk");
   EXPECT_EQ(title(), QStringLiteral("山田邸.nuk - Fundolo"));
   typeInto("Edit1", QStringLiteral("5"));
@@ -128,9 +129,12 @@ TEST_F(ChangeWindowTest, TheTitleFollowsTheShownSheetAndItsChanges) {
   window->action("SaveAction")->trigger();
   EXPECT_EQ(title(), QStringLiteral("山田邸.nuk - Fundolo"));
   clickWidget("Panel201");
-  EXPECT_EQ(title(), QStringLiteral("Fundolo"));
+  EXPECT_EQ(title(), QStringLiteral("無題 - Fundolo"));
   clickWidget("Panel204");
   EXPECT_EQ(title(), QStringLiteral("山田邸.nuk - Fundolo"));
+  // New by its menu leaves the sheet untitled, and Save then asks for a name.
+  window->action("NewAction")->trigger();
+  EXPECT_EQ(title(), QStringLiteral("無題 - Fundolo"));
 }
 
 // Waits for the next modal widget of type T and hands it to `act`.

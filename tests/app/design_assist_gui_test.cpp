@@ -157,18 +157,31 @@ TEST_F(DesignAssistGui, CtrlZOnceAfterApplying) {
   d->close();
   QAction* undo = window->action("AssistUndoAction");
   ASSERT_TRUE(undo->isEnabled());
-  QTest::keyClick(window.get(), Qt::Key_Z, Qt::ControlModifier);
+  undo->trigger();
   EXPECT_EQ(Snapshot(window->form()), before);
   EXPECT_FALSE(undo->isEnabled());
-  QTest::keyClick(window.get(), Qt::Key_Z, Qt::ControlModifier);  // once only
+  undo->trigger();  // once only
   EXPECT_EQ(Snapshot(window->form()), before);
 
-  // A change of the user's own after applying: nothing to undo any more, so that
-  // Ctrl+Z never throws away what was typed since.
+  // A change of the user's own after applying: nothing for this command to undo
+  // any more, so that it never throws away what was typed since.
   QTest::mouseClick(d->applyButton(), Qt::LeftButton);
   ASSERT_TRUE(undo->isEnabled());
   typeInto("Edit10", "300");
   EXPECT_FALSE(undo->isEnabled());
+  // Ctrl+Z in the window is the sheet's undo history: the typing first, then the
+  // applied proposal as one change, exactly.
+  d->close();
+  window->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+  QApplication::processEvents();
+  EXPECT_EQ(window->form().undoName(), "入力");
+  auto* field = widget<QLineEdit>("Edit10");
+  field->setFocus();
+  QTest::keyClick(field, Qt::Key_Z, Qt::ControlModifier);
+  EXPECT_EQ(window->form().undoName(), "提案の適用");
+  QTest::keyClick(field, Qt::Key_Z, Qt::ControlModifier);
+  EXPECT_EQ(Snapshot(window->form()), before);
 }
 
 // The ground is a finding: said in red where the proposal would be, not in the

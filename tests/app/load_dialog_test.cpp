@@ -249,6 +249,58 @@ TEST_F(LoadDialogTest, TwoRowsTypedTotalledAndTakenIntoW) {
   EXPECT_TRUE(boxes.boxes.empty());
 }
 
+// The dialog grows from its design size: the grid takes the room, the buttons and
+// the total keep to the bottom and the right; it never gets smaller than designed.
+TEST_F(LoadDialogTest, ResizingGivesTheGridTheRoom) {
+  start();
+  clickWidget("Panel3");
+  clickWidget("Panel84");
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&strip()));
+  strip().resize(400, 300);
+  QApplication::processEvents();
+  EXPECT_EQ(strip().size(), QSize(400, 300));
+  EXPECT_EQ(part<QWidget>(strip(), "StringGrid1")->geometry(), QRect(8, 8, 276 + 108, 129 + 87));
+  EXPECT_EQ(part<QWidget>(strip(), "Button1")->pos(), QPoint(8, 150 + 87));
+  EXPECT_EQ(part<QWidget>(strip(), "OKBtn")->pos(), QPoint(125 + 108, 185 + 87));
+  EXPECT_EQ(part<QWidget>(strip(), "CancelBtn")->pos(), QPoint(210 + 108, 185 + 87));
+  EXPECT_EQ(part<QWidget>(strip(), "Panel1")->pos(), QPoint(193 + 108, 140 + 87));
+  EXPECT_EQ(strip().minimumSize(), QSize(292, 213));
+  strip().resize(292, 213);
+  QApplication::processEvents();
+  EXPECT_EQ(part<QWidget>(strip(), "OKBtn")->pos(), QPoint(125, 185));
+}
+
+// Tab from the last cell adds a row, as a spreadsheet does, from the editor and
+// from the grid alike; it never wraps to row 1.
+TEST_F(LoadDialogTest, TabFromTheLastCellAddsARow) {
+  start();
+  clickWidget("Panel3");
+  clickWidget("Panel84");
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&strip()));
+  const int rows = strip().grid()->rowCount();
+  typeCell(strip(), 1, 0, "1F");
+  typeCell(strip(), rows, 2, "8", false);
+  QLineEdit* editor = nullptr;
+  for (QLineEdit* e : strip().grid()->viewport()->findChildren<QLineEdit*>())
+    if (e->isVisible()) editor = e;
+  ASSERT_NE(editor, nullptr);
+  QTest::keyClick(editor, Qt::Key_Tab);
+  QCoreApplication::processEvents();
+  EXPECT_EQ(strip().grid()->rowCount(), rows + 1);
+  EXPECT_EQ(strip().model().table.dataRowCount(), rows + 1);
+  EXPECT_EQ(strip().grid()->currentRow(), rows);
+  EXPECT_EQ(strip().grid()->currentColumn(), 0);
+  EXPECT_EQ(strip().model().table.cell(rows, 2), "8");
+  // Row 1 keeps its load.
+  EXPECT_EQ(strip().model().table.cell(1, 0), "1F");
+  // Tab without an editor, from the last cell again.
+  strip().grid()->setCurrentCell(rows, 2);
+  QTest::keyClick(strip().grid(), Qt::Key_Tab);
+  EXPECT_EQ(strip().grid()->rowCount(), rows + 2);
+  EXPECT_EQ(strip().grid()->currentRow(), rows + 1);
+  EXPECT_TRUE(boxes.boxes.empty());
+}
+
 TEST_F(LoadDialogTest, InsertAndDeleteBySelectedRows) {
   start();
   clickWidget("Panel210");

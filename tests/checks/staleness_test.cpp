@@ -182,6 +182,22 @@ TEST(Staleness, StatusLine) {
   EXPECT_EQ(StaleStatusLine({}), "");
   EXPECT_EQ(StaleStatusLine({2, 3}), "入力が変更されています。② ③ を計算し直してください");
   EXPECT_EQ(StaleStatusLine({1, 2, 3}), "入力が変更されています。① ② ③ を計算し直してください");
+  EXPECT_EQ(StaleStatusLine({1, 2, 3}, {2, 3}),
+            "入力が変更されています。① を計算し直してください。② ③ は未計算です");
+  EXPECT_EQ(StaleStatusLine({2}, {2}), "② は未計算です");
+  EXPECT_EQ(StalePageLine({2, 3}), "再計算が必要: ② ③");
+  EXPECT_EQ(StalePageLine({}), "");
+}
+
+// A step never pressed reads "未計算"; one pressed and then changed does not.
+TEST(Staleness, AStepNeverComputedIsSaidSo) {
+  Window w;
+  w.strip();  // typed, nothing pressed
+  EXPECT_EQ(StaleStatusLine(w.form), "① ② ③ は未計算です");
+  w.form.click("Button3");
+  w.form.type("Edit1", "60");
+  EXPECT_EQ(StaleStatusLine(w.form),
+            "入力が変更されています。① を計算し直してください。② ③ は未計算です");
 }
 
 TEST(Staleness, CostsAFractionOfAMillisecond) {

@@ -88,6 +88,13 @@ cp "$data/strip-missing.nuk" "$dir/stopped.nuk"
 [ "$(status "$cli" recalc "$dir/stopped.nuk" --in-place)" = 1 ] || fail "stopped step"
 cmp -s "$data/strip-missing.nuk" "$dir/stopped.nuk" || fail "a stopped file was written"
 [ "$(status "$cli" recalc "$dir/stopped.nuk")" = 2 ] || fail "recalc without an output"
+# A read-only file is not replaced in place: exit 2, the reason in Japanese, the
+# file as it was.
+cp "$data/strip-ok.nuk" "$dir/readonly.nuk"
+chmod 444 "$dir/readonly.nuk"
+[ "$(status "$cli" recalc "$dir/readonly.nuk" --in-place)" = 2 ] || fail "read-only in place"
+grep -q "読み取り専用のファイルです" "$dir/err" || fail "read-only reason: $(cat "$dir/err")"
+cmp -s "$data/strip-ok.nuk" "$dir/readonly.nuk" || fail "a read-only file was replaced"
 
 # recalc carries a file's own load take-off to its output and gives none to a file
 # that had none, whatever load table the working folder holds.

@@ -276,10 +276,13 @@ TEST(Check, ListsEveryJudgementOfTheSheetInSheetOrder) {
             "合計: ファイル 2 件 (読めないもの 0 件、計算が終わらなかったもの 0 件)、検定 18 件: "
             "OK 15 件、NG 3 件、未計算 0 件、仕様規定・追加の検定 28 件: 適合 21 件、不適合 6 件、"
             "確認 1 件");
-  // Both files were saved without pressing the steps after their last change.
-  const std::string stale = ": 警告: 入力が変更されています。① ② ③ を計算し直してください\n";
-  EXPECT_EQ(r.err, "fundolo-cli: " + (kData / "strip-eccentric.nuk").string() + stale +
-                       "fundolo-cli: " + (kData / "mat-ng.bek").string() + stale);
+  // Both files were saved without pressing the steps after their last change: the
+  // steps that show none of their results read "未計算"; the eccentric layout has
+  // written cells of ③, so that one needs recalculating.
+  EXPECT_EQ(r.err, "fundolo-cli: " + (kData / "strip-eccentric.nuk").string() +
+                       ": 警告: 入力が変更されています。③ を計算し直してください。① ② は未計算です\n" +
+                       "fundolo-cli: " + (kData / "mat-ng.bek").string() +
+                       ": 警告: ① ② ③ は未計算です\n");
 }
 
 // Files saved before Mae was taken in kN·m and fs capped (tests/data/older-files):
@@ -355,7 +358,7 @@ TEST(Check, ChecksOfAStepThatStoppedAreNotComputed) {
   const Outcome r = Check({f});
   EXPECT_EQ(r.status, 1);
   // Saved before any step ran: ① shows nothing of its inputs yet.
-  EXPECT_EQ(r.err, "fundolo-cli: " + f + ": 警告: 入力が変更されています。① を計算し直してください\n" +
+  EXPECT_EQ(r.err, "fundolo-cli: " + f + ": 警告: ① は未計算です\n" +
                        "fundolo-cli: " + f + ": ② 計算: 未記入のものがあります\n");
   // The rules are made from the inputs, whatever step stopped.
   EXPECT_NE(r.out.find(f + "\tべた基礎\t根入れの深さ Df（12cm以上）\t30\t≧\t12\t適合\t0.40"),

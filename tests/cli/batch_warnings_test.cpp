@@ -70,7 +70,8 @@ TEST_F(BatchWarnings, ReportWarnsOfAStaleFileAndStillWritesIt) {
   const Outcome r = Run([](std::vector<std::string> a, std::ostream& o,
                            std::ostream& e) { return RunReportCommand(a, o, e); },
                         {current, stale, "--out-dir", (dir / "pdf").string(), "--no-progress"});
-  EXPECT_EQ(r.status, 0) << r.err;
+  // Written, its pages marked, and exit 1 so that a script notices.
+  EXPECT_EQ(r.status, 1) << r.err;
   EXPECT_EQ(r.err, warning(stale, kAllStale));
   EXPECT_TRUE(fs::exists(dir / "pdf" / "stale.pdf"));
   EXPECT_TRUE(fs::exists(dir / "pdf" / "current.pdf"));

@@ -2,6 +2,7 @@
 // and the files that Open refuses.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <set>
 
 #include "file_fixture.h"
@@ -78,11 +79,15 @@ TEST_F(FileCommands, SaveAsThenSaveReplacesSilently) {
   EXPECT_EQ(ReadBytes(dir / "a.nuk").substr(0, 4), "\x89\xfc\r\n");  // 改 in code page 932
   EXPECT_EQ(dir.names(), std::vector<std::string>{"a.nuk"});         // no temporary file left
 
-  // Save As, Cancel, Save: the dialog opens again.
+  // Save As, Cancel: nothing changed, so the title's file stays the sheet's and
+  // Save writes there without a dialog.
   w.form->runAction("SaveAsAction");
-  EXPECT_EQ(w.fileName(), "*.nuk");
+  EXPECT_EQ(w.fileName(), path("a.nuk"));
+  EXPECT_EQ(w.form->windowTitle(), "a.nuk - Fundolo");
+  w.type("Edit34", "again");
   w.save();
-  EXPECT_EQ(w.desk.saveDialogs.size(), 3u);
+  EXPECT_EQ(w.desk.saveDialogs.size(), 2u);
+  EXPECT_EQ(ReadBytes(dir / "a.nuk").substr(0, 5), "again");
   EXPECT_TRUE(w.takeBoxes().empty());
 }
 
@@ -173,16 +178,75 @@ TEST_F(FileCommands, OpenCancelledOrFailedChangesNothing) {
   EXPECT_EQ(boxes[0].back(), '.');
   EXPECT_EQ(Differences(before, w.snapshot()), "");
   EXPECT_EQ(w.fileName(), path("keep.nuk"));
-  // A reading failure keeps what was read, but not the name and not the figures.
+  // A reading failure keeps nothing of the file: not its first line, not its name,
+  // and the figures stay.
   auto lines = StripFileLines(w.m(), SaveCommand::Save);
   lines[0] = "half";
   lines[18] = "bad";
   WriteBytes(dir / "bad.nuk", FileBytes(lines));
   w.open(path("bad.nuk"));
-  EXPECT_EQ(w.takeBoxes(), std::vector<std::string>{"error:''bad'' は整数ではありません."});
-  EXPECT_EQ(w.text("Edit34"), "half");
+  EXPECT_EQ(w.takeBoxes(),
+            std::vector<std::string>{"error:'bad.nuk' の 19 行目: ''bad'' は整数ではありません."});
+  EXPECT_EQ(w.text("Edit34"), "");
   EXPECT_EQ(w.fileName(), path("keep.nuk"));
   EXPECT_EQ(w.m().drawings["Image3"].items.back().text, "old figure");
+}
+
+// Broken files of every sort, opened over a sheet with changes of its own: each
+// fails with one box naming the file, and the sheet, its name, its changed state
+// and its title stay, so that Save writes the sheet's own content to its own file.
+TEST_F(FileCommands, AFailedOpenThenSaveKeepsTheGoodFile) {
+  Window a;
+  a.stripSteps(false, true);
+  a.saveAs(path("good.nuk"));
+  const std::vector<std::string> good = StripFileLines(a.m(), SaveCommand::Save);
+  const std::string cp932Good = FileBytes(good);
+  auto cut = [&](std::size_t n) {
+    return FileBytes(std::vector<std::string>(good.begin(), good.begin() + n));
+  };
+  std::string crOnly = cp932Good;
+  for (char& c : crOnly)
+    if (c == '\n') c = '\r';
+  Window m;
+  m.matSteps(1);
+  m.saveAs(path("other.bek"));
+  const struct {
+    const char* what;
+    std::string bytes;
+    const char* box;  // how the box begins, after "error:"
+  } kBroken[] = {
+      {"cut after line 1", cut(1), "'x.nuk' の 19 行目: "},
+      {"cut after line 50", cut(50), "'x.nuk' の 52 行目: "},
+      {"cut after line 93", cut(93), "'x.nuk' の 94 行目: "},
+      {"cut after line 99", cut(99), "'x.nuk' の 100 行目: "},
+      {"CR-only lines", crOnly, "'x.nuk' の 19 行目: "},
+      {"a mat file", ReadBytes(dir / "other.bek"), "'x.nuk' はべた基礎のデータファイルです"},
+      {"binary", std::string("\x89PNG\r\n\x1a\n\0\0", 12), "'x.nuk' はデータファイルではありません"},
+  };
+  w.stripSteps(false, false);
+  w.saveAs(path("keep.nuk"));
+  w.type("Edit34", "typed since");
+  const std::string kept = ReadBytes(dir / "keep.nuk");
+  const auto before = w.everything();
+  const std::string title = w.form->windowTitle();
+  ASSERT_EQ(title, "*keep.nuk - Fundolo");
+  for (const auto& k : kBroken) {
+    SCOPED_TRACE(k.what);
+    WriteBytes(dir / "x.nuk", k.bytes);
+    w.open(path("x.nuk"));
+    const auto boxes = w.takeBoxes();
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].rfind(std::string("error:") + k.box, 0), 0u) << boxes[0];
+    EXPECT_EQ(Differences(before, w.everything()), "");
+    EXPECT_EQ(w.fileName(), path("keep.nuk"));
+    EXPECT_EQ(w.form->windowTitle(), title);
+    EXPECT_TRUE(w.form->modified(DataKind::Strip));
+    EXPECT_EQ(ReadBytes(dir / "keep.nuk"), kept);
+  }
+  w.save();
+  EXPECT_EQ(w.desk.saveDialogs.size(), 1u);  // only the Save As above
+  EXPECT_EQ(ReadBytes(dir / "keep.nuk"), FileBytes(StripFileLines(w.m(), SaveCommand::Save)));
+  EXPECT_EQ(w.text("Edit34"), "typed since");
 }
 
 TEST_F(FileCommands, SaveUnderANameOfTheOtherKindAsks) {
@@ -348,7 +412,7 @@ TEST_F(FileCommands, NewResetsTheStripSheetAsItsTableSays) {
   EXPECT_EQ(w.c("Panel214").fontColor(), stirrupVerdict);
   EXPECT_EQ(w.c("Panel15").fontColor(), kBlack);
   EXPECT_EQ(w.text("Edit43"), "364");  // torsion inputs stay while the switch is off
-  EXPECT_EQ(w.fileName(), path("a.nuk"));
+  EXPECT_EQ(w.fileName(), "*.nuk");    // the new sheet has no file
   // Apart from these, New leaves the sheet as it starts.
   auto changed = Changed(fresh.snapshot(), w.snapshot());
   for (const char* image : {"Image3", "Image4"}) changed.erase(image);
@@ -400,6 +464,148 @@ TEST_F(FileCommands, NewResetsTheMatSheetAsItsTableSays) {
                                    "Panel77",  "Panel78",  "Panel79",  "Panel80",   "Panel81",
                                    "Panel82",  "Panel83",  "Panel98",  "Panel123",  "Panel122",
                                    "Panel130", "Panel216", "Panel154", "Panel156",  "Panel168"}));
+}
+
+// Save keeps what the file system promised: a read-only file is refused before
+// anything is written, and the refusal offers Save As; a file of another user too.
+TEST_F(FileCommands, AReadOnlyFileIsRefusedAndSaveAsIsOffered) {
+  w.click("Panel3");
+  w.saveAs(path("ro.nuk"));
+  const std::string old = ReadBytes(dir / "ro.nuk");
+  std::filesystem::permissions(dir / "ro.nuk", std::filesystem::perms::owner_read |
+                                                   std::filesystem::perms::group_read);
+  w.type("Edit34", "changed");
+  w.desk.answer = false;  // no Save As
+  w.save();
+  auto boxes = w.takeBoxes();
+  ASSERT_EQ(boxes.size(), 1u);
+  EXPECT_EQ(boxes[0], "question:ファイル \"" + path("ro.nuk") +
+                          "\" は保存されませんでした。読み取り専用のファイルです "
+                          "(元のファイルはそのまま残っています).\n名前を付けて保存しますか？");
+  EXPECT_EQ(ReadBytes(dir / "ro.nuk"), old);
+  EXPECT_TRUE(w.form->modified(DataKind::Strip));
+  // Yes: the save dialog, and the sheet goes to the new name.
+  w.desk.answer = true;
+  w.desk.answers.push_back(path("copy"));
+  w.save();
+  w.takeBoxes();
+  EXPECT_EQ(w.fileName(), path("copy.nuk"));
+  EXPECT_FALSE(w.form->modified(DataKind::Strip));
+  EXPECT_EQ(ReadBytes(dir / "ro.nuk"), old);
+  EXPECT_EQ(dir.names(), (std::vector<std::string>{"copy.nuk", "ro.nuk"}));
+}
+
+// What Save writes, Open reads back to the same sheet; what it cannot write so is
+// refused before the file changes, the field named.
+TEST_F(FileCommands, WhatSaveWritesOpenReadsBackOrSaveRefuses) {
+  w.click("Panel3");
+  w.saveAs(path("k.nuk"));
+  const std::string old = ReadBytes(dir / "k.nuk");
+  const struct {
+    const char* what;
+    std::string title;
+    std::string box;  // empty: saved and read back
+  } kCases[] = {
+      {"Hangul and Latin", "한국 Café",
+       "1 行目 (タイトル) の「한」はシフトJIS (コードページ 932) にない文字です"},
+      {"Latin only", "Café", "1 行目 (タイトル) の「é」はシフトJIS"},
+      {"a title of quotes", std::string(32767, '"'), ""},
+      {"code page 932 beyond JIS X 0208", "髙橋邸 ～ ①", ""},
+      {"a long field that fits", std::string(30000, 'x'), ""},
+  };
+  for (const auto& k : kCases) {
+    SCOPED_TRACE(k.what);
+    w.type("Edit34", k.title);
+    w.save();
+    const auto boxes = w.takeBoxes();
+    if (k.box.empty()) {
+      EXPECT_TRUE(boxes.empty()) << boxes[0];
+      Window v;
+      v.open(path("k.nuk"));
+      EXPECT_TRUE(v.takeBoxes().empty());
+      EXPECT_EQ(v.text("Edit34"), k.title);
+      EXPECT_EQ(StripFileLines(v.m(), SaveCommand::Save), StripFileLines(w.m(), SaveCommand::Save));
+      continue;
+    }
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_NE(boxes[0].find(k.box), std::string::npos) << boxes[0];
+    EXPECT_EQ(ReadBytes(dir / "k.nuk"), old);
+    EXPECT_TRUE(w.form->modified(DataKind::Strip));
+  }
+  // A field of a comma line is quoted, its quotes doubled: past what Open takes.
+  w.type("Edit34", "");
+  w.type("Edit43", std::string(32767, '"'));
+  w.save();
+  const auto boxes = w.takeBoxes();
+  ASSERT_EQ(boxes.size(), 1u);
+  EXPECT_NE(boxes[0].find("91 行目 (Panel67 Edit43 Edit45 Edit46 Edit47) が長すぎます (64 KiB まで)"),
+            std::string::npos)
+      << boxes[0];
+}
+
+#ifndef _WIN32  // links need privileges there, and paths end at 260 characters
+TEST_F(FileCommands, ASymlinkChainIsFollowedToItsEnd) {
+  w.click("Panel3");
+  w.saveAs(path("real.nuk"));
+  namespace fs = std::filesystem;
+  fs::create_directory(dir / "sub");
+  fs::rename(dir / "real.nuk", dir / "sub" / "real.nuk");
+  fs::create_symlink("sub/real.nuk", dir / "middle.nuk");
+  fs::create_symlink("middle.nuk", dir / "first.nuk");
+  w.open(path("first.nuk"));
+  w.type("Edit34", "through two links");
+  w.save();
+  EXPECT_TRUE(w.takeBoxes().empty());
+  EXPECT_TRUE(fs::is_symlink(dir / "first.nuk"));
+  EXPECT_TRUE(fs::is_symlink(dir / "middle.nuk"));
+  EXPECT_EQ(ReadBytes(dir / "sub" / "real.nuk"), FileBytes(StripFileLines(w.m(), SaveCommand::Save)));
+  EXPECT_EQ(dir.names(), (std::vector<std::string>{"first.nuk", "middle.nuk", "sub"}));
+}
+
+TEST_F(FileCommands, ANameNearTheLimitSavesAndOpens) {
+  // 251 bytes and the extension: the temporary name is short, so the file saves.
+  const std::string name = std::string(251, 'n') + ".nuk";
+  w.click("Panel3");
+  w.type("Edit34", "long name");
+  w.saveAs(path(name));
+  EXPECT_TRUE(w.takeBoxes().empty());
+  Window v;
+  v.open(path(name));
+  EXPECT_TRUE(v.takeBoxes().empty());
+  EXPECT_EQ(v.text("Edit34"), "long name");
+  EXPECT_EQ(dir.names(), std::vector<std::string>{name});
+  // One byte more than the system takes: the reason in Japanese.
+  w.saveAs(path(std::string(252, 'n') + ".nuk"));
+  const auto boxes = w.takeBoxes();
+  ASSERT_EQ(boxes.size(), 1u);
+  EXPECT_NE(boxes[0].find("ファイル名が長すぎます"), std::string::npos) << boxes[0];
+}
+#endif
+
+TEST_F(FileCommands, AForeignExtensionGetsTheSheetsOwn) {
+  const struct {
+    const char* sheet;
+    const char* typed;
+    const char* saved;
+  } kCases[] = {
+      {"Panel3", "plan.txt", "plan.txt.nuk"},
+      {"Panel3", "x.bek", "x.bek.nuk"},
+      {"Panel3", "y.NUK", "y.NUK"},
+      {"Panel210", "x.nuk", "x.nuk.bek"},
+      {"Panel210", "m.txt", "m.txt"},  // Open reads any other name as a mat file
+  };
+  for (const auto& k : kCases) {
+    SCOPED_TRACE(k.typed);
+    Window a;
+    a.click(k.sheet);
+    a.type(std::string(k.sheet) == "Panel3" ? "Edit34" : "Edit41", k.typed);
+    a.saveAs(path(k.typed));
+    EXPECT_EQ(a.fileName(), path(k.saved));
+    Window v;
+    v.open(path(k.saved));
+    EXPECT_TRUE(v.takeBoxes().empty());
+    EXPECT_EQ(v.text(std::string(k.sheet) == "Panel3" ? "Edit34" : "Edit41"), k.typed);
+  }
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "files/cp932.h"
+#include "files/file_real.h"
 #include "form/file_state.h"
 #include "desk.h"
 #include "form/form.h"
@@ -138,6 +139,24 @@ class Window {
         << " index=" << k->index() << " at=" << k->left() << "," << k->top()
         << " size=" << k->width() << "x" << k->height();
       out[k->name()] = s.str();
+    }
+    return out;
+  }
+  // The same with what no control shows: the remembered values, the screen, the
+  // eccentric mode and the pictures; a failed command leaves all of it.
+  std::map<std::string, std::string> everything() {
+    std::map<std::string, std::string> out = snapshot();
+    for (const auto& [name, value] : m().memory.all()) out["~memory " + name] = FormatFileReal(value);
+    out["~screen"] = std::to_string(static_cast<int>(form->screen()));
+    out["~eccentric"] = m().eccentricMode;
+    for (const auto& [name, d] : m().drawings) {
+      std::ostringstream s;
+      for (const Primitive& p : d.items) {
+        s << static_cast<int>(p.kind) << ' ' << p.text;
+        for (const Point& pt : p.points) s << ' ' << pt.x << ',' << pt.y;
+        s << ';';
+      }
+      out["~drawing " + name] = s.str();
     }
     return out;
   }

@@ -281,19 +281,21 @@ TEST_F(MatFile, OneSlabCoverSwitchesBothOff) {
   EXPECT_EQ(w.c("Panel146").left(), 418);
 }
 
-TEST_F(MatFile, ReadingShowsTheMatSheetFirst) {
+TEST_F(MatFile, AFailedReadLeavesTheSheetShownBefore) {
   w.click("Panel204");
   w.type("Edit34", "strip title");
   auto lines = fresh();
   lines[0] = "mat title";
   lines[19] = "x";
-  EXPECT_EQ(read(lines), std::vector<std::string>{"error:''x'' は整数ではありません."});
-  // Stopped at line 20 with the mat sheet shown and what was read kept.
-  EXPECT_TRUE(w.c("Panel2").visible());
-  EXPECT_FALSE(w.c("Panel1").visible());
-  EXPECT_EQ(w.form->screen(), Screen::Mat);
-  EXPECT_EQ(w.text("Edit41"), "mat title");
-  EXPECT_EQ(w.text("Edit34"), "strip title");
+  const auto before = w.everything();
+  EXPECT_EQ(read(lines),
+            std::vector<std::string>{"error:'t.bek' の 20 行目: ''x'' は整数ではありません."});
+  // The reader showed the mat sheet and read line 1 before it stopped at line 20;
+  // the strip sheet is shown again, as it was.
+  EXPECT_EQ(Differences(before, w.everything()), "");
+  EXPECT_TRUE(w.c("Panel1").visible());
+  EXPECT_EQ(w.form->screen(), Screen::Strip);
+  EXPECT_EQ(w.text("Edit41"), "");
   EXPECT_EQ(w.fileName(), "*.nuk");
 }
 
@@ -310,8 +312,10 @@ TEST_P(MatFailures, StopWithTheirMessage) {
   auto lines = fresh();
   lines[k.line - 1] = k.text;
   if (k.line < 185) lines[184] = "999,18";
-  EXPECT_EQ(read(lines), std::vector<std::string>{"error:" + k.box + "."});
-  EXPECT_NE(w.text("Edit44"), "999");  // nothing after the failure
+  const auto before = w.everything();
+  EXPECT_EQ(read(lines), std::vector<std::string>{"error:'t.bek' の " + std::to_string(k.line) +
+                                                  " 行目: " + k.box + "."});
+  EXPECT_EQ(Differences(before, w.everything()), "");  // nothing of the file is kept
 }
 
 INSTANTIATE_TEST_SUITE_P(Lines, MatFailures,
@@ -339,8 +343,9 @@ TEST_F(MatFile, UncheckingBothSideSlabsNeedsANumberInLx) {
   auto lines = fresh();
   lines[1] = "abc";      // Edit21
   lines[183] = "False";  // CheckBox4 from checked
-  EXPECT_EQ(read(lines), std::vector<std::string>{"error:'abc' は浮動小数点数ではありません."});
-  EXPECT_FALSE(w.c("CheckBox4").checked());
+  EXPECT_EQ(read(lines), std::vector<std::string>{
+                             "error:'t.bek' の 184 行目: 'abc' は浮動小数点数ではありません."});
+  EXPECT_TRUE(w.c("CheckBox4").checked());  // as before the file
 }
 
 TEST_F(MatFile, LastLineNeverFails) {

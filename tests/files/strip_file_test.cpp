@@ -341,11 +341,20 @@ TEST_P(HandMadeStrip, ReadsIntoTheSheet) {
   w.c("Label94").setText("old94");
   auto lines = FreshStripLines(true);
   for (const auto& [n, t] : k.lines) lines[n - 1] = t;
+  const auto before = w.everything();
   EXPECT_EQ(read(lines), k.boxes);
   for (const auto& [name, t] : k.texts) EXPECT_EQ(w.text(name), t) << name;
+  // A file that fails on a line changes nothing.
+  if (!k.boxes.empty()) {
+    EXPECT_EQ(Differences(before, w.everything()), "");
+  }
 }
 
-const std::string kList = "error:リストのインデックスが範囲を超えています (";
+// The box of a failure at line n of the file read.
+std::string At(int n, const std::string& why) {
+  return "error:'t.nuk' の " + std::to_string(n) + " 行目: " + why;
+}
+const std::string kList = "リストのインデックスが範囲を超えています (";
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, HandMadeStrip,
@@ -405,16 +414,12 @@ INSTANTIATE_TEST_SUITE_P(
                  {}},
         ReadCase{"thirteen_fields_run_out",
                  {{90, "1,true,a,b,c,d,e,f,g,h,i,j,k"}},
-                 {{"Label84", "a          b          c d e          f          g h i j"},
-                  {"Label89", "old89"},
-                  {"Edit43", ""}},
-                 {kList + "13)."}},
+                 {{"Label84", "old84"}, {"Label89", "old89"}},
+                 {At(90, kList + "13).")}},
         ReadCase{"twenty_one_fields_run_out",
                  {{90, "1,true,a,b,c,d,e,f,g,h,i,j,k,l,m,n,o,p,q,r,s"}},
-                 {{"Label84", "a          b          c d e          f          g h i j"},
-                  {"Label94", "old94"},
-                  {"Label89", "old89"}},
-                 {kList + "21)."}},
+                 {{"Label84", "old84"}, {"Label94", "old94"}, {"Label89", "old89"}},
+                 {At(90, kList + "21).")}},
         ReadCase{"spans_with_a_blank",
                  {{91, "54508,3 60,349,273,259"}},
                  {{"Panel67", "54508"},
@@ -423,14 +428,8 @@ INSTANTIATE_TEST_SUITE_P(
                   {"Edit46", "349"},
                   {"Edit47", "273"}},
                  {}},
-        ReadCase{"row_91_short",
-                 {{91, "1,2,3"}},
-                 {{"Panel67", "1"}, {"Edit43", "2"}, {"Edit45", "3"}},
-                 {kList + "3)."}},
-        ReadCase{"row_92_short",
-                 {{92, "＜,x"}},
-                 {{"Panel68", "＜"}, {"Panel232", "x"}},
-                 {kList + "2)."}},
+        ReadCase{"row_91_short", {{91, "1,2,3"}}, {}, {At(91, kList + "3).")}},
+        ReadCase{"row_92_short", {{92, "＜,x"}}, {}, {At(92, kList + "2).")}},
         ReadCase{"row_93_one_field", {{93, "NG"}}, {{"Panel69", "NG"}, {"Panel238", "Q右"}}, {}},
         ReadCase{"quoted_fields",
                  {{91, "\"5,1\",\"3 60\",\"a\"\"b\",,"}},
@@ -448,25 +447,25 @@ INSTANTIATE_TEST_SUITE_P(
                  {{41, ""}},
                  {{"Edit14", ""}, {"Label78", "jd=7/8×(         - 7 )=           cm"}},
                  {}},
+        // Both beam covers are taken once the second one (line 42) is read.
         ReadCase{"cover_not_a_number",
                  {{41, "abc"}, {43, "99"}},
-                 {{"Edit14", "abc"}, {"Edit19", "70"}},
-                 {"error:'abc' は浮動小数点数ではありません."}},
+                 {},
+                 {At(42, "'abc' は浮動小数点数ではありません.")}},
         ReadCase{"index_not_an_integer",
                  {{19, "1.0"}, {20, "33"}},
-                 {{"Edit8", ""}},
-                 {"error:''1.0'' は整数ではありません."}},
-        ReadCase{
-            "colour_not_an_integer", {{97, "blue"}}, {}, {"error:''blue'' は整数ではありません."}},
+                 {},
+                 {At(19, "''1.0'' は整数ではありません.")}},
+        ReadCase{"colour_not_an_integer", {{97, "blue"}}, {}, {At(97, "''blue'' は整数ではありません.")}},
         ReadCase{"colour_too_large",
                  {{94, "4294967296"}},
                  {},
-                 {"error:''4294967296'' は整数ではありません."}},
+                 {At(94, "''4294967296'' は整数ではありません.")}},
         ReadCase{"integer_forms", {{94, " 255"}, {95, "+16711680"}, {96, "-0"}}, {}, {}},
         ReadCase{"alpha_not_a_number",
                  {{100, "1,5"}},
                  {},
-                 {"error:'1,5' は浮動小数点数ではありません."}},
+                 {At(100, "'1,5' は浮動小数点数ではありません.")}},
         ReadCase{"title_with_commas", {{1, " 北,通り 1 "}}, {{"Edit34", " 北,通り 1 "}}, {}}),
     [](const auto& info) { return std::string(info.param.name); });
 
@@ -485,13 +484,20 @@ TEST_F(StripFile, SelectorIndexRules) {
   EXPECT_EQ(w.text("ComboBox4"), "D13");
   EXPECT_EQ(w.c("ComboBox2").index(), 2);
   EXPECT_EQ(w.c("ComboBox3").index(), -1);
-  EXPECT_EQ(w.text("ComboBox3"), "");
-  // A selector with no item keeps its text when the file says -1.
+  EXPECT_EQ(w.text("ComboBox3"), "1-D10");  // -1: no item and the design text
+  // The same file gives the same sheet in a fresh window as in this used one.
   Window v;
   v.click("Panel3");
-  WriteBytes(dir / "f.nuk", FileBytes(FreshStripLines(true)));
+  WriteBytes(dir / "f.nuk", FileBytes(lines));
   v.open((dir / "f.nuk").string());
-  EXPECT_EQ(v.text("ComboBox1"), "D10");
+  EXPECT_EQ(v.snapshot(), w.snapshot());
+  EXPECT_EQ(v.text("ComboBox3"), "1-D10");
+  // Typed into a selector and read again: the design text, as in a fresh window.
+  w.type("ComboBox1", "typed");
+  lines[18] = "-1";
+  WriteBytes(dir / "g.nuk", FileBytes(lines));
+  w.open((dir / "g.nuk").string());
+  EXPECT_EQ(w.text("ComboBox1"), "D10");
 }
 
 TEST_F(StripFile, ShortFileStopsAtTheFirstIntegerLine) {
@@ -500,14 +506,12 @@ TEST_F(StripFile, ShortFileStopsAtTheFirstIntegerLine) {
   lines[0] = "題";
   lines.resize(93);
   w.c("Panel15").setFontColor(kRed);
-  EXPECT_EQ(read(lines), std::vector<std::string>{"error:'''' は整数ではありません."});
-  EXPECT_EQ(w.text("Edit34"), "題");
-  EXPECT_EQ(w.text("Panel69"), "判　定");
-  EXPECT_EQ(w.c("Panel15").fontColor(), kRed);  // line 94 not applied
-  // The switch ran at line 90, but the layout of reading did not: the sketch is the
-  // switch's, not two pixels lower.
-  EXPECT_TRUE(w.c("CheckBox5").checked());
-  EXPECT_EQ(w.m().drawings["Image1"].items[1].points[0], (Point{35, 10}));
+  const auto before = w.everything();
+  EXPECT_EQ(read(lines), std::vector<std::string>{At(94, "'''' は整数ではありません.")});
+  // The switch ran at line 90 and the title was read, but all of it is undone:
+  // the sheet, its sketch and the name are as before.
+  EXPECT_EQ(Differences(before, w.everything()), "");
+  EXPECT_FALSE(w.c("CheckBox5").checked());
   EXPECT_EQ(w.fileName(), "*.nuk");
 }
 
@@ -515,7 +519,7 @@ TEST_F(StripFile, AVeryLongBadLineIsQuotedShort) {
   auto lines = FreshStripLines(true);
   lines[18] = std::string(300, '7') + "x";
   EXPECT_EQ(read(lines),
-            std::vector<std::string>{"error:''" + std::string(200, '7') + "…'' は整数ではありません."});
+            std::vector<std::string>{At(19, "''" + std::string(200, '7') + "…'' は整数ではありません.")});
 }
 
 TEST_F(StripFile, LinesAfterTheLastAreIgnored) {
@@ -542,7 +546,9 @@ TEST_F(StripFile, LineEnds) {
   cut.insert(cut.find("19667,21"), "\x1a");
   WriteBytes(dir / "z.nuk", cut);
   w.open((dir / "z.nuk").string());
-  EXPECT_EQ(w.takeBoxes(), std::vector<std::string>{"error:'''' は整数ではありません."});
+  EXPECT_EQ(w.takeBoxes(),
+            std::vector<std::string>{"error:'z.nuk' の 94 行目: '''' は整数ではありません."});
+  EXPECT_EQ(w.text("Edit34"), "title");  // the sheet of e.nuk stays
 }
 
 TEST_F(StripFile, EccentricFileLaysOutTheSheet) {

@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <algorithm>
+#include <chrono>
+#include <filesystem>
 
 #include "files/temp_dir.h"
 
@@ -206,6 +209,46 @@ TEST(FileErrorTexts, NameTheFileAndTheReason) {
 
 TEST(Paths, CarryJapaneseNamesAsUtf8) {
   EXPECT_EQ(PathToUtf8(PathFromUtf8("荷重/kaj1.txt")), "荷重/kaj1.txt");
+}
+
+}  // namespace
+}  // namespace fundolo
+
+namespace fundolo {
+namespace {
+
+// What a save killed before its rename leaves behind goes at the next start: only
+// the program's own pattern, only files older than a save takes, never a link.
+TEST(LeftoverTemporaries, OnlyOldFilesOfTheProgramsOwnPatternGo) {
+  namespace fs = std::filesystem;
+  fundolo::testing::TempDir dir;
+  const auto old = fs::file_time_type::clock::now() - std::chrono::hours(1);
+  const char* kept[] = {"plan.nuk", ".fundolo-0123abcg.tmp", ".fundolo-0123abc.tmp",
+                        "x.fundolo-0123abcd.tmp", ".plan.nuk.123456.tmp"};
+  for (const char* name : kept) {
+    fundolo::testing::WriteBytes(dir / name, "x");
+    fs::last_write_time(dir / name, old);
+  }
+  fundolo::testing::WriteBytes(dir / ".fundolo-0123abcd.tmp", "killed");
+  fs::last_write_time(dir / ".fundolo-0123abcd.tmp", old);
+  fundolo::testing::WriteBytes(dir / ".fundolo-89ABCDEF.tmp", "being written now");
+#ifndef _WIN32
+  fs::create_symlink("plan.nuk", dir / ".fundolo-00000000.tmp");
+#else
+  fundolo::testing::WriteBytes(dir / ".fundolo-00000000.tmp", "new");  // kept: too new
+#endif
+  EXPECT_TRUE(IsTemporaryName(".fundolo-0123abcd.tmp"));
+  EXPECT_EQ(RemoveLeftoverTemporaries(dir.path(), fs::file_time_type::clock::now() -
+                                                      std::chrono::minutes(1)),
+            1u);
+  std::vector<std::string> want(std::begin(kept), std::end(kept));
+  want.push_back(".fundolo-00000000.tmp");
+  want.push_back(".fundolo-89ABCDEF.tmp");
+  std::sort(want.begin(), want.end());
+  EXPECT_EQ(dir.names(), want);
+  // A save itself writes under that pattern, and leaves nothing behind.
+  EXPECT_FALSE(WriteFileAtomically(dir / "new.nuk", "abc"));
+  EXPECT_EQ(dir.names().size(), want.size() + 1);
 }
 
 }  // namespace

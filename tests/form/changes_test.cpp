@@ -6,7 +6,10 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <cstdio>
 #include <deque>
+#include <filesystem>
 #include <memory>
 
 #include "asking_save.h"
@@ -15,6 +18,7 @@
 #include "files/temp_dir.h"
 #include "files/text_file.h"
 #include "form/file_state.h"
+#include "platform/platform.h"
 #include "form/form.h"
 #include "form/recovery.h"
 
@@ -190,7 +194,7 @@ TEST_F(ChangesTest, SaveWithoutAFileAsksForANameAndStopsWhenThatIsCancelled) {
   form->runAction("NewAction");
   EXPECT_EQ(form->model.text("Edit34"), "");
   EXPECT_FALSE(form->modified(DataKind::Strip));
-  EXPECT_EQ(form->fileState->currentFileName, path);
+  EXPECT_EQ(form->fileState->currentFileName, "*.nuk");  // saved, then New: no file
   // What was saved is the sheet as typed: it opens again with the title.
   form->runAction("NewAction");
   desk.answers = {path};
@@ -267,11 +271,11 @@ TEST_F(ChangesTest, AStepAndACheckBoxAreChangesAndTypingBackIsNone) {
 }
 
 TEST_F(ChangesTest, TheTitleNamesTheShownSheetsFileWithAStarForChanges) {
-  EXPECT_EQ(form->windowTitle(), "Fundolo");
+  EXPECT_EQ(form->windowTitle(), "Fundolo");  // the start screen
   form->click("Panel3");
-  EXPECT_EQ(form->windowTitle(), "Fundolo");
+  EXPECT_EQ(form->windowTitle(), "無題 - Fundolo");
   type("Edit34", "x");
-  EXPECT_EQ(form->windowTitle(), "Fundolo");  // no file named yet
+  EXPECT_EQ(form->windowTitle(), "*無題 - Fundolo");  // no file named yet
   // The name as the program holds names, UTF-8 on every system.
   desk.answers = {PathToUtf8(dir.path() / PathFromUtf8("山田邸.nuk"))};
   form->runAction("SaveAsAction");
@@ -279,15 +283,26 @@ TEST_F(ChangesTest, TheTitleNamesTheShownSheetsFileWithAStarForChanges) {
   type("Edit34", "y");
   EXPECT_EQ(form->windowTitle(), "*山田邸.nuk - Fundolo");
   form->click("Panel201");  // the mat sheet has no file of its own
-  EXPECT_EQ(form->windowTitle(), "Fundolo");
+  EXPECT_EQ(form->windowTitle(), "無題 - Fundolo");
   desk.answers = {matFile()};
   form->runAction("OpenAction");
   EXPECT_EQ(form->windowTitle(), "old.bek - Fundolo");
   form->click("Panel204");
   EXPECT_EQ(form->windowTitle(), "*山田邸.nuk - Fundolo");
   desk.saveAnswers = {SaveAnswer::Discard};
-  form->runAction("NewAction");  // New keeps the sheet's file
-  EXPECT_EQ(form->windowTitle(), "山田邸.nuk - Fundolo");
+  form->runAction("NewAction");  // New leaves the sheet without a file
+  EXPECT_EQ(form->windowTitle(), "無題 - Fundolo");
+  type("Edit34", "z");
+  EXPECT_EQ(form->windowTitle(), "*無題 - Fundolo");
+  // Save asks for a name, as for a sheet never saved, and the file stays as saved.
+  const std::string saved = fundolo::testing::ReadBytes(dir.path() / PathFromUtf8("山田邸.nuk"));
+  desk.answers.clear();
+  const std::size_t dialogs = desk.saveDialogs.size();
+  form->runAction("SaveAction");
+  ASSERT_EQ(desk.saveDialogs.size(), dialogs + 1);
+  EXPECT_EQ(desk.saveDialogs.back().fileName, "*.nuk");
+  EXPECT_EQ(fundolo::testing::ReadBytes(dir.path() / PathFromUtf8("山田邸.nuk")), saved);
+  EXPECT_EQ(form->windowTitle(), "*無題 - Fundolo");
 }
 
 TEST_F(ChangesTest, SaveAsAsksBeforeReplacingAnotherFileButNotItsOwn) {
@@ -328,11 +343,27 @@ TEST_F(ChangesTest, ALeftOverCopyIsRestoredAsOpenWouldButStaysUnsaved) {
   }
   const std::string typed = ReadBytes(dir / "typed.nuk");
 
+  // The copy's time, as the question gives it, whatever the time zone.
+  const std::filesystem::path copy = [&] {
+    for (const auto& e : std::filesystem::directory_iterator(folder))
+      if (e.path().extension() == ".nuk") return e.path();
+    return std::filesystem::path();
+  }();
+  ASSERT_FALSE(copy.empty());
+  const std::chrono::sys_seconds noon =
+      std::chrono::sys_days{std::chrono::year{2027} / 1 / 4} + std::chrono::hours{12};
+  std::filesystem::last_write_time(copy, std::chrono::file_clock::from_sys(noon));
+  const std::tm t = platform::LocalTime(std::chrono::system_clock::to_time_t(noon));
+  char when[40];
+  std::snprintf(when, sizeof when, "%04d/%02d/%02d %d:%02d", t.tm_year + 1900, t.tm_mon + 1,
+                t.tm_mday, t.tm_hour, t.tm_min);
+
   form->keepRecoveryCopies(std::make_unique<RecoveryStore>(folder));
   desk.answer = true;
   form->offerRecovery();
   ASSERT_FALSE(desk.boxes.empty());
-  EXPECT_EQ(desk.boxes[0].text, "前回保存されずに終了した計算があります。復元しますか？");
+  EXPECT_EQ(desk.boxes[0].text, "前回保存されずに終了した計算があります。復元しますか？\n布基礎「old.nuk」 " +
+                                    std::string(when) + " のコピー");
   EXPECT_EQ(desk.boxes[0].icon, MessageIcon::Question);
   EXPECT_EQ(form->model.text("Edit34"), "書きかけ");
   EXPECT_TRUE(form->model["CheckBox5"].checked());
@@ -375,6 +406,26 @@ TEST_F(ChangesTest, ADeclinedOfferRemovesTheCopiesAndChangesNothing) {
   EXPECT_TRUE(d.boxes.empty());
 }
 
+// A store that cannot be written (here its folder is a file) keeps no copies: the
+// form knows, and the question at the close says that the changes exist nowhere
+// else.
+TEST_F(ChangesTest, WithoutACopyTheCloseQuestionSaysSo) {
+  fundolo::testing::WriteBytes(dir / "state", "a file where the folder would be");
+  form->keepRecoveryCopies(std::make_unique<RecoveryStore>(dir / "state"));
+  form->click("Panel3");
+  form->updateRecoveryCopies();
+  EXPECT_FALSE(form->changes->recoveryFailed);  // nothing to keep yet
+  type("Edit34", "母屋");
+  form->updateRecoveryCopies();
+  EXPECT_TRUE(form->changes->recoveryFailed);
+  desk.saveAnswers = {SaveAnswer::Cancel};
+  EXPECT_FALSE(form->FormCloseQuery());
+  ASSERT_EQ(desk.questions.size(), 1u);
+  EXPECT_EQ(desk.questions[0],
+            "布基礎に保存されていない変更があります。保存しますか？\n"
+            "(復元用のコピーを保存できていないため、保存しないと変更は失われます)");
+}
+
 TEST_F(ChangesTest, ACopyThatCannotBeReadIsReportedAndKeptForALaterStart) {
   SKIP_WITHOUT_RECOVERY_COPIES();
   const std::filesystem::path folder = dir / "state";
@@ -388,8 +439,11 @@ TEST_F(ChangesTest, ACopyThatCannotBeReadIsReportedAndKeptForALaterStart) {
   form->keepRecoveryCopies(std::make_unique<RecoveryStore>(folder));
   desk.answer = true;
   form->offerRecovery();
-  ASSERT_EQ(desk.boxes.size(), 2u);
+  // The reason, then where the copy is kept.
+  ASSERT_EQ(desk.boxes.size(), 3u);
   EXPECT_EQ(desk.boxes[1].icon, MessageIcon::Error);
+  EXPECT_EQ(desk.boxes[2].text, "布基礎の復元用のコピーは読めませんでした。コピーは " +
+                                    fundolo::PathToUtf8(copy) + " に残してあります");
   EXPECT_FALSE(form->modified(DataKind::Strip));
   EXPECT_TRUE(std::filesystem::exists(copy));
   // Offered again by the next start, where it can be declined.

@@ -9,6 +9,7 @@
 #include "form_fixture.h"
 // clang-format on
 #include "files/temp_dir.h"
+#include "form/load_companion.h"
 #include "loads/load_companion.h"
 #include "started_in_folder.h"
 
@@ -82,7 +83,9 @@ TEST_F(LoadCompanionTest, SaveWritesTheSavedRowsBesideTheFileAndOpenReadsThemBac
   typeRow(d, 1, "other", "1", "1");
   typeRow(d, 2, "", "", "");
   typeRow(d, 3, "", "", "");
-  ok(d);  // writes the companion of the open file, Y1
+  ok(d);
+  EXPECT_EQ(ReadBytes(dir.path() / "Y1.kaj1.txt").substr(0, 11), "1F,2.5,10\r\n");
+  form->runAction("SaveAction");  // writes the companion of the open file, Y1
   EXPECT_EQ(ReadBytes(dir.path() / "Y1.kaj1.txt").substr(0, 11), "other,1,1\r\n");
   desk.answers = {p("X1.nuk")};
   form->runAction("OpenAction");
@@ -121,7 +124,9 @@ TEST_F(LoadCompanionTest, AFileWithoutACompanionBringsBackTheWorkingFoldersTable
   EXPECT_TRUE(desk.takeBoxes().empty());
 }
 
-TEST_F(LoadCompanionTest, OkWritesTheCompanionOfTheOpenFileOfItsOwnSheetOnly) {
+// The companion is written with the data file's Save, never at OK: until the
+// sheet is saved, the file on disk and its take-off are of the same save.
+TEST_F(LoadCompanionTest, TheCompanionIsWrittenWithSaveNotAtOk) {
   start();
   form->click("Panel3");
   desk.answers = {p("S.nuk")};
@@ -129,11 +134,22 @@ TEST_F(LoadCompanionTest, OkWritesTheCompanionOfTheOpenFileOfItsOwnSheetOnly) {
   EXPECT_FALSE(fs::exists(dir.path() / "S.kaj1.txt"));
   typeRow(form->loadDialog1, 1, "1F", "2", "3");
   ok(form->loadDialog1);
+  EXPECT_FALSE(fs::exists(dir.path() / "S.kaj1.txt"));
+  EXPECT_TRUE(fs::exists(dir.path() / "kaj1.txt"));  // the working folder's table
+  EXPECT_TRUE(form->modified(DataKind::Strip));      // W changed
+  const std::string before = ReadBytes(dir.path() / "S.nuk");
+  form->runAction("SaveAction");
   EXPECT_EQ(ReadBytes(dir.path() / "S.kaj1.txt").substr(0, 12), "1F,2,3\r\n,,\r\n");
+  EXPECT_NE(ReadBytes(dir.path() / "S.nuk"), before);
+  // Save As takes the take-off to the new name.
+  desk.answers = {p("S2.nuk")};
+  form->runAction("SaveAsAction");
+  EXPECT_EQ(ReadBytes(dir.path() / "S2.kaj1.txt"), ReadBytes(dir.path() / "S.kaj1.txt"));
   // The mat dialog's OK does not write beside a strip file.
   typeRow(form->loadDialog2, 1, "べた", "4", "5");
   ok(form->loadDialog2);
-  EXPECT_FALSE(fs::exists(dir.path() / "S.kaj2.txt"));
+  form->runAction("SaveAction");
+  EXPECT_FALSE(fs::exists(dir.path() / "S2.kaj2.txt"));
   EXPECT_TRUE(fs::exists(dir.path() / "kaj2.txt"));
   EXPECT_TRUE(desk.takeBoxes().empty());
 }
@@ -150,6 +166,30 @@ TEST_F(LoadCompanionTest, ACompanionThatCannotBeWrittenIsReportedAndTheDataFileS
   ASSERT_EQ(boxes.size(), 1u);
   EXPECT_NE(boxes[0].find("T.kaj1.txt"), std::string::npos) << boxes[0];
   EXPECT_TRUE(fs::is_regular_file(dir.path() / "T.nuk"));
+}
+
+// A data file and a take-off from elsewhere that do not add up: said, with both
+// figures; once OK and Save have written them together, they agree.
+TEST_F(LoadCompanionTest, AWThatIsNotTheTakeOffsTotalIsSaid) {
+  start();
+  form->click("Panel3");
+  ASSERT_EQ(form->type("Edit1", "198.7"), EventError::None);
+  desk.answers = {p("M.nuk")};
+  form->runAction("SaveAsAction");
+  EXPECT_EQ(LoadMismatch(*form), "");  // no take-off beside it
+  WriteBytes(dir.path() / "M.kaj1.txt", "1F,1,176.21\r\n");
+  EXPECT_EQ(LoadMismatch(*form), "鉛直荷重Wと荷重拾いの合計が違います: 198.7 / 176.21 kN");
+  ASSERT_EQ(form->type("Edit1", "176.210"), EventError::None);  // the same number
+  EXPECT_EQ(LoadMismatch(*form), "");
+  ASSERT_EQ(form->type("Edit1", "198.7"), EventError::None);
+  typeRow(form->loadDialog1, 1, "1F", "1", "176.21");
+  ok(form->loadDialog1);
+  form->runAction("SaveAction");
+  EXPECT_EQ(form->model.text("Edit1"), "176.21");
+  EXPECT_EQ(LoadMismatch(*form), "");
+  form->click("Panel201");  // the mat sheet has no file: nothing to compare
+  EXPECT_EQ(LoadMismatch(*form), "");
+  EXPECT_TRUE(desk.takeBoxes().empty());
 }
 
 }  // namespace

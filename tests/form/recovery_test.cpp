@@ -5,7 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstdlib>
+#include <filesystem>
 #include <memory>
 #include <optional>
 
@@ -45,6 +47,22 @@ TEST_F(RecoveryTest, ACopyIsTheDataFileWithItsLockHoldingTheProcessId) {
   s->write(DataKind::Mat, kLines, "");
   s->finish();
   EXPECT_TRUE(std::filesystem::is_empty(folder()));
+}
+
+// A copy whose write was killed before its rename left a temporary file: the next
+// store removes it, and only it.
+TEST_F(RecoveryTest, TemporaryFilesOfKilledCopiesGoAtTheNextStart) {
+  namespace fs = std::filesystem;
+  { auto first = store(); }
+  const fs::path killed = folder() / ".fundolo-deadbeef.tmp";
+  fundolo::testing::WriteBytes(killed, "half a copy");
+  fs::last_write_time(killed, fs::file_time_type::clock::now() - std::chrono::hours(2));
+  const fs::path other = folder() / "notes.txt";
+  fundolo::testing::WriteBytes(other, "mine");
+  auto next = store();
+  ASSERT_TRUE(next->ok());
+  EXPECT_FALSE(fs::exists(killed));
+  EXPECT_TRUE(fs::exists(other));
 }
 
 TEST_F(RecoveryTest, CopiesOfARunningProgramAreNeverClaimed) {

@@ -83,20 +83,19 @@ void ExpectStepStillRuns(Window& w, bool strip) {
   EXPECT_TRUE(w.takeBoxes().empty());
 }
 
-const std::string kNoInteger = "error:'''' は整数ではありません.";
-const std::string kNoReal = "error:'' は浮動小数点数ではありません.";
-
 // The box of a file cut after `kept` whole lines: the first line after the cut
 // that must hold an integer or a number reads as empty and stops the reading.
-std::string CutBox(std::size_t kept, const std::vector<std::size_t>& integers,
-                   const std::vector<std::size_t>& reals) {
+std::string CutBox(const std::string& name, std::size_t kept,
+                   const std::vector<std::size_t>& integers, const std::vector<std::size_t>& reals) {
   std::size_t firstInteger = 0, firstReal = 0;
   for (std::size_t n : integers)
     if (n > kept && !firstInteger) firstInteger = n;
   for (std::size_t n : reals)
     if (n > kept && !firstReal) firstReal = n;
-  if (firstInteger && (!firstReal || firstInteger < firstReal)) return kNoInteger;
-  if (firstReal) return kNoReal;
+  const std::string at = "error:'" + name + "' の ";
+  if (firstInteger && (!firstReal || firstInteger < firstReal))
+    return at + std::to_string(firstInteger) + " 行目: '''' は整数ではありません.";
+  if (firstReal) return at + std::to_string(firstReal) + " 行目: '' は浮動小数点数ではありません.";
   return "";
 }
 
@@ -118,19 +117,20 @@ TEST(CutDataFile, StripFileCutAfterEveryLine) {
     WriteBytes(path, Join(lines, kept));
     Window w;
     w.click("Panel3");
+    const auto before = w.everything();
     w.open(path.string());
-    const std::string expected = CutBox(kept, integers, {100});
+    const std::string expected = CutBox("cut.nuk", kept, integers, {100});
     const std::vector<std::string> boxes = w.takeBoxes();
     if (expected.empty()) {
       EXPECT_TRUE(boxes.empty());
       EXPECT_EQ(w.fileName(), path.string());
+      EXPECT_EQ(w.text("Edit34"), kTitle);
     } else {
+      // Nothing of a cut file is kept.
       EXPECT_EQ(boxes, std::vector<std::string>{expected});
       EXPECT_NE(w.fileName(), path.string());
+      EXPECT_EQ(Differences(before, w.everything()), "");
     }
-    // What was read before the cut stays.
-    EXPECT_EQ(w.text("Edit34"), kept >= 1 ? kTitle : "");
-    EXPECT_EQ(w.text("Panel10"), kept >= 13 ? "11.11" : "");
     ExpectStepStillRuns(w, true);
   }
 }
@@ -147,19 +147,21 @@ TEST(CutDataFile, MatFileCutAfterEveryLine) {
     WriteBytes(path, Join(lines, kept));
     Window w;
     w.click("Panel3");
+    const auto before = w.everything();
     w.open(path.string());
-    const std::string expected = CutBox(kept, integers, Range(178, 183));
+    const std::string expected = CutBox("cut.bek", kept, integers, Range(178, 183));
     const std::vector<std::string> boxes = w.takeBoxes();
     if (expected.empty()) {
       EXPECT_TRUE(boxes.empty());
       EXPECT_EQ(w.fileName(), path.string());
+      EXPECT_TRUE(w.c("Panel2").visible());
+      EXPECT_EQ(w.text("Edit41"), "べた基礎 A棟");
     } else {
+      // The strip sheet stays shown, as it was.
       EXPECT_EQ(boxes, std::vector<std::string>{expected});
       EXPECT_NE(w.fileName(), path.string());
+      EXPECT_EQ(Differences(before, w.everything()), "");
     }
-    // The mat sheet is shown before the first line is read.
-    EXPECT_TRUE(w.c("Panel2").visible());
-    EXPECT_EQ(w.text("Edit41"), kept >= 1 ? "べた基礎 A棟" : "");
     ExpectStepStillRuns(w, false);
   }
 }

@@ -276,6 +276,28 @@ TEST_F(PdfTest, UnderlinedItemsAndEmptyParameters) {
   EXPECT_EQ(longestDarkRun(35, 171, 4.5), 0.0);
 }
 
+// A job of stale results carries the red "再計算が必要" line on every page, in the
+// top margin where nothing else prints; a current one has nothing red there.
+TEST_F(PdfTest, StaleResultsAreMarkedRedOnEveryPage) {
+  form->click("Panel3");
+  ReportJob job = print();
+  constexpr int dpi = 150;
+  auto redInTopMargin = [&](const ReportJob& j, int page) {
+    const QImage image = paint::RenderReportPage(j, page, dpi);
+    int red = 0;
+    for (int y = 0; y < qRound(12 / 25.4 * dpi); ++y)
+      for (int x = 0; x < image.width(); ++x) {
+        const QColor c = image.pixelColor(x, y);
+        red += c.red() > 200 && c.green() < 80 && c.blue() < 80;
+      }
+    return red;
+  };
+  ASSERT_GE(job.pageCount(), 1);
+  for (int page = 0; page < job.pageCount(); ++page) EXPECT_EQ(redInTopMargin(job, page), 0);
+  job.staleLine = "再計算が必要: ② ③";
+  for (int page = 0; page < job.pageCount(); ++page) EXPECT_GT(redInTopMargin(job, page), 50);
+}
+
 TEST_F(PdfTest, FiguresFillTheirBoxesOrStayEmpty) {
   form->click("Panel3");
   constexpr Color kMint = Rgb(174, 253, 220);
