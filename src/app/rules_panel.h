@@ -31,9 +31,11 @@ class RulesPanel : public QWidget {
   RulesPanel(Form& form, std::function<QWidget*(const std::string&)> widget, QWidget* window);
   ~RulesPanel() override;
 
-  // A control changed: the rows are brought up to date once the changes rest.
+  // A control changed: the rows are brought up to date once the changes of this
+  // turn of the event loop are made (a step writes many controls at once), so
+  // that what the window shows never hangs on the clock.
   void controlChanged();
-  static constexpr int kSettleMs = 30;
+  static constexpr int kSettleMs = 0;
   // Brings the rows and the mark up to date now.
   void refresh();
 

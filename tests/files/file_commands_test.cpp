@@ -221,7 +221,7 @@ TEST_F(FileCommands, AFailedOpenThenSaveKeepsTheGoodFile) {
       {"cut after line 99", cut(99), "'x.nuk' の 100 行目: "},
       {"CR-only lines", crOnly, "'x.nuk' の 19 行目: "},
       {"a mat file", ReadBytes(dir / "other.bek"), "'x.nuk' はべた基礎のデータファイルです"},
-      {"binary", std::string("\x89PNG\r\n\x1a\n\0\0", 12), "'x.nuk' はデータファイルではありません"},
+      {"binary", std::string("\x89PNG\r\n\x1a\n\0\0", 10), "'x.nuk' はデータファイルではありません"},
   };
   w.stripSteps(false, false);
   w.saveAs(path("keep.nuk"));

@@ -29,10 +29,13 @@ class ProjectFolder : public ::testing::Test {
     fs::create_directories(dir_);
   }
   void TearDown() override { fs::remove_all(dir_); }
-  fs::path copy(const std::string& name, const fs::path& to) {
-    fs::create_directories((dir_ / to).parent_path());
-    fs::copy_file(kBatch / name, dir_ / to, fs::copy_options::overwrite_existing);
-    return dir_ / to;
+  // `to` in UTF-8, as the tests write their names (Windows reads a narrow path in
+  // its ANSI code page).
+  fs::path copy(const std::string& name, const std::string& to) {
+    const fs::path target = dir_ / PathFromUtf8(to);
+    fs::create_directories(target.parent_path());
+    fs::copy_file(kBatch / name, target, fs::copy_options::overwrite_existing);
+    return target;
   }
   fs::path dir_;
 };
@@ -128,7 +131,7 @@ TEST(ProjectJson, RefusesWhatItCannotReadWithAMessage) {
 }
 
 TEST_F(ProjectFolder, WrittenAtomicallyAndReadBackWithAByteOrderMark) {
-  const fs::path file = dir_ / "山田邸.fundolo";
+  const fs::path file = dir_ / PathFromUtf8("山田邸.fundolo");
   ASSERT_FALSE(WriteProject(file, House()));
   EXPECT_EQ(ReadProject(file).name, "山田邸");
   for (const auto& e : fs::directory_iterator(dir_))
@@ -149,7 +152,7 @@ TEST_F(ProjectFolder, WrittenAtomicallyAndReadBackWithAByteOrderMark) {
 }
 
 TEST_F(ProjectFolder, LinesAreKeptRelativeAndFollowTheProjectWhenMovedTogether) {
-  const fs::path file = dir_ / "house" / "山田邸.fundolo";
+  const fs::path file = dir_ / "house" / PathFromUtf8("山田邸.fundolo");
   const fs::path x1 = copy("strip-ok.nuk", "house/X1.nuk");
   const fs::path bath = copy("mat-ok.bek", "house/べた/浴室.bek");
   const fs::path shared = copy("strip-ng.nuk", "shared/Y1.nuk");
@@ -172,7 +175,7 @@ TEST_F(ProjectFolder, LinesAreKeptRelativeAndFollowTheProjectWhenMovedTogether) 
   // The folder moves, with the project and its lines in it.
   fs::rename(dir_ / "house", dir_ / "moved");
   fs::rename(dir_ / "shared", dir_ / "moved-shared");
-  const fs::path moved = dir_ / "moved" / "山田邸.fundolo";
+  const fs::path moved = dir_ / "moved" / PathFromUtf8("山田邸.fundolo");
   const Project q = ReadProject(moved);
   const std::vector<LineSummary> s = SummarizeProject(q, moved, 2);
   ASSERT_EQ(s.size(), 3u);
@@ -183,7 +186,8 @@ TEST_F(ProjectFolder, LinesAreKeptRelativeAndFollowTheProjectWhenMovedTogether) 
   // The one outside the folder did not come along: marked, with its place said.
   EXPECT_EQ(s[2].state, LineState::Missing);
   EXPECT_EQ(s[2].verdict(), "ファイルなし");
-  EXPECT_NE(s[2].problem.find("shared/Y1.nuk"), std::string::npos) << s[2].problem;
+  EXPECT_NE(s[2].problem.find(PathToUtf8(fs::path("shared") / "Y1.nuk")), std::string::npos)
+      << s[2].problem;
   EXPECT_NE(s[2].problem.find("見つかりません"), std::string::npos);
 
   // Found again at its new place: recorded anew, relative again.
