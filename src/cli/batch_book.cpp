@@ -10,6 +10,7 @@
 #include "book/book_pages.h"
 #include "checks/headless.h"
 #include "cli/batch_runner.h"
+#include "cli/json_text.h"
 #include "cli/script_report.h"
 
 namespace fundolo::batch {
@@ -114,15 +115,14 @@ int RunBookCommand(std::vector<std::string> args, std::ostream& out, std::ostrea
       line["reportPages"] = f.job ? f.job->pageCount() : 0;
       line["loadRows"] = f.loads ? f.loads->rows.size() : 0;
     }
-    out << line.dump() << "\n";
+    out << JsonText(line) << "\n";
   }
   const int status = book::BookStatus(document);
-  out << json{{"book", outFile},
-              {"pages", layout.pageCount()},
-              {"summaryPages", layout.summaryRows.size()},
-              {"files", document.files.size()},
-              {"status", status}}
-             .dump()
+  out << JsonText(json{{"book", outFile},
+                       {"pages", layout.pageCount()},
+                       {"summaryPages", layout.summaryRows.size()},
+                       {"files", document.files.size()},
+                       {"status", status}})
       << "\n";
   out.flush();
   return status;

@@ -8,6 +8,8 @@
 #include "cli/batch.h"
 #include "cli/batch_file.h"
 #include "cli/batch_runner.h"
+#include "cli/json_text.h"
+#include "files/utf8.h"
 
 namespace fundolo::batch {
 
@@ -53,8 +55,9 @@ const char* kCheckUsage =
     "使い方: fundolo-cli check FILE... [--json | --csv] [-j N] [--no-progress]\n";
 
 // A CSV field as RFC 4180 writes it: quoted, with its quotes doubled, when it holds
-// a comma, a quote or a line break.
-std::string CsvField(const std::string& s) {
+// a comma, a quote or a line break; bytes that are not UTF-8 (a file name) as \xNN.
+std::string CsvField(const std::string& field) {
+  const std::string s = EscapeInvalidUtf8(field);
   if (s.find_first_of(",\"\r\n") == std::string::npos) return s;
   std::string out = "\"";
   for (char c : s) {
@@ -117,7 +120,7 @@ int RunCheckCommand(std::vector<std::string> args, std::ostream& out, std::ostre
     if (r.unreadable) {
       ++totals.unreadable;
       err << "fundolo-cli: " << file << ": " << *r.unreadable << "\n";
-      if (asJson) out << json{{"file", file}, {"error", *r.unreadable}}.dump() << "\n";
+      if (asJson) out << JsonText(json{{"file", file}, {"error", *r.unreadable}}) << "\n";
       return;
     }
     const char* sheet = SheetName(r.sheet);
@@ -129,12 +132,11 @@ int RunCheckCommand(std::vector<std::string> args, std::ostream& out, std::ostre
       json warnings = json::array();
       for (const InputWarning& w : r.warnings)
         warnings.push_back({{"step", w.step}, {"name", w.field}, {"message", w.message}});
-      out << json{{"file", file},
-                  {"sheet", sheet},
-                  {"stale", !r.stale.empty()},
-                  {"staleSteps", r.stale},
-                  {"warnings", warnings}}
-                 .dump()
+      out << JsonText(json{{"file", file},
+                           {"sheet", sheet},
+                           {"stale", !r.stale.empty()},
+                           {"staleSteps", r.stale},
+                           {"warnings", warnings}})
           << "\n";
     }
     if (r.steps.failedStep) {
@@ -142,11 +144,10 @@ int RunCheckCommand(std::vector<std::string> args, std::ostream& out, std::ostre
       const std::string text = BoxTexts(r.steps.boxes);
       err << "fundolo-cli: " << file << ": " << r.steps.failedCaption << ": " << text << "\n";
       if (asJson)
-        out << json{{"file", file},
-                    {"sheet", sheet},
-                    {"step", r.steps.failedCaption},
-                    {"message", text}}
-                   .dump()
+        out << JsonText(json{{"file", file},
+                             {"sheet", sheet},
+                             {"step", r.steps.failedCaption},
+                             {"message", text}})
             << "\n";
     }
     for (const CheckResult& c : r.checks) {
@@ -161,16 +162,19 @@ int RunCheckCommand(std::vector<std::string> args, std::ostream& out, std::ostre
         CsvRecord(out, {file, sheet, r.title, c.name, c.left, c.relation, c.right, c.verdict,
                         FormatRatio(c)});
       } else if (asJson) {
-        out << json{{"file", file},           {"sheet", sheet},
-                    {"check", c.name},        {"left", c.left},
-                    {"relation", c.relation}, {"right", c.right},
-                    {"verdict", c.verdict},   {"ratio", RatioJson(c)},
-                    {"ok", c.ok()}}
-                   .dump()
+        out << JsonText(json{{"file", file},
+                             {"sheet", sheet},
+                             {"check", c.name},
+                             {"left", c.left},
+                             {"relation", c.relation},
+                             {"right", c.right},
+                             {"verdict", c.verdict},
+                             {"ratio", RatioJson(c)},
+                             {"ok", c.ok()}})
             << "\n";
       } else {
-        out << file << '\t' << sheet << '\t' << c.name << '\t' << c.left << '\t' << c.relation
-            << '\t' << c.right << '\t' << c.verdict << '\t' << FormatRatio(c) << '\n';
+        out << EscapeInvalidUtf8(file) << '\t' << sheet << '\t' << c.name << '\t' << c.left << '\t'
+            << c.relation << '\t' << c.right << '\t' << c.verdict << '\t' << FormatRatio(c) << '\n';
       }
     }
   };
@@ -178,16 +182,15 @@ int RunCheckCommand(std::vector<std::string> args, std::ostream& out, std::ostre
 
   const int status = totals.status();
   if (asJson) {
-    out << json{{"summary",
-                 {{"files", totals.files},
-                  {"unreadable", totals.unreadable},
-                  {"failedSteps", totals.failedSteps},
-                  {"checks", totals.checks},
-                  {"ok", totals.ok},
-                  {"notOk", totals.notOk},
-                  {"notComputed", totals.notComputed},
-                  {"status", status}}}}
-               .dump()
+    out << JsonText(json{{"summary",
+                          {{"files", totals.files},
+                           {"unreadable", totals.unreadable},
+                           {"failedSteps", totals.failedSteps},
+                           {"checks", totals.checks},
+                           {"ok", totals.ok},
+                           {"notOk", totals.notOk},
+                           {"notComputed", totals.notComputed},
+                           {"status", status}}}})
         << "\n";
   } else if (!asCsv) {
     out << "合計: ファイル " << totals.files << " 件 (読めないもの " << totals.unreadable

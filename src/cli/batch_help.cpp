@@ -38,13 +38,16 @@ constexpr const char* kCommonOptions =
 const std::map<std::string, std::string>& Helps() {
   static const std::map<std::string, std::string> helps = {
       {"script",
-       "使い方: fundolo-cli script FILE\n"
+       "使い方: fundolo-cli script [--encoding utf-8|cp932] FILE\n"
        "\n"
        "FILE (- のときは標準入力) の各行を利用者の操作として順に実行し、表示される\n"
        "メッセージや dump、memory などの結果を JSON の行で標準出力に書きます。\n"
-       "知らないコマンドやコントロール名の行があると、そこで止まって終了コード 2 を返します。\n"
+       "知らないコマンドやコントロール名の行、UTF-8 として読めない行、1 MiB (1048576\n"
+       "バイト) を超える行があると、その行番号を示して止まり、終了コード 2 を返します。\n"
        "\n"
        "オプション:\n"
+       "  --encoding utf-8|cp932\n"
+       "                   行を UTF-8 (既定) かコードページ 932 (シフトJIS) として読みます\n"
        "  -h, --help       この説明を表示します\n"},
       {"listing",
        std::string("使い方: fundolo-cli listing [--cp932] FILE...\n"

@@ -14,8 +14,10 @@
 #include "cli/batch_file.h"
 #include "cli/batch_output.h"
 #include "cli/batch_runner.h"
+#include "cli/json_text.h"
 #include "files/data_file.h"
 #include "files/text_file.h"
+#include "files/utf8.h"
 #include "form/file_state.h"
 
 namespace fundolo {
@@ -54,7 +56,7 @@ json AdviceJson(const std::string& file, const DesignAdvice& a) {
                            {"changes", ChangesJson(p.changes)},
                            {"ratioAfter", RatioJson(p.ratioAfter)},
                            {"verdictAfter", p.verdictAfter}});
-    json entry = {{"check", c.now.name},       {"left", c.now.left},
+    json entry = {{"check", c.now.name},        {"left", c.now.left},
                   {"relation", c.now.relation}, {"right", c.now.right},
                   {"verdict", c.now.verdict},   {"ratio", RatioJson(FormatRatio(c.now))},
                   {"ok", c.now.ok()},           {"proposals", proposals}};
@@ -63,7 +65,8 @@ json AdviceJson(const std::string& file, const DesignAdvice& a) {
   }
   json after = json::array();
   for (const CheckResult& c : a.after)
-    after.push_back({{"check", c.name}, {"verdict", c.verdict}, {"ratio", RatioJson(FormatRatio(c))}});
+    after.push_back(
+        {{"check", c.name}, {"verdict", c.verdict}, {"ratio", RatioJson(FormatRatio(c))}});
   json out = json::object();
   if (!file.empty()) out["file"] = file;
   out["sheet"] = SheetName(a.sheet);
@@ -123,20 +126,20 @@ std::string AfterText(const DesignAdvice& a) {
 }
 
 void WriteText(std::ostream& out, const std::string& file, const DesignAdvice& a) {
-  const std::string head = file + "\t" + SheetName(a.sheet) + "\t";
+  const std::string head = EscapeInvalidUtf8(file) + "\t" + SheetName(a.sheet) + "\t";
   for (const CheckAdvice& c : a.checks) {
-    const std::string now = head + c.now.name + "\t" + c.now.left + c.now.relation +
-                            c.now.right + "\t" + FormatRatio(c.now) + "\t" + c.now.verdict + "\t";
+    const std::string now = head + c.now.name + "\t" + c.now.left + c.now.relation + c.now.right +
+                            "\t" + FormatRatio(c.now) + "\t" + c.now.verdict + "\t";
     if (c.proposals.empty()) {
-      const std::string what = !c.failsInChain() ? (c.failsNow() ? "(前の提案で OK)" : "-")
-                                                 : c.unresolved;
+      const std::string what =
+          !c.failsInChain() ? (c.failsNow() ? "(前の提案で OK)" : "-") : c.unresolved;
       out << now << what << "\t-\n";
       continue;
     }
     for (const Proposal& p : c.proposals) out << now << p.text << '\t' << p.ratioAfter << '\n';
   }
-  out << head << "提案" << '\t' << (a.chain.empty() ? "-" : a.chainText()) << '\t'
-      << AfterText(a) << '\n';
+  out << head << "提案" << '\t' << (a.chain.empty() ? "-" : a.chainText()) << '\t' << AfterText(a)
+      << '\n';
 }
 
 }  // namespace
@@ -184,7 +187,8 @@ int RunSuggestCommand(std::vector<std::string> args, std::ostream& out, std::ost
     for (const std::string& f : files) inputs.insert(Identity(PathFromUtf8(f)));
     for (const std::string& o : outputs)
       if (inputs.count(Identity(PathFromUtf8(o)))) {
-        err << "fundolo-cli: 出力先 " << o << " は入力ファイルです (別のフォルダを指定してください)\n";
+        err << "fundolo-cli: 出力先 " << o
+            << " は入力ファイルです (別のフォルダを指定してください)\n";
         return 2;
       }
     if (!MakeOutputFolder(*outDir, err)) return 2;
@@ -200,7 +204,7 @@ int RunSuggestCommand(std::vector<std::string> args, std::ostream& out, std::ost
     if (r.unreadable) {
       unreadable = true;
       err << "fundolo-cli: " << file << ": " << *r.unreadable << "\n";
-      if (asJson) out << json{{"file", file}, {"error", *r.unreadable}}.dump() << "\n";
+      if (asJson) out << JsonText(json{{"file", file}, {"error", *r.unreadable}}) << "\n";
       return;
     }
     const DesignAdvice& a = r.advice;
@@ -210,12 +214,11 @@ int RunSuggestCommand(std::vector<std::string> args, std::ostream& out, std::ost
       err << "fundolo-cli: " << file << ": " << a.steps.failedCaption << ": " << text
           << " (計算が終わらないので提案できません)\n";
       if (asJson)
-        out << json{{"file", file},
-                    {"sheet", SheetName(a.sheet)},
-                    {"step", a.steps.failedCaption},
-                    {"message", text},
-                    {"status", 3}}
-                   .dump()
+        out << JsonText(json{{"file", file},
+                             {"sheet", SheetName(a.sheet)},
+                             {"step", a.steps.failedCaption},
+                             {"message", text},
+                             {"status", 3}})
             << "\n";
       return;
     }
@@ -223,7 +226,7 @@ int RunSuggestCommand(std::vector<std::string> args, std::ostream& out, std::ost
     if (s == 3) unfixable = true;
     if (s == 1) proposed = true;
     if (asJson)
-      out << AdviceJson(file, a).dump() << "\n";
+      out << JsonText(AdviceJson(file, a)) << "\n";
     else
       WriteText(out, file, a);
     if (!r.writeError.empty()) {

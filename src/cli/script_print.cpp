@@ -1,6 +1,7 @@
 // The report painted: the script command `print` (a PDF file) and the batch command
 // `fundolo-cli report`. These need QtGui and are left out of a build without it.
 #include <QGuiApplication>
+#include <cstdio>
 #include <filesystem>
 #include <optional>
 #include <ostream>
@@ -11,6 +12,7 @@
 #include "checks/staleness.h"
 #include "cli/batch_file.h"
 #include "cli/batch_runner.h"
+#include "cli/json_text.h"
 #include "cli/script.h"
 #include "cli/script_report.h"
 #include "files/text_file.h"
@@ -21,12 +23,26 @@ namespace fundolo {
 namespace fs = std::filesystem;
 using nlohmann::json;
 
+namespace {
+
+// Qt's own notes ("QStandardPaths: XDG_RUNTIME_DIR not set ...", font warnings) are
+// no business of a command's user and would mix with its messages on standard
+// error; only what stops Qt is shown.
+void QuietQtMessages(QtMsgType type, const QMessageLogContext&, const QString& text) {
+  if (type != QtCriticalMsg && type != QtFatalMsg) return;
+  const QByteArray bytes = text.toUtf8();
+  std::fprintf(stderr, "fundolo-cli: Qt: %s\n", bytes.constData());
+}
+
+}  // namespace
+
 bool EnsurePaintApplication() {
   if (QCoreApplication* app = QCoreApplication::instance())
     return qobject_cast<QGuiApplication*>(app) != nullptr;
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && qEnvironmentVariableIsEmpty("DISPLAY") &&
       qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY"))
     qputenv("QT_QPA_PLATFORM", "offscreen");
+  qInstallMessageHandler(QuietQtMessages);
   static int argc = 1;
   static char name[] = "fundolo-cli";
   static char* argv[] = {name, nullptr};
@@ -51,7 +67,7 @@ void ScriptRunner::addPrintCommands() {
         error = why.toStdString();
         return;
       }
-      out_ << json{{"print", rest}, {"report", job.report}, {"pages", job.pageCount()}}.dump()
+      out_ << JsonText(json{{"print", rest}, {"report", job.report}, {"pages", job.pageCount()}})
            << "\n";
     };
     form_->runAction("PrintAction");
@@ -100,7 +116,8 @@ std::optional<ReportJob> ReportOfFile(const std::string& file, std::ostream& err
     err << "fundolo-cli: " << file << ": 警告: " << StaleStatusLine(stale) << "\n";
   // The PDF's title: the sheet's title, else the file's name.
   title = SheetTitle(form.model, form.screen());
-  if (title.find_first_not_of(' ') == std::string::npos) title = PathToUtf8(PathFromUtf8(file).filename());
+  if (title.find_first_not_of(' ') == std::string::npos)
+    title = PathToUtf8(PathFromUtf8(file).filename());
   form.runAction("PrintAction");
   if (!desk.job) err << "fundolo-cli: " << file << " の計算書を作れません\n";
   return std::move(desk.job);
@@ -191,8 +208,8 @@ int RunReportCommand(const std::vector<std::string>& arguments, std::ostream& ou
   bool dirMade = false;
 
   auto written = [&](const std::string& file, const ReportJob& job, const std::string& pdf) {
-    out << json{{"file", file}, {"report", job.report}, {"pages", job.pageCount()}, {"pdf", pdf}}
-               .dump()
+    out << JsonText(json{
+               {"file", file}, {"report", job.report}, {"pages", job.pageCount()}, {"pdf", pdf}})
         << "\n";
   };
   auto work = [&](std::size_t i) {

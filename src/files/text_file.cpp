@@ -6,7 +6,7 @@
 
 #include "files/cp932.h"
 #include "files/utf8.h"
-
+#include "platform/error_text.h"
 #include "platform/platform.h"
 
 namespace fundolo {
@@ -76,23 +76,8 @@ std::string EncodeUtf16(std::string_view text, bool bigEndian, std::size_t& inva
   return out;
 }
 
-// Japanese system texts for the reasons a file operation fails most often; compared
-// as conditions so that errno values and Windows error codes both match.
-std::string ReasonText(std::error_code error) {
-  using E = std::errc;
-  if (error == E::no_such_file_or_directory) return "指定されたファイルが見つかりません";
-  if (error == E::not_a_directory) return "指定されたパスが見つかりません";
-  // Windows reports a folder opened as a file as a denied access; saying what it
-  // is helps more.
-  if (error == E::is_a_directory) return "ファイルではなくフォルダーです";
-  if (error == E::permission_denied || error == E::operation_not_permitted)
-    return "アクセスが拒否されました";
-  if (error == E::no_space_on_device || error == E::file_too_large)
-    return "ディスクに十分な空き領域がありません";
-  if (error == E::read_only_file_system) return "メディアは書き込み禁止になっています";
-  if (error == E::invalid_argument) return "通常のファイルではありません";
-  return error.message();
-}
+// The reasons in Japanese, from the one table of the program.
+std::string ReasonText(std::error_code error) { return platform::ErrorText(error); }
 
 std::error_code LastError() { return std::error_code(errno, std::generic_category()); }
 

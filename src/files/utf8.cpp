@@ -79,4 +79,35 @@ std::string SanitizeUtf8(std::string_view s, std::size_t* invalid) {
   return out;
 }
 
+std::string EscapeInvalidUtf8(std::string_view s) {
+  static constexpr char kHex[] = "0123456789ABCDEF";
+  std::string out;
+  out.reserve(s.size());
+  for (std::size_t i = 0; i < s.size();) {
+    const std::size_t start = i;
+    char32_t cp;
+    if (NextCodePoint(s, i, cp)) {
+      out.append(s.substr(start, i - start));
+    } else {
+      const auto b = static_cast<unsigned char>(s[start]);
+      out += "\\x";
+      out += kHex[b >> 4];
+      out += kHex[b & 15];
+    }
+  }
+  return out;
+}
+
+bool IsValidUtf8(std::string_view s, std::size_t* firstBad) {
+  for (std::size_t i = 0; i < s.size();) {
+    const std::size_t start = i;
+    char32_t cp;
+    if (!NextCodePoint(s, i, cp)) {
+      if (firstBad) *firstBad = start;
+      return false;
+    }
+  }
+  return true;
+}
+
 }  // namespace fundolo
