@@ -101,9 +101,14 @@ int RunBookCommand(std::vector<std::string> args, std::ostream& out, std::ostrea
   RunInOrder(files.size(), run, work, deliver);
 
   const book::BookLayout layout = book::LayOutBook(document);
-  QString why;
-  if (!book::WriteBookPdf(document, QString::fromStdString(outFile), &why)) {
-    err << "fundolo-cli: " << outFile << " を書き込めません: " << why.toStdString() << "\n";
+  std::string why;
+  if (!WritePdfFile(
+          outFile,
+          [&](const QString& to, QString* reason) {
+            return book::WriteBookPdf(document, to, reason);
+          },
+          why)) {
+    err << "fundolo-cli: " << outFile << " を書き込めません: " << why << "\n";
     return 2;
   }
   for (std::size_t i = 0; i < document.files.size(); ++i) {

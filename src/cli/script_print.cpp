@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <optional>
 #include <ostream>
+#include <random>
 #include <set>
 #include <sstream>
 
@@ -16,6 +17,7 @@
 #include "cli/script.h"
 #include "cli/script_report.h"
 #include "files/text_file.h"
+#include "files/utf8.h"
 #include "paint/report_page.h"
 
 namespace fundolo {
@@ -35,6 +37,39 @@ void QuietQtMessages(QtMsgType type, const QMessageLogContext&, const QString& t
 }
 
 }  // namespace
+
+bool WritePdfFile(const std::string& path,
+                  const std::function<bool(const QString&, QString*)>& write, std::string& why) {
+  QString reason;
+  const auto written = [&](const std::string& to) {
+    const bool ok = write(QString::fromStdString(to), &reason);
+    why = reason.toStdString();
+    return ok;
+  };
+  if (IsValidUtf8(path)) return written(path);
+  const fs::path target = PathFromUtf8(path);
+  fs::path dir = target.parent_path();
+  if (!IsValidUtf8(PathToUtf8(dir))) dir = ".";
+  std::random_device seed;
+  const fs::path temp =
+      dir / PathFromUtf8(".fundolo-" + std::to_string(seed() % 1000000) + ".pdf.tmp");
+  if (!written(PathToUtf8(temp))) return false;
+  std::error_code ec;
+  fs::rename(temp, target, ec);
+  if (ec) {
+    // Another file system (the current folder): copied, then the temporary removed.
+    std::error_code copyError;
+    fs::copy_file(temp, target, fs::copy_options::overwrite_existing, copyError);
+    if (copyError)
+      ec = copyError;
+    else
+      ec.clear();
+  }
+  std::error_code ignored;
+  fs::remove(temp, ignored);
+  if (ec) why = ErrorReasonText(ec);
+  return !ec;
+}
 
 bool EnsurePaintApplication() {
   if (QCoreApplication* app = QCoreApplication::instance())
@@ -62,11 +97,13 @@ void ScriptRunner::addPrintCommands() {
         error = "描画できません";
         return;
       }
-      QString why;
-      if (!paint::WriteReportPdf({&job}, QString::fromStdString(rest), &why)) {
-        error = why.toStdString();
+      if (!WritePdfFile(
+              rest,
+              [&](const QString& to, QString* why) {
+                return paint::WriteReportPdf({&job}, to, why);
+              },
+              error))
         return;
-      }
       out_ << JsonText(json{{"print", rest}, {"report", job.report}, {"pages", job.pageCount()}})
            << "\n";
     };
@@ -236,12 +273,16 @@ int RunReportCommand(const std::vector<std::string>& arguments, std::ostream& ou
       dirMade = true;
     }
     const std::string pdf = OutputFor(PathFromUtf8(outDir), files[i], used);
-    QString why;
-    if (paint::WriteReportPdf({&*job}, QString::fromStdString(pdf), &why,
-                              QString::fromStdString(titles[i]))) {
+    std::string why;
+    if (WritePdfFile(
+            pdf,
+            [&](const QString& to, QString* reason) {
+              return paint::WriteReportPdf({&*job}, to, reason, QString::fromStdString(titles[i]));
+            },
+            why)) {
       written(files[i], *job, pdf);
     } else {
-      err << "fundolo-cli: " << pdf << " を書き込めません: " << why.toStdString() << "\n";
+      err << "fundolo-cli: " << pdf << " を書き込めません: " << why << "\n";
       status = 1;
     }
   };
@@ -257,12 +298,16 @@ int RunReportCommand(const std::vector<std::string>& arguments, std::ostream& ou
     std::vector<const ReportJob*> all;
     for (const auto& [f, job] : jobs) all.push_back(&job);
     if (!MakeFolderOf(outFile, err)) return 1;
-    QString why;
+    std::string why;
     // One report is titled as its sheet; several as the file they go to.
     const std::string title = jobs.size() == 1 ? firstTitle : fs::path(outFile).stem().string();
-    if (!paint::WriteReportPdf(all, QString::fromStdString(outFile), &why,
-                               QString::fromStdString(title))) {
-      err << "fundolo-cli: " << outFile << " を書き込めません: " << why.toStdString() << "\n";
+    if (!WritePdfFile(
+            outFile,
+            [&](const QString& to, QString* reason) {
+              return paint::WriteReportPdf(all, to, reason, QString::fromStdString(title));
+            },
+            why)) {
+      err << "fundolo-cli: " << outFile << " を書き込めません: " << why << "\n";
       return 1;
     }
     for (const auto& [f, job] : jobs) written(f, job, outFile);

@@ -46,7 +46,16 @@ expect 1 suggest --json "$bad"
 grep -q '"file":"a\\\\xFFb.nuk"' o || fail "suggest --json does not show the name"
 expect 0 listing "$bad"
 expect 0 report "$bad" --out-dir out
-expect 1 book "$bad" "$cut" -o book.pdf
+[ -s "out/$(printf 'a\377b.pdf')" ] || fail "report does not write the PDF under its own name: $(ls out)"
+badpdf=$(printf 'b\376.pdf')
+expect 1 book "$bad" "$cut" -o "$badpdf"
+[ -s "$badpdf" ] || fail "book does not write the PDF under its own name"
+baddir=$(printf 'd\377')
+expect 0 report "$bad" -o "$baddir/r.pdf"
+[ -s "$baddir/r.pdf" ] || fail "report -o into a folder whose name is not UTF-8"
+printf 'sheet strip\nprint %s\n' "$(printf 'p\377.pdf')" >print.txt
+expect 2 script print.txt
+[ -n "$(ls -a | grep '^\.fundolo-')" ] && fail "a temporary PDF is left behind"
 expect 2 check --json "$(printf 'missing\376.nuk')"
 grep -q 'missing\\xFE.nuk' e || fail "a missing file's name is not shown escaped"
 cp "$bad" "$(printf 'r\377.nuk')"
