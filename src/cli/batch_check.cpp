@@ -17,14 +17,6 @@ namespace {
 
 using json = nlohmann::ordered_json;
 
-// The utilisation ratio as the sheet's tooltips show it: a number with two
-// decimals, rounded up; null without one.
-json RatioJson(const CheckResult& c) {
-  const std::string r = FormatRatio(c);
-  if (r == "-") return nullptr;
-  return json::parse(r);
-}
-
 }  // namespace
 
 CheckOutcome CheckFile(const std::string& file) {
@@ -169,7 +161,7 @@ int RunCheckCommand(std::vector<std::string> args, std::ostream& out, std::ostre
                              {"relation", c.relation},
                              {"right", c.right},
                              {"verdict", c.verdict},
-                             {"ratio", RatioJson(c)},
+                             {"ratio", RatioJson<json>(FormatRatio(c))},
                              {"ok", c.ok()}})
             << "\n";
       } else {

@@ -32,11 +32,6 @@ using assist::Proposal;
 
 namespace {
 
-json RatioJson(const std::string& r) {
-  if (r == "-" || r.empty()) return nullptr;
-  return json::parse(r);
-}
-
 json ChangesJson(const std::vector<InputChange>& changes) {
   json out = json::array();
   for (const InputChange& c : changes)
@@ -54,11 +49,11 @@ json AdviceJson(const std::string& file, const DesignAdvice& a) {
       proposals.push_back({{"kind", assist::KindName(p.kind)},
                            {"text", p.text},
                            {"changes", ChangesJson(p.changes)},
-                           {"ratioAfter", RatioJson(p.ratioAfter)},
+                           {"ratioAfter", RatioJson<json>(p.ratioAfter)},
                            {"verdictAfter", p.verdictAfter}});
     json entry = {{"check", c.now.name},        {"left", c.now.left},
                   {"relation", c.now.relation}, {"right", c.now.right},
-                  {"verdict", c.now.verdict},   {"ratio", RatioJson(FormatRatio(c.now))},
+                  {"verdict", c.now.verdict},   {"ratio", RatioJson<json>(FormatRatio(c.now))},
                   {"ok", c.now.ok()},           {"proposals", proposals}};
     if (c.failsInChain() && c.proposals.empty()) entry["unresolved"] = c.unresolved;
     checks.push_back(std::move(entry));
@@ -66,7 +61,7 @@ json AdviceJson(const std::string& file, const DesignAdvice& a) {
   json after = json::array();
   for (const CheckResult& c : a.after)
     after.push_back(
-        {{"check", c.name}, {"verdict", c.verdict}, {"ratio", RatioJson(FormatRatio(c))}});
+        {{"check", c.name}, {"verdict", c.verdict}, {"ratio", RatioJson<json>(FormatRatio(c))}});
   json out = json::object();
   if (!file.empty()) out["file"] = file;
   out["sheet"] = SheetName(a.sheet);

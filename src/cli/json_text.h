@@ -3,6 +3,7 @@
 // (a file name given as bytes) has its invalid bytes shown as \xNN
 // (files/utf8.h EscapeInvalidUtf8) instead of stopping the program, as the
 // library's own dump would.
+#include <cmath>
 #include <nlohmann/json.hpp>
 #include <string>
 
@@ -34,6 +35,20 @@ std::string JsonText(const Json& j) {
   } catch (const typename Json::type_error&) {
     return WithValidTexts(j).dump();
   }
+}
+
+// A ratio as FormatRatio shows it, as a JSON number with its two decimals; null
+// without one, for "∞" (a demand against a zero capacity) and beyond the range of
+// a JSON number.
+template <class Json>
+Json RatioJson(const std::string& shown) {
+  if (shown.empty() || shown == "-") return nullptr;
+  try {
+    Json number = Json::parse(shown);
+    if (number.is_number() && std::isfinite(number.template get<double>())) return number;
+  } catch (const typename Json::exception&) {
+  }
+  return nullptr;
 }
 
 }  // namespace fundolo
