@@ -28,7 +28,11 @@ CheckOutcome CheckFile(const std::string& file) {
   r.stale = StaleSteps(w.form);
   r.warnings = InputWarnings(w.form);
   r.steps = RunSteps(w);
-  r.checks = SheetChecks(w.form.model, r.sheet, r.steps.failedStep);
+  // A value the steps cannot compute with gives no verdicts from its step on.
+  int from = r.steps.failedStep;
+  for (const InputWarning& warning : r.warnings)
+    if (warning.unusable && (from == 0 || warning.step < from)) from = warning.step;
+  r.checks = SheetChecks(w.form.model, r.sheet, from);
   return r;
 }
 
@@ -37,14 +41,16 @@ namespace {
 struct Totals {
   std::size_t files = 0, unreadable = 0, failedSteps = 0;
   std::size_t checks = 0, ok = 0, notOk = 0, notComputed = 0;
+  std::size_t warnings = 0;  // implausible inputs
+  bool warningsOk = false;   // --warnings-ok: they do not make the status
   int status() const {
     if (unreadable) return 2;
-    return notOk || notComputed || failedSteps ? 1 : 0;
+    return notOk || notComputed || failedSteps || (warnings && !warningsOk) ? 1 : 0;
   }
 };
 
 const char* kCheckUsage =
-    "使い方: fundolo-cli check FILE... [--json | --csv] [-j N] [--no-progress]\n";
+    "使い方: fundolo-cli check FILE... [--json | --csv] [--warnings-ok] [-j N] [--no-progress]\n";
 
 // A CSV field as RFC 4180 writes it: quoted, with its quotes doubled, when it holds
 // a comma, a quote or a line break; bytes that are not UTF-8 (a file name) as \xNN.
@@ -76,12 +82,15 @@ int RunCheckCommand(std::vector<std::string> args, std::ostream& out, std::ostre
   if (!TakeRunOptions(args, run, err)) return 2;
   run.results = &out;
   bool asJson = false, asCsv = false;
+  Totals totals;
   std::vector<std::string> files;
   for (const std::string& a : args) {
     if (a == "--json") {
       asJson = true;
     } else if (a == "--csv") {
       asCsv = true;
+    } else if (a == "--warnings-ok") {
+      totals.warningsOk = true;
     } else if (a.size() > 1 && a[0] == '-') {
       err << "fundolo-cli: 不明なオプション '" << a << "'\n" << kCheckUsage;
       return 2;
@@ -90,7 +99,11 @@ int RunCheckCommand(std::vector<std::string> args, std::ostream& out, std::ostre
     }
   }
   if (files.empty() || (asJson && asCsv)) {
-    err << kCheckUsage;
+    err << "fundolo-cli: "
+        << (files.empty() ? "検定する .nuk か .bek のファイルを指定してください"
+                          : "--json と --csv は一緒には指定できません")
+        << "\n"
+        << kCheckUsage;
     return 2;
   }
   // UTF-8 with a byte-order mark, so that spreadsheet programs on Japanese
@@ -102,7 +115,6 @@ int RunCheckCommand(std::vector<std::string> args, std::ostream& out, std::ostre
   }
 
   std::vector<CheckOutcome> results(files.size());
-  Totals totals;
   auto work = [&](std::size_t i) { results[i] = CheckFile(files[i]); };
   auto deliver = [&](std::size_t i, const std::string& failure) {
     CheckOutcome r = std::move(results[i]);
@@ -118,12 +130,17 @@ int RunCheckCommand(std::vector<std::string> args, std::ostream& out, std::ostre
     const char* sheet = SheetName(r.sheet);
     if (!r.stale.empty())
       err << "fundolo-cli: " << file << ": 警告: " << StaleStatusLine(r.stale) << "\n";
+    totals.warnings += r.warnings.size();
     for (const InputWarning& w : r.warnings)
-      err << "fundolo-cli: " << file << ": 警告: " << w.field << ": " << w.message << "\n";
+      err << "fundolo-cli: " << file << ": " << (w.unusable ? "エラー" : "警告") << ": " << w.field
+          << ": " << w.message << "\n";
     if (asJson) {
       json warnings = json::array();
       for (const InputWarning& w : r.warnings)
-        warnings.push_back({{"step", w.step}, {"name", w.field}, {"message", w.message}});
+        warnings.push_back({{"step", w.step},
+                            {"name", w.field},
+                            {"message", w.message},
+                            {"unusable", w.unusable}});
       out << JsonText(json{{"file", file},
                            {"sheet", sheet},
                            {"stale", !r.stale.empty()},
@@ -182,13 +199,14 @@ int RunCheckCommand(std::vector<std::string> args, std::ostream& out, std::ostre
                            {"ok", totals.ok},
                            {"notOk", totals.notOk},
                            {"notComputed", totals.notComputed},
+                           {"warnings", totals.warnings},
                            {"status", status}}}})
         << "\n";
   } else if (!asCsv) {
     out << "合計: ファイル " << totals.files << " 件 (読めないもの " << totals.unreadable
         << " 件、計算が終わらなかったもの " << totals.failedSteps << " 件)、検定 " << totals.checks
         << " 件: OK " << totals.ok << " 件、NG " << totals.notOk << " 件、" << kNotComputed << " "
-        << totals.notComputed << " 件\n";
+        << totals.notComputed << " 件、入力の警告 " << totals.warnings << " 件\n";
   }
   out.flush();
   return status;

@@ -243,7 +243,7 @@ TEST(Check, ListsEveryJudgementOfTheSheetInSheetOrder) {
   for (std::size_t i = 0; i < expected.size(); ++i) EXPECT_EQ(lines[i], expected[i]);
   EXPECT_EQ(lines.back(),
             "合計: ファイル 2 件 (読めないもの 0 件、計算が終わらなかったもの 0 件)、検定 18 件: "
-            "OK 15 件、NG 3 件、未計算 0 件");
+            "OK 15 件、NG 3 件、未計算 0 件、入力の警告 0 件");
   // Both files were saved without pressing the steps after their last change.
   const std::string stale = ": 警告: 入力が変更されています。① ② ③ を計算し直してください\n";
   EXPECT_EQ(r.err, "fundolo-cli: " + (kData / "strip-eccentric.nuk").string() + stale +
@@ -379,6 +379,7 @@ TEST(Check, JsonLines) {
                                {"ok", 7},
                                {"notOk", 0},
                                {"notComputed", 3},
+                               {"warnings", 0},
                                {"status", 2}}}}));
 }
 

@@ -30,13 +30,14 @@ class BatchWarnings : public ::testing::Test {
     current = (dir / "current.nuk").string();
     stale = (dir / "stale.nuk").string();
     doubtful = (dir / "doubtful.nuk").string();
+    huge = (dir / "huge.nuk").string();
     std::istringstream script(
         "sheet strip\nset Edit1 50\nset Edit2 1000\nset Edit3 45\nset Edit4 30\nset Edit5 24\n"
         "set Edit6 15\nset Edit15 15\nset Edit8 20\nset Edit10 364\nset Edit13 60\n"
         "action RecalcAllAction\nsaveas " +
         current + "\n" + "set Edit3 20\nsaveas " + stale + "\n" +
         "set Edit3 45\nset Edit1 -50\nset Edit15 60\naction RecalcAllAction\nsaveas " + doubtful +
-        "\n");
+        "\n" + "set Edit1 50\nset Edit15 15\nset Edit2 1e309\nsaveas " + huge + "\n");
     std::ostringstream out, err;
     ScriptRunner runner(out, err);
     ASSERT_EQ(runner.run(script), 0) << err.str();
@@ -51,7 +52,7 @@ class BatchWarnings : public ::testing::Test {
   }
 
   TempDir dir;
-  std::string current, stale, doubtful;
+  std::string current, stale, doubtful, huge;
   const std::string kAllStale = "入力が変更されています。① ② ③ を計算し直してください";
 };
 
@@ -83,9 +84,12 @@ TEST_F(BatchWarnings, CheckWarnsOfStaleFilesAndImplausibleInputs) {
                            warning(doubtful, "Edit1: 鉛直荷重Wが負の値です") +
                            warning(doubtful, "Edit15: 立上り幅bがﾌｰﾁﾝｸﾞ幅B以上です") +
                            warning(doubtful, "Edit12: 梁幅bが負担幅B以上です"));
-  // The doubtful file's checks all read OK, as the steps compute them: the status
-  // is that of the verdicts, the warnings say the rest.
-  EXPECT_EQ(Run(batch::RunCheckCommand, {doubtful}).status, 0);
+  // The doubtful file's checks all read OK, as the steps compute them; the warnings
+  // make the status 1, unless --warnings-ok keeps it to the verdicts.
+  const Outcome alone = Run(batch::RunCheckCommand, {doubtful});
+  EXPECT_EQ(alone.status, 1);
+  EXPECT_NE(alone.out.find("未計算 0 件、入力の警告 3 件\n"), std::string::npos) << alone.out;
+  EXPECT_EQ(Run(batch::RunCheckCommand, {doubtful, "--warnings-ok"}).status, 0);
 
   const Outcome j = Run(batch::RunCheckCommand, {current, stale, doubtful, "--json"});
   std::vector<json> files;
@@ -103,8 +107,34 @@ TEST_F(BatchWarnings, CheckWarnsOfStaleFilesAndImplausibleInputs) {
   EXPECT_EQ(files[1]["staleSteps"], json({1, 2, 3}));
   EXPECT_EQ(files[2]["stale"], false);
   ASSERT_EQ(files[2]["warnings"].size(), 3u);
-  EXPECT_EQ(files[2]["warnings"][0],
-            (json{{"step", 1}, {"name", "Edit1"}, {"message", "鉛直荷重Wが負の値です"}}));
+  EXPECT_EQ(files[2]["warnings"][0], (json{{"step", 1},
+                                           {"name", "Edit1"},
+                                           {"message", "鉛直荷重Wが負の値です"},
+                                           {"unusable", false}}));
+  EXPECT_EQ(json::parse(Lines(j.out).back())["summary"]["warnings"], 3);
+}
+
+// A length typed beyond what a double holds is an error of its field: no verdict
+// of its step or the later ones, even with --warnings-ok.
+TEST_F(BatchWarnings, AValueBeyondTheRangeGivesNoVerdicts) {
+  for (const char* option : {"--no-progress", "--warnings-ok"}) {
+    const Outcome r = Run(batch::RunCheckCommand, {huge, "--json", option});
+    EXPECT_EQ(r.status, 1) << option;
+    EXPECT_NE(r.err.find("fundolo-cli: " + huge +
+                         ": エラー: Edit2: 基礎長さLが大きすぎて計算できません (絶対値 "
+                         "1.7976931348623157E+308 まで)\n"),
+              std::string::npos)
+        << r.err;
+    std::size_t verdicts = 0;
+    for (const std::string& l : Lines(r.out)) {
+      const json line = json::parse(l);
+      if (!line.contains("verdict")) continue;
+      ++verdicts;
+      EXPECT_EQ(line["verdict"], "未計算") << l;
+      EXPECT_TRUE(line["ratio"].is_null()) << l;
+    }
+    EXPECT_GT(verdicts, 0u) << r.out;
+  }
 }
 
 }  // namespace
