@@ -164,7 +164,7 @@ const std::map<std::string, std::string>& Helps() {
            "  fundolo-cli check 物件/*.nuk 物件/*.bek\n"
            "  fundolo-cli check --json 物件/*.bek > 判定.jsonl\n"},
       {"suggest",
-       std::string("使い方: fundolo-cli suggest FILE... [--json] [--apply --out-dir DIR]\n"
+       std::string("使い方: fundolo-cli suggest FILE... [--json] [--apply --out-dir DIR [--force]]\n"
                    "\n"
                    "ファイルごとに、「開く」と同じように読み込み、① ② ③ の計算をメモリーの中で\n"
                    "やり直して、NG の判定ごとに OK にする最小の入力の変更を提案します。候補は\n"
@@ -181,7 +181,11 @@ const std::map<std::string, std::string>& Helps() {
                    "  --json           ファイルごとに 1 行の JSON で書きます\n"
                    "  --apply          提案の連鎖を入力し、計算し直したファイルを書きます\n"
                    "                   (recalc と同じ書き方。--out-dir が要ります)\n"
-                   "  --out-dir DIR    --apply で書くフォルダ (同じ名前で、重なれば -2、-3 …)\n") +
+                   "  --out-dir DIR    --apply で書くフォルダ (同じ名前で、重なれば -2、-3 …)。\n"
+                   "                   荷重の拾いは、そのファイル自身のもの (名前.kaj1.txt …) だけ\n"
+                   "                   を書きます\n"
+                   "  --force          DIR に同じ名前のファイルがあっても上書きします (ないときは\n"
+                   "                   何も書かずに終了コード 2)\n") +
            kCommonOptions +
            "\n"
            "終了コード: 0 すべての判定がもともと OK、1 提案ですべて OK になる、3 候補の範囲では\n"

@@ -77,7 +77,8 @@ namespace batch {
 namespace {
 
 const char* kSuggestUsage =
-    "使い方: fundolo-cli suggest FILE... [--json] [--apply --out-dir DIR] [-j N] [--no-progress]\n";
+    "使い方: fundolo-cli suggest FILE... [--json] [--apply --out-dir DIR [--force]] [-j N]"
+    " [--no-progress]\n";
 
 struct SuggestOutcome {
   std::optional<std::string> unreadable;
@@ -90,6 +91,8 @@ struct SuggestOutcome {
 SuggestOutcome SuggestFile(const std::string& file, const std::string& output) {
   SuggestOutcome r;
   FileWindow w(file);
+  // As recalc: a file's own take-off goes with it, never the working folder's.
+  w.form.companionFromWorkingFolder = false;
   if ((r.unreadable = OpenFile(w))) return r;
   r.advice = assist::Advise(w.form);
   if (r.advice.steps.failedStep) {
@@ -143,7 +146,7 @@ int RunSuggestCommand(std::vector<std::string> args, std::ostream& out, std::ost
   RunOptions run;
   if (!TakeRunOptions(args, run, err)) return 2;
   run.results = &out;
-  bool asJson = false, apply = false;
+  bool asJson = false, apply = false, force = false;
   std::optional<std::string> outDir;
   std::vector<std::string> files;
   for (std::size_t i = 0; i < args.size(); ++i) {
@@ -152,6 +155,8 @@ int RunSuggestCommand(std::vector<std::string> args, std::ostream& out, std::ost
       asJson = true;
     } else if (a == "--apply") {
       apply = true;
+    } else if (a == "--force") {
+      force = true;
     } else if (a == "--out-dir") {
       if (i + 1 == args.size()) {
         err << "fundolo-cli: --out-dir には出力先が要ります\n" << kSuggestUsage;
@@ -166,11 +171,14 @@ int RunSuggestCommand(std::vector<std::string> args, std::ostream& out, std::ost
     }
   }
   if (files.empty()) {
-    err << kSuggestUsage;
+    err << "fundolo-cli: 提案する .nuk か .bek のファイルを指定してください\n" << kSuggestUsage;
     return 2;
   }
-  if (apply != outDir.has_value()) {
-    err << "fundolo-cli: --apply と --out-dir は一緒に指定してください\n" << kSuggestUsage;
+  if (apply != outDir.has_value() || (force && !apply)) {
+    err << "fundolo-cli: "
+        << (force && !apply ? "--force は --apply と" : "--apply と --out-dir は")
+        << "一緒に指定してください\n"
+        << kSuggestUsage;
     return 2;
   }
 
@@ -186,6 +194,16 @@ int RunSuggestCommand(std::vector<std::string> args, std::ostream& out, std::ost
             << " は入力ファイルです (別のフォルダを指定してください)\n";
         return 2;
       }
+    // Files already in the folder are kept unless --force: nothing is written then.
+    bool taken = false;
+    for (const std::string& o : outputs) {
+      std::error_code ec;
+      if (force || !fs::exists(fs::symlink_status(PathFromUtf8(o), ec))) continue;
+      err << "fundolo-cli: 出力先 " << o
+          << " は既にあります (上書きするには --force を指定してください)\n";
+      taken = true;
+    }
+    if (taken) return 2;
     if (!MakeOutputFolder(*outDir, err)) return 2;
   }
 
