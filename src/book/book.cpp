@@ -94,6 +94,7 @@ BookFile PrepareBookFile(const std::string& path) {
   const LoadKind kind = f.sheet == Screen::Strip ? LoadKind::Strip : LoadKind::Mat;
   LoadFileRead loads = ReadLoadCompanion(PathFromUtf8(path), kind);
   if (loads.status == LoadFileRead::Status::Read) f.loads = TakeOffOf(loads.lines);
+  if (loads.status == LoadFileRead::Status::Unreadable) f.loadsError = loads.error;
   return f;
 }
 

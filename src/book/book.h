@@ -41,6 +41,9 @@ struct BookFile {
   std::optional<ReportJob> job;
   // The rows of the file's companion load file, when it has one.
   std::optional<LoadTakeOff> loads;
+  // Why a companion load file there is could not be read (too large, denied); the
+  // book is made without its load pages.
+  std::string loadsError;
 
   bool passes() const;
   // The largest ratio of the file's checks, nullptr when none has one.

@@ -48,7 +48,7 @@ int RunBookCommand(std::vector<std::string> args, std::ostream& out, std::ostrea
       const std::string& value = args[++i];
       if (a == "-o") {
         if (!outFile.empty()) {
-          err << kBookUsage;
+          err << "fundolo-cli: 出力先 (-o) は一つだけ指定できます\n" << kBookUsage;
           return 2;
         }
         outFile = value;
@@ -68,7 +68,11 @@ int RunBookCommand(std::vector<std::string> args, std::ostream& out, std::ostrea
     }
   }
   if (files.empty() || outFile.empty()) {
-    err << kBookUsage;
+    err << "fundolo-cli: "
+        << (files.empty() ? "計算書にする .nuk か .bek のファイルを指定してください"
+                          : "出力先を -o OUT.pdf で指定してください")
+        << "\n"
+        << kBookUsage;
     return 2;
   }
   if (sortByName) book::SortByName(files);
@@ -97,6 +101,8 @@ int RunBookCommand(std::vector<std::string> args, std::ostream& out, std::ostrea
     else if (f.needsRecalculation)
       err << "fundolo-cli: " << files[i] << ": " << book::kNeedsRecalculation
           << (f.recalculationNote.empty() ? "" : " (" + f.recalculationNote + ")") << "\n";
+    if (!f.loadsError.empty())
+      err << "fundolo-cli: " << files[i] << ": 荷重拾いの頁を作りません: " << f.loadsError << "\n";
   };
   RunInOrder(files.size(), run, work, deliver);
 

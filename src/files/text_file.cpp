@@ -153,9 +153,15 @@ std::error_code ReadFileBytes(const fs::path& file, std::string& bytes) {
   if (!f) return errno ? LastError() : std::make_error_code(std::errc::io_error);
   char buf[65536];
   std::size_t k;
-  while ((k = std::fread(buf, 1, sizeof buf, f)) > 0) bytes.append(buf, k);
   std::error_code ec;
-  if (std::ferror(f)) ec = errno ? LastError() : std::make_error_code(std::errc::io_error);
+  while ((k = std::fread(buf, 1, sizeof buf, f)) > 0) {
+    if (bytes.size() + k > kMaxReadBytes) {
+      ec = std::make_error_code(std::errc::value_too_large);
+      break;
+    }
+    bytes.append(buf, k);
+  }
+  if (!ec && std::ferror(f)) ec = errno ? LastError() : std::make_error_code(std::errc::io_error);
   std::fclose(f);
   if (ec) bytes.clear();
   return ec;

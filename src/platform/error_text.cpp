@@ -39,7 +39,7 @@ const std::array<std::pair<E, const char*>, 28> kReasons{{
     {E::resource_unavailable_try_again, "リソースが一時的に使用できません"},
     {E::interrupted, "操作が中断されました"},
     {E::operation_not_supported, "この操作はサポートされていません"},
-    {E::value_too_large, "値が大きすぎます"},
+    {E::value_too_large, "ファイルが大きすぎます"},
     {E::illegal_byte_sequence, "文字の並びが正しくありません"},
 }};
 

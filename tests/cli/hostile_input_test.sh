@@ -89,6 +89,19 @@ if [ -r /dev/zero ]; then
   [ $? = 2 ] || fail "script /dev/zero does not stop with 2"
 fi
 
+# Bounds of what is read: a data file beyond 1 MiB, a load table beyond 5000 rows.
+head -c 1048577 /dev/zero >huge.nuk
+expect 2 check huge.nuk
+grep -q '^fundolo-cli: huge.nuk: ファイル "huge.nuk" を開けません。ファイルが大きすぎます' e ||
+  fail "a data file beyond the bound: $(cat e)"
+cp "$data/strip-ok.nuk" loads.nuk
+i=0
+while [ $i -lt 5001 ]; do printf '1F,2.5,10\r\n'; i=$((i + 1)); done >loads.kaj1.txt
+expect 1 book loads.nuk -o loads.pdf
+grep -q '^fundolo-cli: loads.nuk: 荷重拾いの頁を作りません: ファイル "loads.kaj1.txt" を開けません。荷重の表は 5000 行までです (5001 行あります).$' e ||
+  fail "a load table beyond the bound: $(cat e)"
+grep -q '"loadRows":0' o || fail "the load table beyond the bound was printed"
+
 # Standard output that cannot be written.
 if [ -w /dev/full ]; then
   printf 'sheet strip\ndump Edit1\n' >dump.txt
