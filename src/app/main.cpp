@@ -6,6 +6,7 @@
 #include <QSettings>
 #include <QTimer>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <memory>
 
@@ -26,6 +27,27 @@ QStringList RawArguments(int argc, char** argv) {
 
 void Print(std::FILE* to, const QString& text) { std::fputs(text.toUtf8().constData(), to); }
 
+const char* const kUsageLine =
+    "使い方: fundolo [オプション] [ファイル.nuk | ファイル.bek] (fundolo --help "
+    "で説明を表示します)\n";
+
+// True when Qt will find no screen to start on: without a display server and
+// without a platform chosen, QApplication ends the process with an abort. Qt's
+// own -platform option chooses one, so its line is left to Qt.
+bool NoScreen(int argc, char** argv) {
+#ifdef _WIN32
+  (void)argc;
+  (void)argv;
+  return false;
+#else
+  for (int i = 1; i < argc; ++i)
+    if (std::strcmp(argv[i], "-platform") == 0 || std::strcmp(argv[i], "--platform") == 0)
+      return false;
+  return qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") &&
+         qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM");
+#endif
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -36,6 +58,11 @@ int main(int argc, char** argv) {
   if (early.help || early.version) {
     Print(stdout, early.help ? fundolo::gui::LaunchHelpText() : fundolo::gui::LaunchVersionText());
     return 0;
+  }
+  // A wrong option is a usage error (exit 2) with its reason, display or not.
+  if (!early.error.isEmpty() && NoScreen(argc, argv)) {
+    Print(stderr, QStringLiteral("fundolo: %1\n").arg(early.error) + QString::fromUtf8(kUsageLine));
+    return 2;
   }
 
   QApplication app(argc, argv);
@@ -50,9 +77,8 @@ int main(int argc, char** argv) {
   // Qt has taken its own options (-platform, …); what is left is ours.
   const fundolo::gui::LaunchRequest request = fundolo::gui::ParseLaunchArguments(app.arguments());
   if (!request.error.isEmpty()) {
-    Print(stderr, QStringLiteral("fundolo: %1\n使い方: fundolo [オプション] [ファイル.nuk | "
-                                 "ファイル.bek] (fundolo --help で説明を表示します)\n")
-                      .arg(request.error));
+    Print(stderr,
+          QStringLiteral("fundolo: %1\n").arg(request.error) + QString::fromUtf8(kUsageLine));
     return 2;
   }
   // Before the window exists: it takes the current directory as its start directory.

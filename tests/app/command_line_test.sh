@@ -30,5 +30,14 @@ for row in "--nope|fundolo: 不明なオプション '--nope'" "a.nuk b.bek|fund
   first=$(echo "$err" | grep -v '^QStandardPaths' | head -1)
   [ "$got" = 2 ] && [ "$first" = "$want" ] || fail "fundolo $args: status $got, '$first'"
 done
+# Without any display too: the reason and 2, never Qt's abort.
+for row in "--nope|fundolo: 不明なオプション '--nope'" "a.nuk b.bek|fundolo: ファイルは一つだけ指定できます"; do
+  args=${row%%|*}
+  want=${row#*|}
+  # shellcheck disable=SC2086
+  err=$(console $args 2>&1 >/dev/null)
+  got=$?
+  [ "$got" = 2 ] && [ "$(echo "$err" | head -1)" = "$want" ] || fail "fundolo $args without a display: status $got, '$err'"
+done
 [ $status -eq 0 ] && echo "command line ok"
 exit $status
