@@ -2,6 +2,7 @@
 //   fundolo [--desktop] [FILE]   FILE, a .nuk or .bek data file, is opened as
 //                                "開く(&O)" opens it (fundolo --help).
 #include <QApplication>
+#include <QFileInfo>
 #include <QIcon>
 #include <QSettings>
 #include <QTimer>
@@ -9,6 +10,7 @@
 #include <cstring>
 #include <filesystem>
 #include <memory>
+#include <string>
 
 #include "app/app_setup.h"
 #include "app/change_keeper.h"
@@ -48,6 +50,27 @@ bool NoScreen(int argc, char** argv) {
 #endif
 }
 
+// The file argument as the system gave it. On Linux a name is bytes, and one that
+// is not UTF-8 does not survive Qt's text (its bytes become U+FFFD): the argument
+// whose text is the one asked for is taken as its bytes, which the file layer
+// opens as they are.
+// Called in the folder the program was started in, as the file was made absolute.
+std::string FileArgumentBytes(const QString& file, int argc, char** argv) {
+  if (file.isEmpty()) return {};
+#ifndef _WIN32
+  for (int i = argc - 1; i > 0; --i)
+    if (QFileInfo(QString::fromLocal8Bit(argv[i])).absoluteFilePath() == file) {
+      std::error_code ec;
+      const std::filesystem::path bytes = std::filesystem::absolute(argv[i], ec);
+      if (!ec) return bytes.lexically_normal().string();
+    }
+#else
+  (void)argc;
+  (void)argv;
+#endif
+  return file.toStdString();
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -81,6 +104,7 @@ int main(int argc, char** argv) {
           QStringLiteral("fundolo: %1\n").arg(request.error) + QString::fromUtf8(kUsageLine));
     return 2;
   }
+  const std::string fileToOpen = FileArgumentBytes(request.file, argc, argv);
   // Before the window exists: it takes the current directory as its start directory.
   fundolo::gui::EnterLaunchDirectory(request.desktop);
 
@@ -96,7 +120,7 @@ int main(int argc, char** argv) {
   window.show();
   // Once the window is up, so that a question has a window to stand over: first
   // what a program that ended without saving left behind, then the file given.
-  QTimer::singleShot(0, &window, [&window, path = request.file.toStdString()] {
+  QTimer::singleShot(0, &window, [&window, path = fileToOpen] {
     window.keeper().offerRecovery();
     if (!path.empty()) window.openFile(path);
   });
