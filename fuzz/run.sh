@@ -20,7 +20,8 @@ main() {
   seconds=${FUZZ_SECONDS:-60}
   jobs=${FUZZ_JOBS:-1}
   targets=("$@")
-  [ ${#targets[@]} -gt 0 ] || targets=(parse_number comma_text text_file load_file strip_file mat_file sheet_fields)
+  [ ${#targets[@]} -gt 0 ] || targets=(parse_number comma_text text_file load_file strip_file mat_file sheet_fields
+    script recovery companion arguments)
 
   findings=$build/fuzz-findings
   mkdir -p "$findings"
