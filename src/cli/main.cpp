@@ -141,8 +141,10 @@ int RunScript(std::vector<std::string> args) {
   errno = 0;
   std::ifstream in(fundolo::PathFromUtf8(path), std::ios::binary);
   if (!in) {
-    std::cerr << "fundolo-cli: " << path
-              << " を開けません: " << fundolo::platform::ErrorText(errno ? errno : ENOENT) << "\n";
+    std::cerr << "fundolo-cli: " << path << " を開けません: "
+              << fundolo::platform::ErrorText(
+                     std::error_code(errno ? errno : ENOENT, std::generic_category()))
+              << "\n";
     return 2;
   }
   return runner.run(in);
