@@ -255,7 +255,8 @@ bool ReadBoundedLine(std::istream& in, std::string& line, std::size_t max, bool&
       return !line.empty();
     }
     if (c == '\n') return true;
-    if (line.size() == max) {
+    // The CR of a CR LF is the line's end, not part of the line.
+    if (line.size() >= max && !(line.size() == max && c == '\r')) {
       tooLong = true;
       return true;
     }

@@ -84,6 +84,8 @@ expect 2 script long.txt
 grep -q '^fundolo-cli: 1 行目: 行が長すぎます' e || fail "a long line: $(cat e)"
 head -c 1048576 /dev/zero | tr '\0' '#' >longest.txt
 expect 0 script longest.txt
+printf '\r\nsheet strip\r\n' >>longest.txt
+expect 0 script longest.txt
 if [ -r /dev/zero ]; then
   timeout 20 "$cli" script /dev/zero >/dev/null 2>e
   [ $? = 2 ] || fail "script /dev/zero does not stop with 2"
