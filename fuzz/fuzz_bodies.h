@@ -62,6 +62,11 @@ void CompanionBody(std::string_view input);
 // of the documented ones, a reason with every 2.
 void ArgumentsBody(std::string_view input);
 
+// The user's settings file of any bytes, read as the window starts: at most as many
+// recent files as the menu shows, the menu listing them, one that is gone dropped
+// with a message (fuzz/settings_body.cpp; nothing without the window).
+void SettingsBody(std::string_view input);
+
 extern const Target kTargets[];
 extern const std::size_t kTargetCount;
 const Target* FindTarget(std::string_view name);

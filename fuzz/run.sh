@@ -21,7 +21,7 @@ main() {
   jobs=${FUZZ_JOBS:-1}
   targets=("$@")
   [ ${#targets[@]} -gt 0 ] || targets=(parse_number comma_text text_file load_file strip_file mat_file sheet_fields
-    script recovery companion arguments)
+    script recovery companion arguments settings)
 
   findings=$build/fuzz-findings
   mkdir -p "$findings"
