@@ -25,6 +25,9 @@ main() {
 
   findings=$build/fuzz-findings
   mkdir -p "$findings"
+  # Leaks of third-party libraries (fontconfig, which the settings target's window
+  # starts) are suppressed as in the tests; ours are not.
+  export LSAN_OPTIONS=${LSAN_OPTIONS:-suppressions=$here/../tests/hardening/lsan.supp:print_suppressions=0}
   # The bodies' scratch files go below the build, not into the shared /tmp.
   export TMPDIR=$build/fuzz-tmp
   mkdir -p "$TMPDIR"

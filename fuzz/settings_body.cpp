@@ -68,7 +68,8 @@ void SettingsBody(std::string_view input) {
   Require(items.size() == list.size(), "the menu lists other files than the settings");
   Require(keeper.recentMenu()->isEnabled() == !list.isEmpty(), "the menu's state");
   // The first one opened: one that is gone leaves the list with a message.
-  if (!items.isEmpty() && !std::filesystem::exists(list.front().toStdString())) {
+  std::error_code ec;
+  if (!items.isEmpty() && !std::filesystem::exists(list.front().toStdString(), ec) && !ec) {
     items.front()->trigger();
     Require(!keeper.recentFiles().contains(list.front()), "a file that is gone stays listed");
     Require(!boxes.shown.empty(), "a file that is gone without a message");
