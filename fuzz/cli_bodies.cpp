@@ -88,14 +88,9 @@ void ScriptBody(std::string_view input) {
   // The first byte chooses the encoding the lines are read in, as --encoding does.
   const bool cp932 = !input.empty() && (static_cast<unsigned char>(input[0]) & 1);
   std::string script;
-  int proposals = 0;
   for (const std::string& line : Split(input.substr(input.empty() ? 0 : 1), '\n', 64)) {
     // Painting (print, report) starts Qt; it is fuzzed through the report's own tests.
     if (!StaysHere(line) || line.rfind("print", 0) == 0 || line.rfind("report", 0) == 0) continue;
-    // One design assist an input: on absurd sheets (d = 1696 m) it walks long
-    // ladders of candidates, a second or more each in this build, which is slow,
-    // not wrong.
-    if (line.rfind("suggest", 0) == 0 && ++proposals > 1) continue;
     script += line + "\n";
   }
   std::istringstream in(script);

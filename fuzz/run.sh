@@ -41,7 +41,12 @@ main() {
     # Data files are a few kilobytes; a long line is worth trying.
     case $t in strip_file | mat_file | text_file | load_file) extra+=(-max_len=16384) ;; esac
     [ "${FUZZ_KEEP_GOING:-0}" = 1 ] && extra+=(-fork=1 -ignore_crashes=1 -ignore_timeouts=1)
-    "$program" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 -print_final_stats=1 \
+    # A settings value "@Variant(...)" gives Qt a count to allocate for: an
+    # impossible size must come back as null, as from the system's allocator (Qt
+    # then stops reading), not stop the sanitizer's.
+    local asan=${ASAN_OPTIONS:-}
+    [ "$t" = settings ] && asan=${asan:+$asan:}allocator_may_return_null=1
+    ASAN_OPTIONS=$asan "$program" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 -print_final_stats=1 \
       -artifact_prefix="$findings/$t-" "${extra[@]}" "$corpus" "$here/corpus/$t" >"$log" 2>&1
   }
 

@@ -25,6 +25,11 @@ constexpr double kMaxBeamDepth = 300;
 constexpr double kLengthStep = 5;
 constexpr double kSpacingStep = 2.5;
 constexpr double kMinSpacing = 10;
+// The most rungs a ladder of lengths or spacings has: from any value a sheet could
+// mean the cap or the least spacing is reached well before (300 cm in 5 cm steps
+// is 60 rungs), while a value typed far off (a spacing of 90 km) would otherwise
+// give millions of candidates, each pressed on the sheet.
+constexpr int kMaxRungs = 200;
 // The bearing capacity searched up to (kN/㎡).
 constexpr long kMaxBearing = 100000;
 
@@ -33,12 +38,12 @@ enum class AltType { Spacing, Bars, Length, Required };
 // One way of fixing a check: which inputs its candidates change.
 struct Alternative {
   AltType type;
-  const char* label;     // as the chain names it: "B", "主筋", "qa"
-  const char* edit;      // the field (length, spacing, bearing), or nullptr
-  const char* selector;  // the bar selector, or nullptr
-  double cap = 0;        // Length: the largest candidate
-  int firstStep = 1;     // the first step the inputs enter
-  bool fallback = false; // only when the alternatives before it found nothing
+  const char* label;      // as the chain names it: "B", "主筋", "qa"
+  const char* edit;       // the field (length, spacing, bearing), or nullptr
+  const char* selector;   // the bar selector, or nullptr
+  double cap = 0;         // Length: the largest candidate
+  int firstStep = 1;      // the first step the inputs enter
+  bool fallback = false;  // only when the alternatives before it found nothing
 };
 
 // The item indexes of a selector in the order of their areas, smallest first
@@ -172,12 +177,12 @@ std::vector<Candidate> Ladder(const Model& m, Screen sheet, const Alternative& a
     case AltType::Length: {
       const auto v = NumberIn(m.text(a.edit));
       if (!v) break;
-      for (int k = 1;; ++k) {
+      for (int k = 1; k <= kMaxRungs; ++k) {
         const Ext next = *v + kLengthStep * k;
         if (next > a.cap) break;
         const std::string t = FormatNumber(next);
-        out.push_back({{Field(m, a.edit, t)},
-                       std::string(a.label) + " " + Arrow(m.text(a.edit), t) + " cm"});
+        out.push_back(
+            {{Field(m, a.edit, t)}, std::string(a.label) + " " + Arrow(m.text(a.edit), t) + " cm"});
       }
       break;
     }
@@ -193,7 +198,7 @@ std::vector<Candidate> Ladder(const Model& m, Screen sheet, const Alternative& a
         // The bar now: closer spacings only; a larger bar: from the spacing now.
         for (int k = it == at ? 1 : 0;; ++k) {
           const Ext spacing = *s - kSpacingStep * k;
-          if (k > 0 && spacing < kMinSpacing) break;
+          if (k > kMaxRungs || (k > 0 && spacing < kMinSpacing)) break;
           const std::string t = FormatNumber(spacing);
           Candidate c;
           if (*it != now) c.changes.push_back(Item(m, a.selector, *it));
@@ -269,8 +274,7 @@ class Trial {
     bool accepted = false;
     CheckResult target;
   };
-  Outcome attempt(const std::vector<InputChange>& changes, int firstStep,
-                  const std::string& cell) {
+  Outcome attempt(const std::vector<InputChange>& changes, int firstStep, const std::string& cell) {
     TypeChanges(w_->form, changes);
     const int failed = PressFrom(*w_, std::min(firstStep, dirtyFrom_));
     dirtyFrom_ = 4;
