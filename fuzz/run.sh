@@ -45,7 +45,10 @@ main() {
     # impossible size must come back as null, as from the system's allocator (Qt
     # then stops reading), not stop the sanitizer's.
     local asan=${ASAN_OPTIONS:-}
-    [ "$t" = settings ] && asan=${asan:+$asan:}allocator_may_return_null=1
+    if [ "$t" = settings ]; then
+      asan=${asan:+$asan:}allocator_may_return_null=1:max_allocation_size_mb=2048
+      extra+=(-malloc_limit_mb=1048576)
+    fi
     ASAN_OPTIONS=$asan "$program" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 -print_final_stats=1 \
       -artifact_prefix="$findings/$t-" "${extra[@]}" "$corpus" "$here/corpus/$t" >"$log" 2>&1
   }
