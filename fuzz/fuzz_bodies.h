@@ -49,6 +49,24 @@ void MatFileBody(std::string_view input);
 // cell, and the sheet saves a file that opens again as saved.
 void SheetFieldsBody(std::string_view input);
 
+// A whole script through the runner of fundolo-cli script, in UTF-8 or (by the
+// first byte) code page 932: exit 0 or 2, a reason for 2, only UTF-8 printed.
+void ScriptBody(std::string_view input);
+// A folder of recovery copies a crashed program left (names and contents from the
+// input), scanned and restored at the start: the window goes on working.
+void RecoveryBody(std::string_view input);
+// The load table beside a data file (NAME.kaj1.txt, NAME.kaj2.txt) read and taken
+// off as the calculation document prints it: within the bounds, no infinity.
+void CompanionBody(std::string_view input);
+// The arguments of the batch commands check, listing, recalc and suggest: a status
+// of the documented ones, a reason with every 2.
+void ArgumentsBody(std::string_view input);
+
+// The user's settings file of any bytes, read as the window starts: at most as many
+// recent files as the menu shows, the menu listing them, one that is gone dropped
+// with a message (fuzz/settings_body.cpp; nothing without the window).
+void SettingsBody(std::string_view input);
+
 extern const Target kTargets[];
 extern const std::size_t kTargetCount;
 const Target* FindTarget(std::string_view name);

@@ -10,6 +10,7 @@ corpus=$here/corpus
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 mkdir -p "$corpus"/{parse_number,comma_text,text_file,load_file,strip_file,mat_file,sheet_fields}
+# The seeds of script, recovery, companion and arguments are kept by hand in their folders.
 
 run() { (cd "$work" && "$cli" script - >/dev/null); }
 

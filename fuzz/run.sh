@@ -20,10 +20,14 @@ main() {
   seconds=${FUZZ_SECONDS:-60}
   jobs=${FUZZ_JOBS:-1}
   targets=("$@")
-  [ ${#targets[@]} -gt 0 ] || targets=(parse_number comma_text text_file load_file strip_file mat_file sheet_fields)
+  [ ${#targets[@]} -gt 0 ] || targets=(parse_number comma_text text_file load_file strip_file mat_file sheet_fields
+    script recovery companion arguments settings)
 
   findings=$build/fuzz-findings
   mkdir -p "$findings"
+  # Leaks of third-party libraries (fontconfig, which the settings target's window
+  # starts) are suppressed as in the tests; ours are not.
+  export LSAN_OPTIONS=${LSAN_OPTIONS:-suppressions=$here/../tests/hardening/lsan.supp:print_suppressions=0}
   # The bodies' scratch files go below the build, not into the shared /tmp.
   export TMPDIR=$build/fuzz-tmp
   mkdir -p "$TMPDIR"
@@ -37,7 +41,15 @@ main() {
     # Data files are a few kilobytes; a long line is worth trying.
     case $t in strip_file | mat_file | text_file | load_file) extra+=(-max_len=16384) ;; esac
     [ "${FUZZ_KEEP_GOING:-0}" = 1 ] && extra+=(-fork=1 -ignore_crashes=1 -ignore_timeouts=1)
-    "$program" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 -print_final_stats=1 \
+    # A settings value "@Variant(...)" gives Qt a count to allocate for: an
+    # impossible size must come back as null, as from the system's allocator (Qt
+    # then stops reading), not stop the sanitizer's.
+    local asan=${ASAN_OPTIONS:-}
+    if [ "$t" = settings ]; then
+      asan=${asan:+$asan:}allocator_may_return_null=1:max_allocation_size_mb=2048
+      extra+=(-malloc_limit_mb=1048576)
+    fi
+    ASAN_OPTIONS=$asan "$program" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 -print_final_stats=1 \
       -artifact_prefix="$findings/$t-" "${extra[@]}" "$corpus" "$here/corpus/$t" >"$log" 2>&1
   }
 

@@ -9,10 +9,10 @@
 namespace fundolo::fuzz {
 
 const Target kTargets[] = {
-    {"parse_number", ParseNumberBody}, {"comma_text", CommaTextBody},
-    {"text_file", TextFileBody},       {"load_file", LoadFileBody},
-    {"strip_file", StripFileBody},     {"mat_file", MatFileBody},
-    {"sheet_fields", SheetFieldsBody},
+    {"parse_number", ParseNumberBody}, {"comma_text", CommaTextBody}, {"text_file", TextFileBody},
+    {"load_file", LoadFileBody},       {"strip_file", StripFileBody}, {"mat_file", MatFileBody},
+    {"sheet_fields", SheetFieldsBody}, {"script", ScriptBody},        {"recovery", RecoveryBody},
+    {"companion", CompanionBody},      {"arguments", ArgumentsBody},  {"settings", SettingsBody},
 };
 const std::size_t kTargetCount = sizeof kTargets / sizeof kTargets[0];
 

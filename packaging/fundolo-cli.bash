@@ -33,6 +33,10 @@ _fundolo_cli() {
   fi
   case $prev in
     -j | --jobs) return ;;  # a number
+    --encoding)
+      COMPREPLY=($(compgen -W "utf-8 cp932" -- "$cur"))
+      return
+      ;;
     --out-dir)
       _filedir -d
       return

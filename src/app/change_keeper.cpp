@@ -118,7 +118,11 @@ void ChangeKeeper::useSettings(std::unique_ptr<QSettings> settings) {
 
 QStringList ChangeKeeper::recentFiles() const {
   if (!settings_) return {};
-  return settings_->value(kRecentKey).toStringList();
+  // Only as many as the menu shows: a settings file grown by hand or by another
+  // program (200,000 names) must not hold up the start.
+  QStringList list = settings_->value(kRecentKey).toStringList();
+  if (list.size() > kRecentCount) list.erase(list.begin() + kRecentCount, list.end());
+  return list;
 }
 
 void ChangeKeeper::fileUsed(const QString& path) {

@@ -183,7 +183,9 @@ void TrustView::refresh() {
   }
   std::map<std::string, QString> tips;
   for (const InputWarning& w : warnings_) {
-    want[w.field] = static_cast<int>(MarkOverlay::Style::Warning);
+    // A value no step can compute with is an error of its field, not a doubt.
+    want[w.field] = static_cast<int>(w.unusable ? MarkOverlay::Style::Error
+                                                : MarkOverlay::Style::Warning);
     QString& tip = tips[w.field];
     if (!tip.isEmpty()) tip += QLatin1Char('\n');
     tip += QString::fromStdString(w.message);

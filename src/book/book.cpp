@@ -121,6 +121,7 @@ BookFile PrepareBookFile(const std::string& path) {
     f.survey = std::move(s);
   }
   if (f.job) f.job->loadMismatch = LoadMismatch(w.form);
+  if (loads.status == LoadFileRead::Status::Unreadable) f.loadsError = loads.error;
   return f;
 }
 

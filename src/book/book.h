@@ -55,6 +55,9 @@ struct BookFile {
   std::optional<LoadTakeOff> loads;
   // Its ground survey, when it has one: a page "地盤調査 (SWS)" follows.
   std::optional<BookSurvey> survey;
+  // Why a companion load file there is could not be read (too large, denied); the
+  // book is made without its load pages.
+  std::string loadsError;
 
   bool passes() const;
   // The largest ratio of the file's checks, nullptr when none has one.

@@ -1,6 +1,8 @@
 #include "checks/plausibility.h"
 
 #include <algorithm>
+#include <cmath>
+#include <limits>
 #include <optional>
 
 #include "mat/mat_bars.h"
@@ -18,25 +20,41 @@ class Rules {
   explicit Rules(const Model& m) : m_(m) {}
   std::vector<InputWarning> out;
 
+  // The number of a field, when it is one a double holds.
   std::optional<double> number(const char* field) const {
     const std::string& t = m_.text(field);
     if (!IsNumber(t)) return std::nullopt;
-    return static_cast<double>(ParseNumber(t));
+    const Ext v = ParseNumber(t);
+    if (std::fabs(v) > std::numeric_limits<double>::max()) return std::nullopt;
+    return static_cast<double>(v);
+  }
+  // A number typed beyond what the steps store (1e309): every result made from it
+  // is meaningless, so it is an error of the field rather than a warning.
+  bool inRange(int step, const char* field, const char* what) {
+    const std::string& t = m_.text(field);
+    if (!IsNumber(t) || std::fabs(ParseNumber(t)) <= std::numeric_limits<double>::max())
+      return true;
+    warn(step, field,
+         std::string(what) + "が大きすぎて計算できません (絶対値 1.7976931348623157E+308 まで)",
+         true);
+    return false;
   }
 
-  void warn(int step, const char* field, std::string message) {
+  void warn(int step, const char* field, std::string message, bool unusable = false) {
     for (const InputWarning& w : out)
       if (w.field == field) return;  // one mark per field: the first reason
-    out.push_back({step, field, std::move(message)});
+    out.push_back({step, field, std::move(message), unusable});
   }
 
   // A length that must be greater than zero.
   void positive(int step, const char* field, const char* what) {
+    if (!inRange(step, field, what)) return;
     if (auto v = number(field); v && *v <= 0)
       warn(step, field, std::string(what) + "が0以下です。正の値を入力してください");
   }
   // A load or depth that must not be negative.
   void notNegative(int step, const char* field, const char* what) {
+    if (!inRange(step, field, what)) return;
     if (auto v = number(field); v && *v < 0) warn(step, field, std::string(what) + "が負の値です");
   }
   // A width that must be smaller than the one it stands on.

@@ -15,6 +15,9 @@ struct InputWarning {
   int step;             // the step that reads it: its verdicts and the later ones are in doubt
   std::string field;    // the control to mark ("Edit3", "ComboBox1")
   std::string message;  // what is wrong, in the user's words
+  // A value the steps cannot compute with at all (beyond the range of a double):
+  // the verdicts from its step on mean nothing.
+  bool unusable = false;
 };
 
 // The warnings of the sheet shown, in the order of its steps and fields. A field

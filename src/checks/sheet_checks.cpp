@@ -1,7 +1,11 @@
 // The judgements of a sheet, as the sheet layer offers them shown, and their ratios.
 #include "checks/sheet_checks.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstdio>
+#include <limits>
+#include <utility>
 
 #include "mat/mat_results.h"
 #include "sheet/numbers.h"
@@ -117,59 +121,77 @@ struct Sides {
   Decimal demand, capacity;
 };
 
-std::optional<Sides> SidesOf(const std::string& left, const std::string& relation,
-                             const std::string& right) {
+// Both sides as numbers, whatever their signs.
+std::optional<Sides> NumberSides(const std::string& left, const std::string& relation,
+                                 const std::string& right) {
   const bool demandLeft = relation == "≦" || relation == "＞";
   const bool demandRight = relation == "≧" || relation == "＜";
   if (!demandLeft && !demandRight) return std::nullopt;
   const auto l = ParseDecimal(left), r = ParseDecimal(right);
   if (!l || !r) return std::nullopt;
-  Sides s{demandLeft ? *l : *r, demandLeft ? *r : *l};
-  if (s.capacity.mantissa <= 0) return std::nullopt;
+  return Sides{demandLeft ? *l : *r, demandLeft ? *r : *l};
+}
+
+std::optional<Sides> SidesOf(const std::string& left, const std::string& relation,
+                             const std::string& right) {
+  auto s = NumberSides(left, relation, right);
+  if (s && s->capacity.mantissa <= 0) return std::nullopt;
   return s;
+}
+
+// A demand against no capacity at all: "∞", and an infinite ratio.
+bool NothingAgainstDemand(const std::string& left, const std::string& relation,
+                          const std::string& right) {
+  const auto s = NumberSides(left, relation, right);
+  return s && s->capacity.mantissa == 0 && s->demand.mantissa > 0;
 }
 
 long double ToExt(const Decimal& d) {
   return static_cast<long double>(d.mantissa) * std::pow(10.0L, d.exponent);
 }
 
-// 10^n as an exact integer, or 0 when it does not fit comfortably.
-__int128 Pow10(int n) {
-  if (n < 0 || n > 36) return 0;
-  __int128 p = 1;
-  while (n-- > 0) p *= 10;
-  return p;
-}
-
-// ⌈100 × demand ÷ capacity⌉ exactly, when the integers fit; otherwise nothing.
-std::optional<__int128> HundredthsUp(const Sides& s) {
-  // 100 × (a·10^ea) ÷ (b·10^eb) = a·10^(ea+2) ÷ (b·10^eb): shift both to one scale.
-  const int shift = s.demand.exponent + 2 - s.capacity.exponent;
-  __int128 num = s.demand.mantissa, den = s.capacity.mantissa;
-  const __int128 scale = Pow10(shift < 0 ? -shift : shift);
-  const __int128 limit = static_cast<__int128>(1) << 100;
-  if (scale == 0) return std::nullopt;
-  auto fits = [&](__int128 v) { return v < limit && v > -limit; };
-  if (shift >= 0) {
-    if (!fits(num) || (num != 0 && (num > 0 ? num : -num) > limit / scale)) return std::nullopt;
-    num *= scale;
-  } else {
-    if (!fits(den) || den > limit / scale) return std::nullopt;
-    den *= scale;
+// ⌈100 × demand ÷ capacity⌉ exactly, as decimal digits without leading zeros
+// ("0" for none), for any pair of decimals; a negative demand rounds toward zero,
+// which is up for it, and sets negative. The capacity is positive.
+std::string HundredthsUp(const Sides& s, bool& negative) {
+  negative = s.demand.mantissa < 0;
+  unsigned __int128 a =
+      static_cast<unsigned __int128>(negative ? -s.demand.mantissa : s.demand.mantissa);
+  const auto b = static_cast<unsigned __int128>(s.capacity.mantissa);
+  // 100 × (a·10^ea) ÷ (b·10^eb) = a·10^shift ÷ b.
+  const long shift = static_cast<long>(s.demand.exponent) + 2 - s.capacity.exponent;
+  // A negative shift divides a by 10 first: ⌈⌈x / m⌉ / n⌉ = ⌈x / (m·n)⌉, and the same
+  // toward zero. a has at most 30 digits, so 31 divisions leave 0 or 1.
+  for (long k = shift; k < 0 && a > 1; ++k) a = a / 10 + (!negative && a % 10 != 0);
+  // The digits of a, then shift zeros, divided by b digit by digit: the remainder
+  // stays below b (at most 10^30), so ten times it plus a digit fits.
+  std::string numerator;
+  for (unsigned __int128 u = a; u != 0; u /= 10)
+    numerator.insert(numerator.begin(), static_cast<char>('0' + static_cast<int>(u % 10)));
+  if (shift > 0) numerator.append(static_cast<std::size_t>(shift), '0');
+  std::string quotient;
+  unsigned __int128 remainder = 0;
+  for (const char digit : numerator) {
+    remainder = remainder * 10 + static_cast<unsigned>(digit - '0');
+    const auto q = static_cast<int>(remainder / b);
+    remainder %= b;
+    if (!quotient.empty() || q != 0) quotient += static_cast<char>('0' + q);
   }
-  __int128 q = num / den;
-  if (num % den != 0 && num > 0) ++q;  // up; a negative quotient is already toward zero, i.e. up
-  return q;
+  if (quotient.empty()) quotient = "0";
+  if (remainder != 0 && !negative) {
+    // Up: add one to the digits.
+    std::size_t i = quotient.size();
+    while (i > 0 && quotient[i - 1] == '9') quotient[--i] = '0';
+    if (i == 0)
+      quotient.insert(quotient.begin(), '1');
+    else
+      ++quotient[i - 1];
+  }
+  return quotient;
 }
 
-std::string Hundredths(__int128 h) {
-  const bool negative = h < 0;
-  unsigned __int128 u = negative ? static_cast<unsigned __int128>(-h) : h;
-  std::string digits;
-  do {
-    digits.insert(digits.begin(), static_cast<char>('0' + static_cast<int>(u % 10)));
-    u /= 10;
-  } while (u != 0);
+// Hundredths as a decimal with two places: "214" reads "2.14", "7" reads "0.07".
+std::string Hundredths(std::string digits, bool negative) {
   while (digits.size() < 3) digits.insert(digits.begin(), '0');
   digits.insert(digits.end() - 2, '.');
   return negative && digits != "0.00" ? "-" + digits : digits;
@@ -180,28 +202,39 @@ std::string Hundredths(__int128 h) {
 std::optional<double> UtilisationRatio(const std::string& left, const std::string& relation,
                                        const std::string& right) {
   const auto s = SidesOf(left, relation, right);
-  if (!s) return std::nullopt;
+  if (!s) {
+    if (NothingAgainstDemand(left, relation, right)) return std::numeric_limits<double>::infinity();
+    return std::nullopt;
+  }
   const long double r = ToExt(s->demand) / ToExt(s->capacity);
   if (!std::isfinite(r)) return std::nullopt;
+  // Beyond the range of a double it is an infinite ratio, not a conversion out of range.
+  if (std::fabs(r) > std::numeric_limits<double>::max())
+    return r > 0 ? std::numeric_limits<double>::infinity()
+                 : -std::numeric_limits<double>::infinity();
   return static_cast<double>(r);
 }
 
 std::string FormatRatio(const std::string& left, const std::string& relation,
                         const std::string& right) {
   const auto s = SidesOf(left, relation, right);
-  if (!s) return "-";
-  if (const auto h = HundredthsUp(*s)) return Hundredths(*h);
-  const long double r = ToExt(s->demand) / ToExt(s->capacity);
-  if (!std::isfinite(r)) return "-";
-  return Hundredths(static_cast<__int128>(std::ceil(r * 100)));
+  if (!s) return NothingAgainstDemand(left, relation, right) ? kInfiniteRatio : "-";
+  bool negative = false;
+  const std::string up = HundredthsUp(*s, negative);
+  return Hundredths(up, negative);
 }
 
 std::string FormatRatio(const CheckResult& c) {
   if (!c.computed || !c.ratio) return "-";
-  if (!c.exactLeft.empty() || !c.exactRight.empty())
-    return FormatRatio(c.exactLeft.empty() ? c.left : c.exactLeft, c.relation,
-                       c.exactRight.empty() ? c.right : c.exactRight);
-  return FormatRatio(c.left, c.relation, c.right);
+  const std::string r = !c.exactLeft.empty() || !c.exactRight.empty()
+                            ? FormatRatio(c.exactLeft.empty() ? c.left : c.exactLeft, c.relation,
+                                          c.exactRight.empty() ? c.right : c.exactRight)
+                            : FormatRatio(c.left, c.relation, c.right);
+  // A failing verdict has its demand above its capacity, whatever the rounding of
+  // the values shown makes of them: its ratio rounded up is at least 1.01.
+  const bool atMostOne = r[0] == '-' ? r != "-" : r.rfind("0.", 0) == 0 || r == "1.00";
+  if (!c.ok() && atMostOne) return "1.01";
+  return r;
 }
 
 }  // namespace fundolo

@@ -20,8 +20,9 @@ struct CheckResult {
   std::string right;     // the value right of it
   std::string verdict;  // "OK", "NG", "Bを広げる", "atを増す"; "未計算" when its step failed
   bool computed = true;
-  // Demand ÷ capacity of the values shown (検定比); none when the check was not
-  // computed or its capacity is not positive.
+  // Demand ÷ capacity of the values shown (検定比); infinity for a demand against a
+  // zero capacity; none when the check was not computed, its capacity is negative
+  // or both sides are zero.
   std::optional<double> ratio;
   // The control whose text gives the verdict (the verdict cell, or the caption
   // that says it): which check of the sheet this is.
@@ -58,8 +59,12 @@ std::optional<double> UtilisationRatio(const std::string& left, const std::strin
                                        const std::string& right);
 
 // The ratio to two decimals, rounded up so that "1.00" never hides a demand
-// above the capacity: above "1.00" exactly when the demand exceeds it. Computed
-// from the decimal texts exactly; "-" without a ratio.
+// above the capacity: above "1.00" exactly when the demand exceeds it, and at
+// least "1.01" for a failing verdict. Computed from the decimal texts exactly (in
+// extended precision, written out in full, where they are too far apart for
+// exact integers); kInfiniteRatio for a positive demand against a zero capacity
+// (UtilisationRatio: infinity); "-" without a ratio.
+inline constexpr const char* kInfiniteRatio = "∞";
 std::string FormatRatio(const CheckResult& c);
 std::string FormatRatio(const std::string& left, const std::string& relation,
                         const std::string& right);

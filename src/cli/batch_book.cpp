@@ -10,6 +10,7 @@
 #include "book/book_pages.h"
 #include "checks/headless.h"
 #include "cli/batch_runner.h"
+#include "cli/json_text.h"
 #include "cli/script_report.h"
 #include "sheet/clock.h"
 
@@ -49,7 +50,7 @@ int RunBookCommand(std::vector<std::string> args, std::ostream& out, std::ostrea
       const std::string& value = args[++i];
       if (a == "-o") {
         if (!outFile.empty()) {
-          err << kBookUsage;
+          err << "fundolo-cli: 出力先 (-o) は一つだけ指定できます\n" << kBookUsage;
           return 2;
         }
         outFile = value;
@@ -69,7 +70,11 @@ int RunBookCommand(std::vector<std::string> args, std::ostream& out, std::ostrea
     }
   }
   if (files.empty() || outFile.empty()) {
-    err << kBookUsage;
+    err << "fundolo-cli: "
+        << (files.empty() ? "計算書にする .nuk か .bek のファイルを指定してください"
+                          : "出力先を -o OUT.pdf で指定してください")
+        << "\n"
+        << kBookUsage;
     return 2;
   }
   if (sortByName) book::SortByName(files);
@@ -98,13 +103,20 @@ int RunBookCommand(std::vector<std::string> args, std::ostream& out, std::ostrea
     else if (f.needsRecalculation)
       err << "fundolo-cli: " << files[i] << ": " << book::kNeedsRecalculation
           << (f.recalculationNote.empty() ? "" : " (" + f.recalculationNote + ")") << "\n";
+    if (!f.loadsError.empty())
+      err << "fundolo-cli: " << files[i] << ": 荷重拾いの頁を作りません: " << f.loadsError << "\n";
   };
   RunInOrder(files.size(), run, work, deliver);
 
   const book::BookLayout layout = book::LayOutBook(document);
-  QString why;
-  if (!book::WriteBookPdf(document, QString::fromStdString(outFile), &why)) {
-    err << "fundolo-cli: " << outFile << " を書き込めません: " << why.toStdString() << "\n";
+  std::string why;
+  if (!WritePdfFile(
+          outFile,
+          [&](const QString& to, QString* reason) {
+            return book::WriteBookPdf(document, to, reason);
+          },
+          why)) {
+    err << "fundolo-cli: " << outFile << " を書き込めません: " << why << "\n";
     return 2;
   }
   for (std::size_t i = 0; i < document.files.size(); ++i) {
@@ -116,15 +128,14 @@ int RunBookCommand(std::vector<std::string> args, std::ostream& out, std::ostrea
       line["reportPages"] = f.job ? f.job->pageCount() : 0;
       line["loadRows"] = f.loads ? f.loads->rows.size() : 0;
     }
-    out << line.dump() << "\n";
+    out << JsonText(line) << "\n";
   }
   const int status = book::BookStatus(document);
-  out << json{{"book", outFile},
-              {"pages", layout.pageCount()},
-              {"summaryPages", layout.summaryRows.size()},
-              {"files", document.files.size()},
-              {"status", status}}
-             .dump()
+  out << JsonText(json{{"book", outFile},
+                       {"pages", layout.pageCount()},
+                       {"summaryPages", layout.summaryRows.size()},
+                       {"files", document.files.size()},
+                       {"status", status}})
       << "\n";
   out.flush();
   return status;

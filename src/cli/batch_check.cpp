@@ -10,20 +10,14 @@
 #include "cli/batch_file.h"
 #include "cli/batch_runner.h"
 #include "rules/rules.h"
+#include "cli/json_text.h"
+#include "files/utf8.h"
 
 namespace fundolo::batch {
 
 namespace {
 
 using json = nlohmann::ordered_json;
-
-// The utilisation ratio as the sheet's tooltips show it: a number with two
-// decimals, rounded up; null without one.
-json RatioJson(const CheckResult& c) {
-  const std::string r = FormatRatio(c);
-  if (r == "-") return nullptr;
-  return json::parse(r);
-}
 
 }  // namespace
 
@@ -44,7 +38,11 @@ CheckOutcome CheckFile(const std::string& file) {
              .totalField,
          mismatch});
   r.steps = RunSteps(w);
-  r.checks = SheetChecks(w.form.model, r.sheet, r.steps.failedStep);
+  // A value the steps cannot compute with gives no verdicts from its step on.
+  int from = r.steps.failedStep;
+  for (const InputWarning& warning : r.warnings)
+    if (warning.unusable && (from == 0 || warning.step < from)) from = warning.step;
+  r.checks = SheetChecks(w.form.model, r.sheet, from);
   r.rules = RuleChecks(w.form.model, r.sheet);
   return r;
 }
@@ -55,20 +53,23 @@ struct Totals {
   std::size_t files = 0, unreadable = 0, failedSteps = 0;
   std::size_t checks = 0, ok = 0, notOk = 0, notComputed = 0;
   std::size_t rules = 0, conforming = 0, failing = 0, toConfirm = 0;
+  std::size_t warnings = 0;  // implausible inputs
+  bool warningsOk = false;   // --warnings-ok: they do not make the status
   int status() const {
     if (unreadable) return 2;
-    return notOk || notComputed || failedSteps || failing ? 1 : 0;
+    return notOk || notComputed || failedSteps || failing || (warnings && !warningsOk) ? 1 : 0;
   }
 };
 
 const char* Category(const CheckResult& c) { return c.rule ? "rule" : "sheet"; }
 
 const char* kCheckUsage =
-    "使い方: fundolo-cli check FILE... [--json | --csv] [-j N] [--no-progress]\n";
+    "使い方: fundolo-cli check FILE... [--json | --csv] [--warnings-ok] [-j N] [--no-progress]\n";
 
 // A CSV field as RFC 4180 writes it: quoted, with its quotes doubled, when it holds
-// a comma, a quote or a line break.
-std::string CsvField(const std::string& s) {
+// a comma, a quote or a line break; bytes that are not UTF-8 (a file name) as \xNN.
+std::string CsvField(const std::string& field) {
+  const std::string s = EscapeInvalidUtf8(field);
   if (s.find_first_of(",\"\r\n") == std::string::npos) return s;
   std::string out = "\"";
   for (char c : s) {
@@ -95,12 +96,15 @@ int RunCheckCommand(std::vector<std::string> args, std::ostream& out, std::ostre
   if (!TakeRunOptions(args, run, err)) return 2;
   run.results = &out;
   bool asJson = false, asCsv = false;
+  Totals totals;
   std::vector<std::string> files;
   for (const std::string& a : args) {
     if (a == "--json") {
       asJson = true;
     } else if (a == "--csv") {
       asCsv = true;
+    } else if (a == "--warnings-ok") {
+      totals.warningsOk = true;
     } else if (a.size() > 1 && a[0] == '-') {
       err << "fundolo-cli: 不明なオプション '" << a << "'\n" << kCheckUsage;
       return 2;
@@ -109,7 +113,11 @@ int RunCheckCommand(std::vector<std::string> args, std::ostream& out, std::ostre
     }
   }
   if (files.empty() || (asJson && asCsv)) {
-    err << kCheckUsage;
+    err << "fundolo-cli: "
+        << (files.empty() ? "検定する .nuk か .bek のファイルを指定してください"
+                          : "--json と --csv は一緒には指定できません")
+        << "\n"
+        << kCheckUsage;
     return 2;
   }
   // UTF-8 with a byte-order mark, so that spreadsheet programs on Japanese
@@ -122,7 +130,6 @@ int RunCheckCommand(std::vector<std::string> args, std::ostream& out, std::ostre
   }
 
   std::vector<CheckOutcome> results(files.size());
-  Totals totals;
   auto work = [&](std::size_t i) { results[i] = CheckFile(files[i]); };
   auto deliver = [&](std::size_t i, const std::string& failure) {
     CheckOutcome r = std::move(results[i]);
@@ -132,24 +139,28 @@ int RunCheckCommand(std::vector<std::string> args, std::ostream& out, std::ostre
     if (r.unreadable) {
       ++totals.unreadable;
       err << "fundolo-cli: " << file << ": " << *r.unreadable << "\n";
-      if (asJson) out << json{{"file", file}, {"error", *r.unreadable}}.dump() << "\n";
+      if (asJson) out << JsonText(json{{"file", file}, {"error", *r.unreadable}}) << "\n";
       return;
     }
     const char* sheet = SheetName(r.sheet);
     if (!r.stale.empty())
       err << "fundolo-cli: " << file << ": 警告: " << r.staleText << "\n";
+    totals.warnings += r.warnings.size();
     for (const InputWarning& w : r.warnings)
-      err << "fundolo-cli: " << file << ": 警告: " << w.field << ": " << w.message << "\n";
+      err << "fundolo-cli: " << file << ": " << (w.unusable ? "エラー" : "警告") << ": " << w.field
+          << ": " << w.message << "\n";
     if (asJson) {
       json warnings = json::array();
       for (const InputWarning& w : r.warnings)
-        warnings.push_back({{"step", w.step}, {"name", w.field}, {"message", w.message}});
-      out << json{{"file", file},
-                  {"sheet", sheet},
-                  {"stale", !r.stale.empty()},
-                  {"staleSteps", r.stale},
-                  {"warnings", warnings}}
-                 .dump()
+        warnings.push_back({{"step", w.step},
+                            {"name", w.field},
+                            {"message", w.message},
+                            {"unusable", w.unusable}});
+      out << JsonText(json{{"file", file},
+                           {"sheet", sheet},
+                           {"stale", !r.stale.empty()},
+                           {"staleSteps", r.stale},
+                           {"warnings", warnings}})
           << "\n";
     }
     if (r.steps.failedStep) {
@@ -157,11 +168,10 @@ int RunCheckCommand(std::vector<std::string> args, std::ostream& out, std::ostre
       const std::string text = BoxTexts(r.steps.boxes);
       err << "fundolo-cli: " << file << ": " << r.steps.failedCaption << ": " << text << "\n";
       if (asJson)
-        out << json{{"file", file},
-                    {"sheet", sheet},
-                    {"step", r.steps.failedCaption},
-                    {"message", text}}
-                   .dump()
+        out << JsonText(json{{"file", file},
+                             {"sheet", sheet},
+                             {"step", r.steps.failedCaption},
+                             {"message", text}})
             << "\n";
     }
     auto count = [&](const CheckResult& c) {
@@ -193,16 +203,21 @@ int RunCheckCommand(std::vector<std::string> args, std::ostream& out, std::ostre
         CsvRecord(out, {file, sheet, r.title, c.name, c.left, c.relation, c.right, c.verdict,
                         FormatRatio(c), Category(c)});
       } else if (asJson) {
-        json j{{"file", file},           {"sheet", sheet},
-               {"check", c.name},        {"left", c.left},
-               {"relation", c.relation}, {"right", c.right},
-               {"verdict", c.verdict},   {"ratio", RatioJson(c)},
-               {"ok", c.ok()},           {"category", Category(c)}};
+        json j{{"file", file},
+               {"sheet", sheet},
+               {"check", c.name},
+               {"left", c.left},
+               {"relation", c.relation},
+               {"right", c.right},
+               {"verdict", c.verdict},
+               {"ratio", RatioJson<json>(FormatRatio(c))},
+               {"ok", c.ok()},
+               {"category", Category(c)}};
         if (c.rule) j["clause"] = c.clause;
-        out << j.dump() << "\n";
+        out << JsonText(j) << "\n";
       } else {
-        out << file << '\t' << sheet << '\t' << c.name << '\t' << c.left << '\t' << c.relation
-            << '\t' << c.right << '\t' << c.verdict << '\t' << FormatRatio(c) << '\n';
+        out << EscapeInvalidUtf8(file) << '\t' << sheet << '\t' << c.name << '\t' << c.left << '\t'
+            << c.relation << '\t' << c.right << '\t' << c.verdict << '\t' << FormatRatio(c) << '\n';
       }
     }
   };
@@ -210,20 +225,20 @@ int RunCheckCommand(std::vector<std::string> args, std::ostream& out, std::ostre
 
   const int status = totals.status();
   if (asJson) {
-    out << json{{"summary",
-                 {{"files", totals.files},
-                  {"unreadable", totals.unreadable},
-                  {"failedSteps", totals.failedSteps},
-                  {"checks", totals.checks},
-                  {"ok", totals.ok},
-                  {"notOk", totals.notOk},
-                  {"notComputed", totals.notComputed},
-                  {"rules", totals.rules},
-                  {"rulesConforming", totals.conforming},
-                  {"rulesFailing", totals.failing},
-                  {"rulesToConfirm", totals.toConfirm},
-                  {"status", status}}}}
-               .dump()
+    out << JsonText(json{{"summary",
+                          {{"files", totals.files},
+                           {"unreadable", totals.unreadable},
+                           {"failedSteps", totals.failedSteps},
+                           {"checks", totals.checks},
+                           {"ok", totals.ok},
+                           {"notOk", totals.notOk},
+                           {"notComputed", totals.notComputed},
+                           {"rules", totals.rules},
+                           {"rulesConforming", totals.conforming},
+                           {"rulesFailing", totals.failing},
+                           {"rulesToConfirm", totals.toConfirm},
+                           {"warnings", totals.warnings},
+                           {"status", status}}}})
         << "\n";
   } else if (!asCsv) {
     out << "合計: ファイル " << totals.files << " 件 (読めないもの " << totals.unreadable
@@ -231,7 +246,7 @@ int RunCheckCommand(std::vector<std::string> args, std::ostream& out, std::ostre
         << " 件: OK " << totals.ok << " 件、NG " << totals.notOk << " 件、" << kNotComputed << " "
         << totals.notComputed << " 件、" << rules::kRulesHeading << " " << totals.rules
         << " 件: 適合 " << totals.conforming << " 件、不適合 " << totals.failing << " 件、確認 "
-        << totals.toConfirm << " 件\n";
+        << totals.toConfirm << " 件、入力の警告 " << totals.warnings << " 件\n";
   }
   out.flush();
   return status;

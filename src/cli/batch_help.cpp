@@ -49,13 +49,16 @@ constexpr const char* kCommonOptions =
 const std::map<std::string, std::string>& Helps() {
   static const std::map<std::string, std::string> helps = {
       {"script",
-       "使い方: fundolo-cli script FILE\n"
+       "使い方: fundolo-cli script [--encoding utf-8|cp932] FILE\n"
        "\n"
        "FILE (- のときは標準入力) の各行を利用者の操作として順に実行し、表示される\n"
        "メッセージや dump、memory などの結果を JSON の行で標準出力に書きます。\n"
-       "知らないコマンドやコントロール名の行があると、そこで止まって終了コード 2 を返します。\n"
+       "知らないコマンドやコントロール名の行、UTF-8 として読めない行、1 MiB (1048576\n"
+       "バイト) を超える行があると、その行番号を示して止まり、終了コード 2 を返します。\n"
        "\n"
        "オプション:\n"
+       "  --encoding utf-8|cp932\n"
+       "                   行を UTF-8 (既定) かコードページ 932 (シフトJIS) として読みます\n"
        "  -h, --help       この説明を表示します\n"},
       {"listing",
        std::string("使い方: fundolo-cli listing [--cp932] FILE...\n"
@@ -140,19 +143,22 @@ const std::map<std::string, std::string>& Helps() {
            "  fundolo-cli recalc 物件/*.nuk 物件/*.bek --out-dir 再計算\n"
            "  fundolo-cli recalc 山田邸.nuk --in-place\n"},
       {"check",
-       std::string("使い方: fundolo-cli check FILE... [--json | --csv]\n"
+       std::string("使い方: fundolo-cli check FILE... [--json | --csv] [--warnings-ok]\n"
                    "\n"
                    "ファイルごとに、「開く」と同じように読み込み、① ② ③ の計算をメモリーの中で\n"
                    "やり直して (ファイルは書き換えません)、シートの判定ごとに 1 行を書きます:\n"
                    "ファイル名、シート、判定の名前 (シートの式の名前: 接地圧σe、Ma中 …)、左の値、\n"
                    "関係、右の値、判定 (OK、NG、Bを広げる、atを増す …)、検定比 (要求÷許容、小数 2 桁に\n"
-                   "切り上げ、1.00 を超えれば NG) をタブで区切って並べます。\n"
+                   "切り上げ、1.00 を超えれば NG、NG の判定は 1.01 以上、許容が 0 で要求があれば ∞)\n"
+                   "をタブで区切って並べます。\n"
                    "せん断補強筋を使うときは pw の判定、偏心基礎ではねじりの判定も含みます。\n"
                    "計算が途中で止まったときは、その計算からの判定を「未計算」とし、メッセージを\n"
                    "標準エラー出力に書きます。最後に合計の行を書きます。\n"
                    "入力を変えたあと計算し直さずに保存されたファイルと、式が意味をなさない入力\n"
                    "(0 以下の長さ、負の W、B 以上の b、有効せいが 0 以下のかぶり …) は、警告の行を\n"
-                   "標準エラー出力に書きます (終了コードは判定のとおりです)。\n"
+                   "標準エラー出力に書き、合計の行で数えます。警告があれば、判定がすべて OK でも\n"
+                   "終了コードは 1 です (--warnings-ok で判定のとおりに)。倍精度の範囲を超える値\n"
+                   "(1e309 …) はそのフィールドのエラーで、その計算からの判定は「未計算」です。\n"
                    "シートの判定のあとに、仕様規定・追加の検定 (告示第1347号の仕様規定、フーチングの\n"
                    "せん断、Lx ≦ Ly、令第79条のかぶり厚さ) の行が続きます: 判定は適合、不適合、確認\n"
                    "(入力だけでは決まらず、技術者が確かめる) です。\n"
@@ -166,18 +172,19 @@ const std::map<std::string, std::string>& Helps() {
                    "  --csv            判定の行を CSV で書きます (UTF-8、BOM 付き、CR LF、RFC 4180\n"
                    "                   の引用符): file、sheet、title、check、left、relation、right、\n"
                    "                   verdict、ratio (検定比、小数 2 桁の切り上げ)、category (sheet\n"
-                   "                   か rule) の見出し行の後に判定ごとに 1 行\n") +
+                   "                   か rule) の見出し行の後に判定ごとに 1 行\n"
+                   "  --warnings-ok    入力の警告があっても、終了コードを判定だけで決めます\n") +
            kCommonOptions +
            "\n"
            "終了コード: 0 すべての判定が OK で不適合の仕様規定がない、1 NG や助言の判定、\n"
-           "不適合の仕様規定、または未計算の判定があった、\n"
+           "不適合の仕様規定、未計算の判定、または入力の警告があった、\n"
            "2 読めないファイルがあったか使い方の誤り\n"
            "\n"
            "例:\n"
            "  fundolo-cli check 物件/*.nuk 物件/*.bek\n"
            "  fundolo-cli check --json 物件/*.bek > 判定.jsonl\n"},
       {"suggest",
-       std::string("使い方: fundolo-cli suggest FILE... [--json] [--apply --out-dir DIR]\n"
+       std::string("使い方: fundolo-cli suggest FILE... [--json] [--apply --out-dir DIR [--force]]\n"
                    "\n"
                    "ファイルごとに、「開く」と同じように読み込み、① ② ③ の計算をメモリーの中で\n"
                    "やり直して、NG の段ごとに OK にするいちばん安い入力の変更を提案します。候補は\n"
@@ -199,7 +206,11 @@ const std::map<std::string, std::string>& Helps() {
                    "  --json           ファイルごとに 1 行の JSON で書きます\n"
                    "  --apply          提案の連鎖を入力し、計算し直したファイルを書きます\n"
                    "                   (recalc と同じ書き方。--out-dir が要ります)\n"
-                   "  --out-dir DIR    --apply で書くフォルダ (同じ名前で、重なれば -2、-3 …)\n") +
+                   "  --out-dir DIR    --apply で書くフォルダ (同じ名前で、重なれば -2、-3 …)。\n"
+                   "                   荷重の拾いは、そのファイル自身のもの (名前.kaj1.txt …) だけ\n"
+                   "                   を書きます\n"
+                   "  --force          DIR に同じ名前のファイルがあっても上書きします (ないときは\n"
+                   "                   何も書かずに終了コード 2)\n") +
            kCommonOptions +
            "\n"
            "終了コード: 0 すべての判定がもともと OK、1 提案ですべて OK になる、3 候補の範囲では\n"

@@ -17,6 +17,9 @@ namespace fundolo::batch {
 
 namespace {
 
+const char* kListingUsage =
+    "使い方: fundolo-cli listing [--cp932] FILE... [-j N] [--no-progress]\n";
+
 struct FileListing {
   std::optional<std::string> error;
   std::string text;
@@ -33,13 +36,18 @@ int RunListingCommand(std::vector<std::string> args, std::ostream& out, std::ost
   bool cp932 = false;
   std::vector<std::string> files;
   for (const std::string& a : args) {
-    if (a == "--cp932")
+    if (a == "--cp932") {
       cp932 = true;
-    else
+    } else if (a.size() > 1 && a[0] == '-') {
+      err << "fundolo-cli: 不明なオプション '" << a << "'\n" << kListingUsage;
+      return 2;
+    } else {
       files.push_back(a);
+    }
   }
   if (files.empty()) {
-    err << UsageText();
+    err << "fundolo-cli: 計算テキストにする .nuk か .bek のファイルを指定してください\n"
+        << kListingUsage;
     return 2;
   }
 

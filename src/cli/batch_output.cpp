@@ -27,7 +27,8 @@ bool MakeOutputFolder(const std::string& dir, std::ostream& err) {
   std::error_code ec;
   fs::create_directories(PathFromUtf8(dir), ec);
   if (ec && !fs::is_directory(PathFromUtf8(dir))) {
-    err << "fundolo-cli: 出力フォルダ " << dir << " を作成できません: " << ec.message() << "\n";
+    err << "fundolo-cli: 出力フォルダ " << dir << " を作成できません: " << ErrorReasonText(ec)
+        << "\n";
     return false;
   }
   return true;

@@ -14,6 +14,7 @@
 #include "cli/batch_runner.h"
 #include "files/data_file.h"
 #include "files/text_file.h"
+#include "files/utf8.h"
 #include "form/file_state.h"
 
 namespace fundolo::batch {
@@ -140,7 +141,7 @@ int RunRecalcCommand(std::vector<std::string> args, std::ostream& out, std::ostr
       err << "fundolo-cli: " << file << ": " << r.writeError << "\n";
       status = std::max(status, r.writeRefused ? 2 : 1);
     }
-    if (r.written) out << outputs[i] << "\n";
+    if (r.written) out << EscapeInvalidUtf8(outputs[i]) << "\n";
   };
   RunInOrder(files.size(), run, work, deliver);
   out.flush();

@@ -6,6 +6,7 @@
 #include <exception>
 #include <iostream>
 #include <mutex>
+#include <stdexcept>
 #include <thread>
 
 #include "platform/platform.h"
@@ -133,6 +134,9 @@ void RunInOrder(std::size_t count, const RunOptions& options,
         line.erase();
         const std::string failure = std::move(failures[i]);
         deliver(i, failure);
+        // Output that can no longer be written ends the run: the rest would be lost.
+        if (options.results && options.results->fail())
+          throw std::runtime_error("出力を書き込めません");
         // A slow deliver (a PDF per file) keeps the line going meanwhile.
         if (i + 1 < ready && line.due()) line.draw(i + 1);
       }

@@ -15,8 +15,10 @@
 #include "cli/batch_file.h"
 #include "cli/batch_output.h"
 #include "cli/batch_runner.h"
+#include "cli/json_text.h"
 #include "files/data_file.h"
 #include "files/text_file.h"
+#include "files/utf8.h"
 #include "form/file_state.h"
 
 namespace fundolo {
@@ -30,11 +32,6 @@ using assist::InputChange;
 using assist::Proposal;
 
 namespace {
-
-json RatioJson(const std::string& r) {
-  if (r == "-" || r.empty()) return nullptr;
-  return json::parse(r);
-}
 
 json ChangesJson(const std::vector<InputChange>& changes) {
   json out = json::array();
@@ -53,13 +50,13 @@ json AdviceJson(const std::string& file, const DesignAdvice& a) {
       proposals.push_back({{"kind", assist::KindName(p.kind)},
                            {"text", p.text},
                            {"changes", ChangesJson(p.changes)},
-                           {"ratioAfter", RatioJson(p.ratioAfter)},
+                           {"ratioAfter", RatioJson<json>(p.ratioAfter)},
                            {"verdictAfter", p.verdictAfter},
                            {"cost", p.costText},
                            {"costDelta", std::llround(p.costDelta)}});
-    json entry = {{"check", c.now.name},       {"left", c.now.left},
+    json entry = {{"check", c.now.name},        {"left", c.now.left},
                   {"relation", c.now.relation}, {"right", c.now.right},
-                  {"verdict", c.now.verdict},   {"ratio", RatioJson(FormatRatio(c.now))},
+                  {"verdict", c.now.verdict},   {"ratio", RatioJson<json>(FormatRatio(c.now))},
                   {"ok", c.now.ok()},           {"proposals", proposals}};
     if (c.failsInChain() && c.proposals.empty()) entry["unresolved"] = c.unresolved;
     if (c.ground) entry["finding"] = c.unresolved;
@@ -68,7 +65,8 @@ json AdviceJson(const std::string& file, const DesignAdvice& a) {
   }
   json after = json::array();
   for (const CheckResult& c : a.after)
-    after.push_back({{"check", c.name}, {"verdict", c.verdict}, {"ratio", RatioJson(FormatRatio(c))}});
+    after.push_back(
+        {{"check", c.name}, {"verdict", c.verdict}, {"ratio", RatioJson<json>(FormatRatio(c))}});
   json out = json::object();
   if (!file.empty()) out["file"] = file;
   out["sheet"] = SheetName(a.sheet);
@@ -84,7 +82,8 @@ namespace batch {
 namespace {
 
 const char* kSuggestUsage =
-    "使い方: fundolo-cli suggest FILE... [--json] [--apply --out-dir DIR] [-j N] [--no-progress]\n";
+    "使い方: fundolo-cli suggest FILE... [--json] [--apply --out-dir DIR [--force]] [-j N]"
+    " [--no-progress]\n";
 
 struct SuggestOutcome {
   std::optional<std::string> unreadable;
@@ -97,6 +96,8 @@ struct SuggestOutcome {
 SuggestOutcome SuggestFile(const std::string& file, const std::string& output) {
   SuggestOutcome r;
   FileWindow w(file);
+  // As recalc: a file's own take-off goes with it, never the working folder's.
+  w.form.companionFromWorkingFolder = false;
   if ((r.unreadable = OpenFile(w))) return r;
   r.advice = assist::Advise(w.form);
   if (r.advice.steps.failedStep) {
@@ -129,10 +130,10 @@ std::string AfterText(const DesignAdvice& a) {
 }
 
 void WriteText(std::ostream& out, const std::string& file, const DesignAdvice& a) {
-  const std::string head = file + "\t" + SheetName(a.sheet) + "\t";
+  const std::string head = EscapeInvalidUtf8(file) + "\t" + SheetName(a.sheet) + "\t";
   for (const CheckAdvice& c : a.checks) {
-    const std::string now = head + c.now.name + "\t" + c.now.left + c.now.relation +
-                            c.now.right + "\t" + FormatRatio(c.now) + "\t" + c.now.verdict + "\t";
+    const std::string now = head + c.now.name + "\t" + c.now.left + c.now.relation + c.now.right +
+                            "\t" + FormatRatio(c.now) + "\t" + c.now.verdict + "\t";
     if (c.proposals.empty()) {
       const std::string what = !c.failsInChain() ? (!c.failsNow()        ? "-"
                                                   : c.passesByItsStep ? "(同じ段の提案で OK)"
@@ -146,8 +147,8 @@ void WriteText(std::ostream& out, const std::string& file, const DesignAdvice& a
           << (c.rule.empty() || &p != &c.proposals.front() ? "" : " 仕様規定: " + c.rule) << '\t'
           << p.ratioAfter << '\n';
   }
-  out << head << "提案" << '\t' << (a.chain.empty() ? "-" : a.chainText()) << '\t'
-      << AfterText(a) << '\n';
+  out << head << "提案" << '\t' << (a.chain.empty() ? "-" : a.chainText()) << '\t' << AfterText(a)
+      << '\n';
 }
 
 }  // namespace
@@ -156,7 +157,7 @@ int RunSuggestCommand(std::vector<std::string> args, std::ostream& out, std::ost
   RunOptions run;
   if (!TakeRunOptions(args, run, err)) return 2;
   run.results = &out;
-  bool asJson = false, apply = false;
+  bool asJson = false, apply = false, force = false;
   std::optional<std::string> outDir;
   std::vector<std::string> files;
   for (std::size_t i = 0; i < args.size(); ++i) {
@@ -165,6 +166,8 @@ int RunSuggestCommand(std::vector<std::string> args, std::ostream& out, std::ost
       asJson = true;
     } else if (a == "--apply") {
       apply = true;
+    } else if (a == "--force") {
+      force = true;
     } else if (a == "--out-dir") {
       if (i + 1 == args.size()) {
         err << "fundolo-cli: --out-dir には出力先が要ります\n" << kSuggestUsage;
@@ -179,11 +182,14 @@ int RunSuggestCommand(std::vector<std::string> args, std::ostream& out, std::ost
     }
   }
   if (files.empty()) {
-    err << kSuggestUsage;
+    err << "fundolo-cli: 提案する .nuk か .bek のファイルを指定してください\n" << kSuggestUsage;
     return 2;
   }
-  if (apply != outDir.has_value()) {
-    err << "fundolo-cli: --apply と --out-dir は一緒に指定してください\n" << kSuggestUsage;
+  if (apply != outDir.has_value() || (force && !apply)) {
+    err << "fundolo-cli: "
+        << (force && !apply ? "--force は --apply と" : "--apply と --out-dir は")
+        << "一緒に指定してください\n"
+        << kSuggestUsage;
     return 2;
   }
 
@@ -195,9 +201,20 @@ int RunSuggestCommand(std::vector<std::string> args, std::ostream& out, std::ost
     for (const std::string& f : files) inputs.insert(Identity(PathFromUtf8(f)));
     for (const std::string& o : outputs)
       if (inputs.count(Identity(PathFromUtf8(o)))) {
-        err << "fundolo-cli: 出力先 " << o << " は入力ファイルです (別のフォルダを指定してください)\n";
+        err << "fundolo-cli: 出力先 " << o
+            << " は入力ファイルです (別のフォルダを指定してください)\n";
         return 2;
       }
+    // Files already in the folder are kept unless --force: nothing is written then.
+    bool taken = false;
+    for (const std::string& o : outputs) {
+      std::error_code ec;
+      if (force || !fs::exists(fs::symlink_status(PathFromUtf8(o), ec))) continue;
+      err << "fundolo-cli: 出力先 " << o
+          << " は既にあります (上書きするには --force を指定してください)\n";
+      taken = true;
+    }
+    if (taken) return 2;
     if (!MakeOutputFolder(*outDir, err)) return 2;
   }
 
@@ -211,7 +228,7 @@ int RunSuggestCommand(std::vector<std::string> args, std::ostream& out, std::ost
     if (r.unreadable) {
       unreadable = true;
       err << "fundolo-cli: " << file << ": " << *r.unreadable << "\n";
-      if (asJson) out << json{{"file", file}, {"error", *r.unreadable}}.dump() << "\n";
+      if (asJson) out << JsonText(json{{"file", file}, {"error", *r.unreadable}}) << "\n";
       return;
     }
     const DesignAdvice& a = r.advice;
@@ -224,7 +241,7 @@ int RunSuggestCommand(std::vector<std::string> args, std::ostream& out, std::ost
         json j = AdviceJson(file, a);
         j["step"] = a.steps.failedCaption;
         j["message"] = text;
-        out << j.dump() << "\n";
+        out << JsonText(j) << "\n";
       } else {
         WriteText(out, file, a);
       }
@@ -234,7 +251,7 @@ int RunSuggestCommand(std::vector<std::string> args, std::ostream& out, std::ost
     if (s == 3) unfixable = true;
     if (s == 1) proposed = true;
     if (asJson)
-      out << AdviceJson(file, a).dump() << "\n";
+      out << JsonText(AdviceJson(file, a)) << "\n";
     else
       WriteText(out, file, a);
     if (!r.writeError.empty()) {

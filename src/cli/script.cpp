@@ -5,7 +5,10 @@
 #include <sstream>
 #include <vector>
 
+#include "cli/json_text.h"
 #include "cli/state_json.h"
+#include "files/cp932.h"
+#include "files/utf8.h"
 #include "sheet/form_names.h"
 
 namespace fundolo {
@@ -68,7 +71,7 @@ ScriptRunner::ScriptRunner(std::ostream& out, std::ostream& err) : out_(out), er
 ScriptRunner::~ScriptRunner() = default;
 
 void ScriptRunner::show(const Message& m) {
-  out_ << json{{"message", m.text}, {"icon", IconName(m.icon)}}.dump() << "\n";
+  out_ << JsonText(json{{"message", m.text}, {"icon", IconName(m.icon)}}) << "\n";
 }
 
 bool ScriptRunner::confirm(const Message& m) {
@@ -79,11 +82,11 @@ bool ScriptRunner::confirm(const Message& m) {
 }
 
 void ScriptRunner::openDocument(const std::string& path) {
-  out_ << json{{"open", path}}.dump() << "\n";
+  out_ << JsonText(json{{"open", path}}) << "\n";
 }
 
 void ScriptRunner::copyPicture(const Drawing& picture) {
-  out_ << json{{"clipboard", DrawingJson(picture)}}.dump() << "\n";
+  out_ << JsonText(json{{"clipboard", DrawingJson(picture)}}) << "\n";
 }
 
 bool ScriptRunner::fail(int lineNumber, const std::string& what) {
@@ -117,8 +120,10 @@ bool ScriptRunner::runLine(const std::string& raw, int n) {
   };
 
   if (cmd == "sheet") {
-    if (rest == "strip") f.click(form_names::kStripSheetButton);
-    else if (rest == "mat") f.click(form_names::kMatSheetButton);
+    if (rest == "strip")
+      f.click(form_names::kStripSheetButton);
+    else if (rest == "mat")
+      f.click(form_names::kMatSheetButton);
     else
       return fail(n, "sheet には strip か mat を指定します ('" + rest + "' ではありません)");
     return true;
@@ -177,7 +182,7 @@ bool ScriptRunner::runLine(const std::string& raw, int n) {
       for (const auto& name : w)
         j[name] = known(name) ? StateJson(m.controls[name]) : otherStates[name]();
     }
-    out_ << j.dump() << "\n";
+    out_ << JsonText(j) << "\n";
     return true;
   }
   if (cmd == "memory") {
@@ -192,7 +197,7 @@ bool ScriptRunner::runLine(const std::string& raw, int n) {
       if (!m.memory.has(name)) return fail(n, "'" + name + "' という名前の記憶値はありません");
       j[name] = m.memory[name];
     }
-    out_ << j.dump() << "\n";
+    out_ << JsonText(j) << "\n";
     return true;
   }
   if (cmd == "clock") {
@@ -227,7 +232,7 @@ bool ScriptRunner::runLine(const std::string& raw, int n) {
       return fail(n, "使い方: figure IMAGE");
     auto it = m.drawings.find(w[0]);
     json pic = it == m.drawings.end() ? json::array() : DrawingJson(it->second);
-    out_ << json{{w[0], pic}}.dump() << "\n";
+    out_ << JsonText(json{{w[0], pic}}) << "\n";
     return true;
   }
   auto it = commands.find(cmd);
@@ -235,11 +240,55 @@ bool ScriptRunner::runLine(const std::string& raw, int n) {
   return fail(n, "不明なコマンド '" + cmd + "'");
 }
 
+namespace {
+
+// Reads one line into line, without its LF, never more than max bytes: false at the
+// end of the stream, too long set when the line goes on beyond max.
+bool ReadBoundedLine(std::istream& in, std::string& line, std::size_t max, bool& tooLong) {
+  line.clear();
+  tooLong = false;
+  std::streambuf* buf = in.rdbuf();
+  for (;;) {
+    const int c = buf->sbumpc();
+    if (c == std::char_traits<char>::eof()) {
+      in.setstate(std::ios::eofbit);
+      return !line.empty();
+    }
+    if (c == '\n') return true;
+    // The CR of a CR LF is the line's end, not part of the line.
+    if (line.size() >= max && !(line.size() == max && c == '\r')) {
+      tooLong = true;
+      return true;
+    }
+    line += static_cast<char>(c);
+  }
+}
+
+}  // namespace
+
 int ScriptRunner::run(std::istream& in) {
   std::string line;
   int n = 0;
-  while (!closed_ && std::getline(in, line)) {
+  bool tooLong = false;
+  while (!closed_ && ReadBoundedLine(in, line, kMaxLineBytes, tooLong)) {
     ++n;
+    if (tooLong) {
+      fail(n, "行が長すぎます (1 行は " + std::to_string(kMaxLineBytes) + " バイトまでです)");
+      return 2;
+    }
+    if (encoding_ == Encoding::Cp932) {
+      std::size_t invalid = 0;
+      line = Cp932ToUtf8(line, &invalid);
+      if (invalid) {
+        fail(n, "コードページ 932 として読めないバイトがあります");
+        return 2;
+      }
+    } else if (std::size_t bad = 0; !IsValidUtf8(line, &bad)) {
+      fail(n, std::to_string(bad + 1) +
+                  " バイト目が UTF-8 ではありません (コードページ 932 のスクリプトは --encoding "
+                  "cp932 で読みます)");
+      return 2;
+    }
     if (!runLine(line, n)) return 2;
     out_.flush();
   }

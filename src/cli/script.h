@@ -19,8 +19,17 @@ class ScriptRunner : public MessageSink, public Platform {
   ~ScriptRunner() override;
 
   // Runs every line; 0 when all went through, 2 at the first line that names an
-  // unknown command or control (nothing of that line is done).
+  // unknown command or control (nothing of that line is done), that is longer than
+  // kMaxLineBytes or that is not valid in the script's encoding.
   int run(std::istream& in);
+  // Lines are UTF-8 unless set to code page 932 (a script saved by a Japanese
+  // Windows editor); either way they reach the commands as UTF-8.
+  enum class Encoding { Utf8, Cp932 };
+  void setEncoding(Encoding e) { encoding_ = e; }
+  // The longest line read, in bytes without its line end: far beyond any real
+  // script, small enough that an endless stream of bytes without a line end
+  // (/dev/zero) stops at once instead of filling the memory.
+  static constexpr std::size_t kMaxLineBytes = std::size_t{1} << 20;
   // One line; false after reporting an error.
   bool runLine(const std::string& line, int lineNumber);
 
@@ -59,16 +68,16 @@ class ScriptRunner : public MessageSink, public Platform {
 
  private:
   // Each group of commands lives in a file of its own.
-  void addFileCommands();     // cli/script_files.cpp
-  void addTextCommands();     // cli/script_text.cpp
-  void addReportCommands();   // cli/script_report.cpp
-  void addPrintCommands();    // cli/script_print.cpp
-  void addLoadCommands();     // cli/script_loads.cpp
-  void addAssistCommands();   // cli/script_assist.cpp
-  void addChangeCommands();   // cli/script_changes.cpp
+  void addFileCommands();    // cli/script_files.cpp
+  void addTextCommands();    // cli/script_text.cpp
+  void addReportCommands();  // cli/script_report.cpp
+  void addPrintCommands();   // cli/script_print.cpp
+  void addLoadCommands();    // cli/script_loads.cpp
+  void addAssistCommands();  // cli/script_assist.cpp
+  void addChangeCommands();  // cli/script_changes.cpp
   // "answer save [PATH]", "answer discard", "answer cancel"; false for another answer.
   bool queueSaveAnswer(const std::string& rest);
-  void addCheckCommands();    // cli/script_checks.cpp
+  void addCheckCommands();  // cli/script_checks.cpp
 
   std::ostream& out_;
   std::ostream& err_;
@@ -82,6 +91,7 @@ class ScriptRunner : public MessageSink, public Platform {
   std::size_t nextSaveAnswer_ = 0;
   bool saveQuestions_ = false;  // armed for the next command
   bool closed_ = false;
+  Encoding encoding_ = Encoding::Utf8;
   std::function<void(const ReportJob&)> reportSink_;  // set while a report command runs
 };
 

@@ -3,6 +3,7 @@
 #include "assist/design_assist.h"
 #include "checks/headless.h"
 #include "cli/assist_json.h"
+#include "cli/json_text.h"
 #include "cli/script.h"
 
 namespace fundolo {
@@ -15,7 +16,7 @@ void ScriptRunner::addAssistCommands() {
     if (form_->screen() == Screen::Start) return fail(n, "suggest: no sheet is shown");
     const assist::DesignAdvice advice = assist::Advise(*form_);
     if (rest.empty()) {
-      out_ << nlohmann::ordered_json{{"suggest", AdviceJson("", advice)}}.dump() << "\n";
+      out_ << JsonText(nlohmann::ordered_json{{"suggest", AdviceJson("", advice)}}) << "\n";
       return true;
     }
     form_->recordAs("提案の適用", [&] {

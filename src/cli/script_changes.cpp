@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 #include <ostream>
 
+#include "cli/json_text.h"
 #include "cli/script.h"
 #include "form/changes.h"
 
@@ -37,16 +38,15 @@ SaveAnswer ScriptRunner::askSave(const Message& m) {
 void ScriptRunner::addChangeCommands() {
   commands["modified"] = [this](const std::string& rest, int n) {
     if (!rest.empty()) return fail(n, "使い方: modified");
-    out() << nlohmann::json{{"modified",
-                             {{"strip", form().modified(DataKind::Strip)},
-                              {"mat", form().modified(DataKind::Mat)}}}}
-                 .dump()
+    out() << JsonText(nlohmann::json{{"modified",
+                                      {{"strip", form().modified(DataKind::Strip)},
+                                       {"mat", form().modified(DataKind::Mat)}}}})
           << "\n";
     return true;
   };
   commands["title"] = [this](const std::string& rest, int n) {
     if (!rest.empty()) return fail(n, "使い方: title");
-    out() << nlohmann::json{{"title", form().windowTitle()}}.dump() << "\n";
+    out() << JsonText(nlohmann::json{{"title", form().windowTitle()}}) << "\n";
     return true;
   };
   // 元に戻す / やり直し of the sheet shown: prints what it took back or again

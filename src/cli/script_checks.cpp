@@ -9,6 +9,7 @@
 #include "checks/plausibility.h"
 #include "checks/sheet_checks.h"
 #include "checks/staleness.h"
+#include "cli/json_text.h"
 #include "cli/script.h"
 #include "sheet/numbers.h"
 
@@ -17,7 +18,7 @@ namespace fundolo {
 void ScriptRunner::addCheckCommands() {
   commands["stale"] = [this](const std::string& rest, int n) {
     if (!rest.empty()) return fail(n, "usage: stale");
-    out() << nlohmann::json{{"stale", StaleSteps(form())}}.dump() << "\n";
+    out() << JsonText(nlohmann::json{{"stale", StaleSteps(form())}}) << "\n";
     return true;
   };
   commands["warnings"] = [this](const std::string& rest, int n) {
@@ -25,7 +26,7 @@ void ScriptRunner::addCheckCommands() {
     nlohmann::json list = nlohmann::json::array();
     for (const InputWarning& w : InputWarnings(form()))
       list.push_back({{"step", w.step}, {"name", w.field}, {"message", w.message}});
-    out() << nlohmann::json{{"warnings", list}}.dump() << "\n";
+    out() << JsonText(nlohmann::json{{"warnings", list}}) << "\n";
     return true;
   };
   commands["rules"] = [this](const std::string& rest, int n) {

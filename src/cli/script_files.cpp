@@ -4,6 +4,7 @@
 #include <nlohmann/json.hpp>
 #include <ostream>
 
+#include "cli/json_text.h"
 #include "cli/script.h"
 #include "form/file_state.h"
 
@@ -20,12 +21,12 @@ nlohmann::json DialogJson(const char* kind, const FileDialogRequest& r, const st
 }  // namespace
 
 std::string ScriptRunner::askOpenFile(const FileDialogRequest& r) {
-  out() << DialogJson("open", r, dialogAnswer).dump() << "\n";
+  out() << JsonText(DialogJson("open", r, dialogAnswer)) << "\n";
   return dialogAnswer;
 }
 
 std::string ScriptRunner::askSaveFile(const FileDialogRequest& r) {
-  out() << DialogJson("save", r, dialogAnswer).dump() << "\n";
+  out() << JsonText(DialogJson("save", r, dialogAnswer)) << "\n";
   return dialogAnswer;
 }
 
@@ -55,7 +56,8 @@ void ScriptRunner::addFileCommands() {
   };
   commands["filename"] = [this](const std::string& rest, int n) {
     if (!rest.empty()) return fail(n, "使い方: filename");
-    out() << nlohmann::json{{"CurrentFileName", form().fileState->currentFileName}}.dump() << "\n";
+    out() << JsonText(nlohmann::json{{"CurrentFileName", form().fileState->currentFileName}})
+          << "\n";
     return true;
   };
 }

@@ -11,6 +11,7 @@
 #include <sstream>
 #include <vector>
 
+#include "cli/json_text.h"
 #include "cli/script.h"
 #include "files/text_file.h"
 #include "loads/load_names.h"
@@ -135,7 +136,7 @@ void ScriptRunner::addLoadCommands() {
       const DecodedText t = DecodeText(bytes);
       j[key] = json{{"encoding", EncodingName(t.encoding)}, {"text", t.text}};
     }
-    out() << j.dump() << "\n";
+    out() << JsonText(j) << "\n";
     return true;
   };
 }

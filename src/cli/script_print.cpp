@@ -2,9 +2,11 @@
 // `fundolo-cli report`. These need QtGui and are left out of a build without it.
 #include <QGuiApplication>
 #include <algorithm>
+#include <cstdio>
 #include <filesystem>
 #include <optional>
 #include <ostream>
+#include <random>
 #include <set>
 #include <sstream>
 
@@ -13,9 +15,11 @@
 #include "checks/staleness.h"
 #include "cli/batch_file.h"
 #include "cli/batch_runner.h"
+#include "cli/json_text.h"
 #include "cli/script.h"
 #include "cli/script_report.h"
 #include "files/text_file.h"
+#include "files/utf8.h"
 #include "paint/report_page.h"
 
 namespace fundolo {
@@ -23,12 +27,59 @@ namespace fundolo {
 namespace fs = std::filesystem;
 using nlohmann::json;
 
+namespace {
+
+// Qt's own notes ("QStandardPaths: XDG_RUNTIME_DIR not set ...", font warnings) are
+// no business of a command's user and would mix with its messages on standard
+// error; only what stops Qt is shown.
+void QuietQtMessages(QtMsgType type, const QMessageLogContext&, const QString& text) {
+  if (type != QtCriticalMsg && type != QtFatalMsg) return;
+  const QByteArray bytes = text.toUtf8();
+  std::fprintf(stderr, "fundolo-cli: Qt: %s\n", bytes.constData());
+}
+
+}  // namespace
+
+bool WritePdfFile(const std::string& path,
+                  const std::function<bool(const QString&, QString*)>& write, std::string& why) {
+  QString reason;
+  const auto written = [&](const std::string& to) {
+    const bool ok = write(QString::fromStdString(to), &reason);
+    why = reason.toStdString();
+    return ok;
+  };
+  if (IsValidUtf8(path)) return written(path);
+  const fs::path target = PathFromUtf8(path);
+  fs::path dir = target.parent_path();
+  if (!IsValidUtf8(PathToUtf8(dir))) dir = ".";
+  std::random_device seed;
+  const fs::path temp =
+      dir / PathFromUtf8(".fundolo-" + std::to_string(seed() % 1000000) + ".pdf.tmp");
+  if (!written(PathToUtf8(temp))) return false;
+  std::error_code ec;
+  fs::rename(temp, target, ec);
+  if (ec) {
+    // Another file system (the current folder): copied, then the temporary removed.
+    std::error_code copyError;
+    fs::copy_file(temp, target, fs::copy_options::overwrite_existing, copyError);
+    if (copyError)
+      ec = copyError;
+    else
+      ec.clear();
+  }
+  std::error_code ignored;
+  fs::remove(temp, ignored);
+  if (ec) why = ErrorReasonText(ec);
+  return !ec;
+}
+
 bool EnsurePaintApplication() {
   if (QCoreApplication* app = QCoreApplication::instance())
     return qobject_cast<QGuiApplication*>(app) != nullptr;
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && qEnvironmentVariableIsEmpty("DISPLAY") &&
       qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY"))
     qputenv("QT_QPA_PLATFORM", "offscreen");
+  qInstallMessageHandler(QuietQtMessages);
   static int argc = 1;
   static char name[] = "fundolo-cli";
   static char* argv[] = {name, nullptr};
@@ -48,12 +99,14 @@ void ScriptRunner::addPrintCommands() {
         error = "描画できません";
         return;
       }
-      QString why;
-      if (!paint::WriteReportPdf({&job}, QString::fromStdString(rest), &why)) {
-        error = why.toStdString();
+      if (!WritePdfFile(
+              rest,
+              [&](const QString& to, QString* why) {
+                return paint::WriteReportPdf({&job}, to, why);
+              },
+              error))
         return;
-      }
-      out_ << json{{"print", rest}, {"report", job.report}, {"pages", job.pageCount()}}.dump()
+      out_ << JsonText(json{{"print", rest}, {"report", job.report}, {"pages", job.pageCount()}})
            << "\n";
     };
     form_->runAction("PrintAction");
@@ -102,7 +155,8 @@ std::optional<ReportJob> ReportOfFile(const std::string& file, std::ostream& err
     err << "fundolo-cli: " << file << ": 警告: " << stale << "\n";
   // The PDF's title: the sheet's title, else the file's name.
   title = SheetTitle(form.model, form.screen());
-  if (title.find_first_not_of(' ') == std::string::npos) title = PathToUtf8(PathFromUtf8(file).filename());
+  if (title.find_first_not_of(' ') == std::string::npos)
+    title = PathToUtf8(PathFromUtf8(file).filename());
   form.runAction("PrintAction");
   if (!desk.job) err << "fundolo-cli: " << file << " の計算書を作れません\n";
   // Every page of a stale file says so in red.
@@ -198,8 +252,8 @@ int RunReportCommand(const std::vector<std::string>& arguments, std::ostream& ou
   bool dirMade = false;
 
   auto written = [&](const std::string& file, const ReportJob& job, const std::string& pdf) {
-    out << json{{"file", file}, {"report", job.report}, {"pages", job.pageCount()}, {"pdf", pdf}}
-               .dump()
+    out << JsonText(json{
+               {"file", file}, {"report", job.report}, {"pages", job.pageCount()}, {"pdf", pdf}})
         << "\n";
   };
   auto work = [&](std::size_t i) {
@@ -228,12 +282,16 @@ int RunReportCommand(const std::vector<std::string>& arguments, std::ostream& ou
       dirMade = true;
     }
     const std::string pdf = OutputFor(PathFromUtf8(outDir), files[i], used);
-    QString why;
-    if (paint::WriteReportPdf({&*job}, QString::fromStdString(pdf), &why,
-                              QString::fromStdString(titles[i]))) {
+    std::string why;
+    if (WritePdfFile(
+            pdf,
+            [&](const QString& to, QString* reason) {
+              return paint::WriteReportPdf({&*job}, to, reason, QString::fromStdString(titles[i]));
+            },
+            why)) {
       written(files[i], *job, pdf);
     } else {
-      err << "fundolo-cli: " << pdf << " を書き込めません: " << why.toStdString() << "\n";
+      err << "fundolo-cli: " << pdf << " を書き込めません: " << why << "\n";
       status = 1;
     }
   };
@@ -249,12 +307,16 @@ int RunReportCommand(const std::vector<std::string>& arguments, std::ostream& ou
     std::vector<const ReportJob*> all;
     for (const auto& [f, job] : jobs) all.push_back(&job);
     if (!MakeFolderOf(outFile, err)) return 1;
-    QString why;
+    std::string why;
     // One report is titled as its sheet; several as the file they go to.
     const std::string title = jobs.size() == 1 ? firstTitle : fs::path(outFile).stem().string();
-    if (!paint::WriteReportPdf(all, QString::fromStdString(outFile), &why,
-                               QString::fromStdString(title))) {
-      err << "fundolo-cli: " << outFile << " を書き込めません: " << why.toStdString() << "\n";
+    if (!WritePdfFile(
+            outFile,
+            [&](const QString& to, QString* reason) {
+              return paint::WriteReportPdf(all, to, reason, QString::fromStdString(title));
+            },
+            why)) {
+      err << "fundolo-cli: " << outFile << " を書き込めません: " << why << "\n";
       return 1;
     }
     for (const auto& [f, job] : jobs) written(f, job, outFile);

@@ -4,6 +4,7 @@
 
 #include <ostream>
 
+#include "cli/json_text.h"
 #include "cli/script.h"
 
 namespace fundolo {
@@ -21,7 +22,7 @@ void ScriptRunner::runReport(const ReportJob& job) {
     reportSink_(job);
     return;
   }
-  out_ << ReportJson(job).dump() << "\n";
+  out_ << JsonText(ReportJson(job)) << "\n";
 }
 
 void ScriptRunner::addReportCommands() {

@@ -7,7 +7,7 @@
 
 #include "files/cp932.h"
 #include "files/utf8.h"
-
+#include "platform/error_text.h"
 #include "platform/platform.h"
 
 namespace fundolo {
@@ -77,24 +77,8 @@ std::string EncodeUtf16(std::string_view text, bool bigEndian, std::size_t& inva
   return out;
 }
 
-// Japanese system texts for the reasons a file operation fails most often; compared
-// as conditions so that errno values and Windows error codes both match.
-std::string ReasonText(std::error_code error) {
-  using E = std::errc;
-  if (error == E::no_such_file_or_directory) return "指定されたファイルが見つかりません";
-  if (error == E::not_a_directory) return "指定されたパスが見つかりません";
-  // Windows reports a folder opened as a file as a denied access; saying what it
-  // is helps more.
-  if (error == E::is_a_directory) return "ファイルではなくフォルダーです";
-  if (error == E::permission_denied || error == E::operation_not_permitted)
-    return "アクセスが拒否されました";
-  if (error == E::no_space_on_device || error == E::file_too_large)
-    return "ディスクに十分な空き領域がありません";
-  if (error == E::read_only_file_system) return "メディアは書き込み禁止になっています";
-  if (error == E::invalid_argument) return "通常のファイルではありません";
-  if (error == E::filename_too_long) return "ファイル名が長すぎます";
-  return error.message();
-}
+// The reasons in Japanese, from the one table of the program.
+std::string ReasonText(std::error_code error) { return platform::ErrorText(error); }
 
 std::error_code LastError() { return std::error_code(errno, std::generic_category()); }
 
@@ -170,9 +154,15 @@ std::error_code ReadFileBytes(const fs::path& file, std::string& bytes) {
   if (!f) return errno ? LastError() : std::make_error_code(std::errc::io_error);
   char buf[65536];
   std::size_t k;
-  while ((k = std::fread(buf, 1, sizeof buf, f)) > 0) bytes.append(buf, k);
   std::error_code ec;
-  if (std::ferror(f)) ec = errno ? LastError() : std::make_error_code(std::errc::io_error);
+  while ((k = std::fread(buf, 1, sizeof buf, f)) > 0) {
+    if (bytes.size() + k > kMaxReadBytes) {
+      ec = std::make_error_code(std::errc::value_too_large);
+      break;
+    }
+    bytes.append(buf, k);
+  }
+  if (!ec && std::ferror(f)) ec = errno ? LastError() : std::make_error_code(std::errc::io_error);
   std::fclose(f);
   if (ec) bytes.clear();
   return ec;

@@ -35,7 +35,13 @@ std::string JoinLines(const std::vector<std::string>& lines);
 std::string EncodeText(std::string_view text, TextEncoding encoding,
                        std::size_t* unencodable = nullptr);
 
-// The whole file. A missing file gives std::errc::no_such_file_or_directory.
+// The largest file read: far above any data file, load table or recovery copy the
+// program writes (a few kilobytes), small enough that a stray huge file cannot
+// fill the memory or run into tens of thousands of printed pages.
+inline constexpr std::size_t kMaxReadBytes = std::size_t{1} << 20;
+
+// The whole file. A missing file gives std::errc::no_such_file_or_directory, one
+// longer than kMaxReadBytes std::errc::value_too_large ("ファイルが大きすぎます").
 std::error_code ReadFileBytes(const std::filesystem::path& file, std::string& bytes);
 
 // Writes the file in one piece: the bytes go to a new file beside it, which then

@@ -61,22 +61,55 @@ void AppendUtf8(std::string& out, char32_t cp) {
   }
 }
 
-std::string SanitizeUtf8(std::string_view s, std::size_t* invalid) {
+namespace {
+
+// The text with its valid sequences kept and each invalid byte given to onBad.
+template <class OnBad>
+std::string Rewrite(std::string_view s, OnBad onBad) {
   std::string out;
   out.reserve(s.size());
-  std::size_t bad = 0;
   for (std::size_t i = 0; i < s.size();) {
     const std::size_t start = i;
     char32_t cp;
-    if (NextCodePoint(s, i, cp)) {
+    if (NextCodePoint(s, i, cp))
       out.append(s.substr(start, i - start));
-    } else {
-      AppendUtf8(out, kReplacementChar);
-      ++bad;
-    }
+    else
+      onBad(out, static_cast<unsigned char>(s[start]));
   }
+  return out;
+}
+
+}  // namespace
+
+std::string SanitizeUtf8(std::string_view s, std::size_t* invalid) {
+  std::size_t bad = 0;
+  std::string out = Rewrite(s, [&](std::string& to, unsigned char) {
+    AppendUtf8(to, kReplacementChar);
+    ++bad;
+  });
   if (invalid) *invalid = bad;
   return out;
+}
+
+std::string EscapeInvalidUtf8(std::string_view s) {
+  static constexpr char kHex[] = "0123456789ABCDEF";
+  return Rewrite(s, [](std::string& to, unsigned char b) {
+    to += "\\x";
+    to += kHex[b >> 4];
+    to += kHex[b & 15];
+  });
+}
+
+bool IsValidUtf8(std::string_view s, std::size_t* firstBad) {
+  for (std::size_t i = 0; i < s.size();) {
+    const std::size_t start = i;
+    char32_t cp;
+    if (!NextCodePoint(s, i, cp)) {
+      if (firstBad) *firstBad = start;
+      return false;
+    }
+  }
+  return true;
 }
 
 }  // namespace fundolo

@@ -20,4 +20,14 @@ void AppendUtf8(std::string& out, char32_t cp);
 // The text with every invalid byte replaced by U+FFFD, counted in invalid.
 std::string SanitizeUtf8(std::string_view s, std::size_t* invalid = nullptr);
 
+// The text as the program shows a name it was given as bytes (a file name on Linux
+// is any bytes but "/" and NUL): every byte that is not part of valid UTF-8 becomes
+// the four characters \xNN, NN its value in two upper-case hex digits; valid text is
+// kept as it is. Used wherever such a name goes into JSON, CSV or a message.
+std::string EscapeInvalidUtf8(std::string_view s);
+
+// True when the whole text is valid UTF-8; else firstBad (when given) is the offset
+// of the first byte that is not.
+bool IsValidUtf8(std::string_view s, std::size_t* firstBad = nullptr);
+
 }  // namespace fundolo

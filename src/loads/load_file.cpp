@@ -12,6 +12,11 @@ LoadFileRead ReadLoadFile(const std::filesystem::path& file) {
   } else if (t.error) {
     r.status = LoadFileRead::Status::Unreadable;
     r.error = OpenErrorText(file, t.error) + ".";
+  } else if (t.lines.size() > kMaxLoadRows) {
+    r.status = LoadFileRead::Status::Unreadable;
+    r.error = "ファイル \"" + PathToUtf8(file) + "\" を開けません。荷重の表は " +
+              std::to_string(kMaxLoadRows) + " 行までです (" + std::to_string(t.lines.size()) +
+              " 行あります).";
   } else {
     r.status = LoadFileRead::Status::Read;
     r.lines = std::move(t.lines);

@@ -19,8 +19,13 @@ struct LoadFileRead {
   std::size_t invalid = 0;         // bytes that were no character and read as U+FFFD
 };
 
+// The most rows a load file may hold: a take-off of a house has tens of rows, and
+// the printed table of one with more would run into thousands of pages.
+inline constexpr std::size_t kMaxLoadRows = 5000;
+
 // Reads a load file with the byte-order-mark rules of text files. A file that does
-// not exist yet is Missing, which is no error.
+// not exist yet is Missing, which is no error; one of more than kMaxLoadRows lines
+// (or larger than kMaxReadBytes) is Unreadable.
 LoadFileRead ReadLoadFile(const std::filesystem::path& file);
 
 struct LoadFileWritten {

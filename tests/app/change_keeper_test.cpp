@@ -286,6 +286,22 @@ TEST_F(ChangeWindowTest, RecentFilesKeepTheLastEightAndDropOneThatIsGone) {
     EXPECT_EQ(other.keeper().recentFiles(), list);
   }
 
+  // A list grown far beyond the menu (by hand, by another program) is read only as
+  // far as the menu shows.
+  {
+    QSettings grown(ini, QSettings::IniFormat);
+    QStringList many;
+    for (int i = 0; i < 200000; ++i) many << QStringLiteral("/none/%1.nuk").arg(i);
+    grown.setValue(QStringLiteral("recentFiles"), many);
+  }
+  {
+    MainWindow other(&asking);
+    other.keeper().useSettings(std::make_unique<QSettings>(ini, QSettings::IniFormat));
+    EXPECT_EQ(other.keeper().recentFiles().size(), 8);
+    EXPECT_EQ(other.keeper().recentMenu()->actions().size(), 8);
+  }
+  { QSettings(ini, QSettings::IniFormat).setValue(QStringLiteral("recentFiles"), list); }
+
   if (const char* keep = std::getenv("FUNDOLO_SHOT_DIR")) {
     window->fileMenu()->popup(window->mapToGlobal(QPoint(0, 0)));
     recent->popup(window->mapToGlobal(QPoint(window->fileMenu()->width(), 0)));

@@ -264,6 +264,20 @@ TEST_F(TrustGuiTest, ImplausibleInputsAreFramedWithTheirReason) {
   EXPECT_EQ(widget("Edit15")->toolTip(), QString());
 }
 
+// A length beyond the range of a double: an error of its field, whose verdicts
+// from step ① on are all in doubt.
+TEST_F(TrustGuiTest, AValueBeyondTheRangeIsAnErrorOfItsField) {
+  openStripComputed();
+  typeInto("Edit2", "1e309");
+  settle();
+  EXPECT_TRUE(marked("Edit2", MarkOverlay::Style::Error));
+  EXPECT_EQ(widget("Edit2")->toolTip(),
+            QStringLiteral("基礎長さLが大きすぎて計算できません (絶対値 1.7976931348623157E+308 まで)"));
+  press("Button3", "① 計算");
+  settle();
+  EXPECT_TRUE(marked("Panel15", MarkOverlay::Style::Stale));
+}
+
 TEST_F(TrustGuiTest, TypedBarNamesChooseTheirBarInTheRealSelector) {
   clickWidget("Panel3");
   settle();

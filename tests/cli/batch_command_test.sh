@@ -107,4 +107,13 @@ printf 'shared,1,1\r\n' > "$dir/work/kaj1.txt"
   || fail "recalc with load files"
 cmp -s "$dir/work/own.kaj1.txt" "$dir/loads-out/own.kaj1.txt" || fail "a file's own loads go with it"
 [ ! -e "$dir/loads-out/plain.kaj1.txt" ] || fail "the working folder's loads became a file's take-off"
+# suggest --apply writes what recalc writes: no take-off from the working folder.
+cp "$data/strip-ng.nuk" "$dir/work/ng.nuk"
+applied=0
+(cd "$dir/work" && "$cli" suggest --no-progress ng.nuk own.nuk --apply --out-dir "$dir/apply-out" \
+  > /dev/null 2>&1) || applied=$?
+[ "$applied" = 1 ] || fail "suggest --apply: status $applied"
+[ -e "$dir/apply-out/ng.nuk" ] || fail "suggest --apply wrote no file"
+[ ! -e "$dir/apply-out/ng.kaj1.txt" ] || fail "suggest --apply wrote the working folder's loads as a take-off"
+cmp -s "$dir/work/own.kaj1.txt" "$dir/apply-out/own.kaj1.txt" || fail "suggest --apply: a file's own loads go with it"
 echo ok

@@ -275,7 +275,7 @@ TEST(Check, ListsEveryJudgementOfTheSheetInSheetOrder) {
   EXPECT_EQ(lines.back(),
             "合計: ファイル 2 件 (読めないもの 0 件、計算が終わらなかったもの 0 件)、検定 18 件: "
             "OK 15 件、NG 3 件、未計算 0 件、仕様規定・追加の検定 28 件: 適合 21 件、不適合 6 件、"
-            "確認 1 件");
+            "確認 1 件、入力の警告 0 件");
   // Both files were saved without pressing the steps after their last change: the
   // steps that show none of their results read "未計算"; the eccentric layout has
   // written cells of ③, so that one needs recalculating.
@@ -438,6 +438,7 @@ TEST(Check, JsonLines) {
                                {"rulesConforming", 22},
                                {"rulesFailing", 1},
                                {"rulesToConfirm", 5},
+                               {"warnings", 0},
                                {"status", 2}}}}));
 }
 

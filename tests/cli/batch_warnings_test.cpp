@@ -30,13 +30,14 @@ class BatchWarnings : public ::testing::Test {
     current = (dir / "current.nuk").string();
     stale = (dir / "stale.nuk").string();
     doubtful = (dir / "doubtful.nuk").string();
+    huge = (dir / "huge.nuk").string();
     std::istringstream script(
         "sheet strip\nset Edit1 50\nset Edit2 1000\nset Edit3 45\nset Edit4 30\nset Edit5 24\n"
         "set Edit6 15\nset Edit15 15\nset Edit8 20\nset Edit10 364\nset Edit13 60\n"
         "action RecalcAllAction\nsaveas " +
         current + "\n" + "set Edit3 20\nsaveas " + stale + "\n" +
         "set Edit3 45\nset Edit1 -50\nset Edit15 60\naction RecalcAllAction\nsaveas " + doubtful +
-        "\n");
+        "\n" + "set Edit1 50\nset Edit15 15\nset Edit2 1e309\nsaveas " + huge + "\n");
     std::ostringstream out, err;
     ScriptRunner runner(out, err);
     ASSERT_EQ(runner.run(script), 0) << err.str();
@@ -51,7 +52,7 @@ class BatchWarnings : public ::testing::Test {
   }
 
   TempDir dir;
-  std::string current, stale, doubtful;
+  std::string current, stale, doubtful, huge;
   const std::string kAllStale = "入力が変更されています。① ② ③ を計算し直してください";
 };
 
@@ -84,10 +85,17 @@ TEST_F(BatchWarnings, CheckWarnsOfStaleFilesAndImplausibleInputs) {
                            warning(doubtful, "Edit1: 鉛直荷重Wが負の値です") +
                            warning(doubtful, "Edit15: 立上り幅bがﾌｰﾁﾝｸﾞ幅B以上です") +
                            warning(doubtful, "Edit12: 梁幅bが負担幅B以上です"));
-  // The doubtful file's checks all read OK, as the steps compute them: the
-  // warnings say the rest (its status is that of its rules, its rise narrower than
-  // the notice's 12 cm).
-  EXPECT_TRUE(SheetVerdictsOk(Run(batch::RunCheckCommand, {doubtful}).out));
+  // The doubtful file's checks all read OK, as the steps compute them; the warnings
+  // make the status 1 and are counted in the total. --warnings-ok leaves the status
+  // to the verdicts and the rules, and its rules fail (its rise is narrower than the
+  // notice's 12 cm).
+  const Outcome alone = Run(batch::RunCheckCommand, {doubtful});
+  EXPECT_TRUE(SheetVerdictsOk(alone.out));
+  EXPECT_EQ(alone.status, 1);
+  EXPECT_NE(alone.out.find("、入力の警告 3 件\n"), std::string::npos) << alone.out;
+  const Outcome kept = Run(batch::RunCheckCommand, {doubtful, "--warnings-ok"});
+  EXPECT_EQ(kept.status, 1);
+  EXPECT_NE(kept.out.find("\t不適合\t"), std::string::npos) << kept.out;
 
   const Outcome j = Run(batch::RunCheckCommand, {current, stale, doubtful, "--json"});
   std::vector<json> files;
@@ -105,8 +113,35 @@ TEST_F(BatchWarnings, CheckWarnsOfStaleFilesAndImplausibleInputs) {
   EXPECT_EQ(files[1]["staleSteps"], json({1, 2, 3}));
   EXPECT_EQ(files[2]["stale"], false);
   ASSERT_EQ(files[2]["warnings"].size(), 3u);
-  EXPECT_EQ(files[2]["warnings"][0],
-            (json{{"step", 1}, {"name", "Edit1"}, {"message", "鉛直荷重Wが負の値です"}}));
+  EXPECT_EQ(files[2]["warnings"][0], (json{{"step", 1},
+                                           {"name", "Edit1"},
+                                           {"message", "鉛直荷重Wが負の値です"},
+                                           {"unusable", false}}));
+  EXPECT_EQ(json::parse(Lines(j.out).back())["summary"]["warnings"], 3);
+}
+
+// A length typed beyond what a double holds is an error of its field: no verdict
+// of its step or the later ones, even with --warnings-ok.
+TEST_F(BatchWarnings, AValueBeyondTheRangeGivesNoVerdicts) {
+  for (const char* option : {"--no-progress", "--warnings-ok"}) {
+    const Outcome r = Run(batch::RunCheckCommand, {huge, "--json", option});
+    EXPECT_EQ(r.status, 1) << option;
+    EXPECT_NE(r.err.find("fundolo-cli: " + huge +
+                         ": エラー: Edit2: 基礎長さLが大きすぎて計算できません (絶対値 "
+                         "1.7976931348623157E+308 まで)\n"),
+              std::string::npos)
+        << r.err;
+    std::size_t verdicts = 0;
+    for (const std::string& l : Lines(r.out)) {
+      const json line = json::parse(l);
+      // The rules beside the calculation read the other inputs, which are sound.
+      if (!line.contains("verdict") || line["category"] == "rule") continue;
+      ++verdicts;
+      EXPECT_EQ(line["verdict"], "未計算") << l;
+      EXPECT_TRUE(line["ratio"].is_null()) << l;
+    }
+    EXPECT_GT(verdicts, 0u) << r.out;
+  }
 }
 
 }  // namespace

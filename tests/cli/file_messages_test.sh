@@ -57,5 +57,30 @@ case_ 0 "" report plan.nuk -o out.v2.pdf
 [ -f out.v2.pdf ] || { echo "FAIL: a name with an extension is kept" >&2; status=1; }
 case_ 0 "" report plan.nuk -o bare
 [ -f bare.pdf ] && [ ! -e bare ] || { echo "FAIL: -o bare" >&2; status=1; }
+
+# Usage errors of every command: the reason first, on standard error, and 2.
+case_ 2 "fundolo-cli: コマンドを指定してください"
+case_ 2 "fundolo-cli: 不明なコマンド 'bogus'" bogus
+case_ 2 "fundolo-cli: 不明なオプション '--bogus'" listing --bogus plan.nuk
+case_ 2 "fundolo-cli: 計算テキストにする .nuk か .bek のファイルを指定してください" listing
+case_ 2 "fundolo-cli: 不明なオプション '--bogus'" check --bogus plan.nuk
+case_ 2 "fundolo-cli: 検定する .nuk か .bek のファイルを指定してください" check
+case_ 2 "fundolo-cli: --json と --csv は一緒には指定できません" check --json --csv plan.nuk
+case_ 2 "fundolo-cli: 提案する .nuk か .bek のファイルを指定してください" suggest
+case_ 2 "fundolo-cli: --force は --apply と一緒に指定してください" suggest plan.nuk --force
+case_ 2 "fundolo-cli: 出力先を -o OUT.pdf で指定してください" book plan.nuk
+case_ 2 "fundolo-cli: 計算書にする .nuk か .bek のファイルを指定してください" book -o b.pdf
+case_ 2 "fundolo-cli: 不明なオプション '--bogus'" book --bogus plan.nuk -o b.pdf
+case_ 2 "fundolo-cli: 不明なオプション '--bogus'" recalc --bogus plan.nuk --in-place
+case_ 2 "fundolo-cli: スクリプトのファイルを一つ指定してください" script
+case_ 2 "fundolo-cli: 不明なオプション '--bogus'" script --bogus
+case_ 2 "fundolo-cli: 文字コード 'latin1' は読めません (utf-8 か cp932 を指定してください)" \
+  script --encoding latin1 plan.txt
+case_ 2 "fundolo-cli: スレッド数 'x' は 1 以上の整数で指定してください" check -j x plan.nuk
+[ -s out ] && { echo "FAIL: a usage error wrote to standard output: $(cat out)" >&2; status=1; }
+# The system's reasons in Japanese.
+long=$(printf '%0300d.nuk' 0)
+case_ 1 "fundolo-cli: $long: ファイル \"$long\" を開けません。ファイル名が長すぎます." listing "$long"
+case_ 2 "fundolo-cli: none.txt を開けません: 指定されたファイルが見つかりません" script none.txt
 [ $status -eq 0 ] && echo "file messages ok"
 exit $status

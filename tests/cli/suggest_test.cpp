@@ -34,16 +34,16 @@ TEST(Suggest, ExitStatuses) {
     std::vector<std::string> args;
     int status;
   } cases[] = {
-      {{ok, okMat}, 0},           // every check passes already
-      {{ok, ng}, 1},              // proposals make every check pass
+      {{ok, okMat}, 0},  // every check passes already
+      {{ok, ng}, 1},     // proposals make every check pass
       {{ngMat}, 1},
       {{unfixable}, 3},           // nothing within the bounds; the ground a finding
       {{ng, stopped}, 3},         // a step does not run through
       {{ng, unfixable, ok}, 3},
-      {{missing}, 2},             // unreadable wins
+      {{missing}, 2},  // unreadable wins
       {{text, ng}, 2},
       {{unfixable, missing}, 2},
-      {{}, 2},                    // usage errors
+      {{}, 2},  // usage errors
       {{ng, "--apply"}, 2},
       {{ng, "--out-dir", (dir / "o").string()}, 2},
       {{ng, "--bogus"}, 2},
@@ -96,8 +96,8 @@ TEST(Suggest, LinesOfEachCheckAndTheChain) {
 
 TEST(Suggest, JsonLinePerFile) {
   TempDir dir;
-  const Outcome r =
-      Suggest({Data("mat-ng.bek"), Data("strip-missing.nuk"), (dir / "none.bek").string(), "--json"});
+  const Outcome r = Suggest(
+      {Data("mat-ng.bek"), Data("strip-missing.nuk"), (dir / "none.bek").string(), "--json"});
   EXPECT_EQ(r.status, 2);
   const auto lines = Lines(r.out);
   ASSERT_EQ(lines.size(), 3u) << r.out;
@@ -136,7 +136,8 @@ TEST(Suggest, ApplyWritesTheChainedFiles) {
   const fs::path out = dir / "提案";
   const std::string ng = Data("strip-ng.nuk"), ngMat = Data("mat-ng.bek");
   const std::string before = ReadBytes(ng);
-  const Outcome r = Suggest({ng, ngMat, Data("strip-ok.nuk"), "--apply", "--out-dir", out.string()});
+  const Outcome r =
+      Suggest({ng, ngMat, Data("strip-ok.nuk"), "--apply", "--out-dir", out.string()});
   EXPECT_EQ(r.status, 1) << r.err;
   EXPECT_EQ(ReadBytes(ng), before);
   for (const char* name : {"strip-ng.nuk", "mat-ng.bek", "strip-ok.nuk"})
@@ -146,11 +147,25 @@ TEST(Suggest, ApplyWritesTheChainedFiles) {
   // And asked again, the written files need nothing more.
   EXPECT_EQ(Suggest({(out / "strip-ng.nuk").string(), (out / "mat-ng.bek").string()}).status, 0);
 
+  // Asked again into the same folder, the files there are kept unless --force;
+  // nothing at all is written then.
+  const std::string written = ReadBytes((out / "strip-ng.nuk").string());
+  fs::remove(out / "mat-ng.bek");
+  const Outcome again = Suggest({ng, ngMat, "--apply", "--out-dir", out.string()});
+  EXPECT_EQ(again.status, 2);
+  EXPECT_EQ(again.err, "fundolo-cli: 出力先 " + (out / "strip-ng.nuk").string() +
+                           " は既にあります (上書きするには --force を指定してください)\n");
+  EXPECT_FALSE(fs::exists(out / "mat-ng.bek"));
+  EXPECT_EQ(Suggest({ng, ngMat, "--apply", "--out-dir", out.string(), "--force"}).status, 1);
+  EXPECT_EQ(ReadBytes((out / "strip-ng.nuk").string()), written);
+  EXPECT_TRUE(fs::exists(out / "mat-ng.bek"));
+  EXPECT_EQ(Suggest({ng, "--force"}).status, 2);
+
   // The input's own folder is refused: the files would be replaced.
   TempDir same;
   fs::copy_file(ng, same / "a.nuk");
-  EXPECT_EQ(Suggest({(same / "a.nuk").string(), "--apply", "--out-dir", same.path().string()}).status,
-            2);
+  EXPECT_EQ(
+      Suggest({(same / "a.nuk").string(), "--apply", "--out-dir", same.path().string()}).status, 2);
 }
 
 }  // namespace

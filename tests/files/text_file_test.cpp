@@ -133,6 +133,20 @@ TEST(ReadFileBytes, TellsAMissingFileFromOneThatCannotBeRead) {
   EXPECT_TRUE(ec);
 }
 
+// A file beyond the bound is refused as a whole, not read in part.
+TEST(ReadFileBytes, ReadsUpToTheBoundAndNoFurther) {
+  TempDir dir;
+  WriteBytes(dir / "largest.nuk", std::string(kMaxReadBytes, 'x'));
+  WriteBytes(dir / "larger.nuk", std::string(kMaxReadBytes + 1, 'x'));
+  std::string bytes;
+  EXPECT_FALSE(ReadFileBytes(dir / "largest.nuk", bytes));
+  EXPECT_EQ(bytes.size(), kMaxReadBytes);
+  EXPECT_EQ(ReadFileBytes(dir / "larger.nuk", bytes), std::errc::value_too_large);
+  EXPECT_TRUE(bytes.empty());
+  EXPECT_EQ(OpenErrorText("larger.nuk", std::make_error_code(std::errc::value_too_large)),
+            "ファイル \"larger.nuk\" を開けません。ファイルが大きすぎます");
+}
+
 TEST(WriteFileAtomically, ReplacesTheFileAndLeavesNothingElse) {
   TempDir dir;
   WriteBytes(dir / "kaj1.txt", "old contents that are longer\r\n");

@@ -287,5 +287,19 @@ TEST(LoadFile, WritesLinesOnceAndReadsThemBack) {
   EXPECT_EQ(ReadLoadFile(dir / "none.txt").status, LoadFileRead::Status::Missing);
 }
 
+TEST(LoadFile, ATableOfMoreRowsThanTheBoundIsRefused) {
+  TempDir dir;
+  std::string rows;
+  for (std::size_t i = 0; i < kMaxLoadRows; ++i) rows += "1F,2.5,10\r\n";
+  WriteBytes(dir / "kaj1.txt", rows);
+  EXPECT_EQ(ReadLoadFile(dir / "kaj1.txt").lines.size(), kMaxLoadRows);
+  WriteBytes(dir / "kaj1.txt", rows + "1F,2.5,10\r\n");
+  const LoadFileRead r = ReadLoadFile(dir / "kaj1.txt");
+  EXPECT_EQ(r.status, LoadFileRead::Status::Unreadable);
+  EXPECT_TRUE(r.lines.empty());
+  EXPECT_EQ(r.error, "ファイル \"" + (dir / "kaj1.txt").string() +
+                         "\" を開けません。荷重の表は 5000 行までです (5001 行あります).");
+}
+
 }  // namespace
 }  // namespace fundolo
