@@ -27,7 +27,8 @@ FUZZ_CMAKE = -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   "-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=-O2 -gline-tables-only" -DFUNDOLO_FUZZ=ON
 
 .PHONY: all deps build run test test-normal test-sanitize sanitize-build fuzz bench \
-  screenshots clean windows-build test-windows
+  screenshots clean windows-build test-windows \
+  windows-deps qt-windows windows
 
 all: build
 
@@ -82,6 +83,28 @@ windows-build: build
 test-windows: windows-build
 	$(RUN_WINDOWS_TESTS)
 
+# The window and fundolo-cli for Windows, against Qt for Windows built once from
+# Debian's source of qt6-base into $(QT_WINDOWS) (scripts/windows/build-qt.sh keeps
+# it while its version and options stay the same), laid out in $(WINDOWS_DIST): a
+# folder that runs on Windows with nothing else installed. Qt's build may take
+# QT_JOBS jobs; it never runs in `make test`.
+WINDOWS_GUI_BUILD ?= $(BUILD)-windows-gui
+QT_WINDOWS ?= $(BUILD)-qt-windows
+QT_JOBS ?= 6
+WINDOWS_DIST ?= $(WINDOWS_GUI_BUILD)/Fundolo
+
+windows-deps: deps
+	@bash scripts/windows/deps.sh
+
+qt-windows: windows-deps
+	bash scripts/windows/build-qt.sh $(QT_WINDOWS) $(QT_JOBS)
+
+windows: qt-windows
+	$(QT_WINDOWS)/qt/bin/qt-cmake -S . -B $(WINDOWS_GUI_BUILD) -DCMAKE_BUILD_TYPE=Release \
+	  -DFUNDOLO_GUI=ON -DCMAKE_CROSSCOMPILING_EMULATOR=$(CURDIR)/scripts/wine-run.sh
+	cmake --build $(WINDOWS_GUI_BUILD) -j $(JOBS) --target fundolo fundolo-cli
+	bash scripts/windows/layout.sh $(WINDOWS_GUI_BUILD) $(QT_WINDOWS)/qt $(WINDOWS_DIST)
+
 # libFuzzer on every fuzz target for FUZZ_SECONDS each (fuzz/run.sh).
 fuzz: deps
 	cmake -S . -B $(FUZZ_BUILD) $(FUZZ_CMAKE)
@@ -98,4 +121,4 @@ screenshots: build
 	bash scripts/screenshots.sh $(BUILD) screenshots
 
 clean:
-	rm -rf $(BUILD) $(SANITIZE_BUILD) $(FUZZ_BUILD) $(WINDOWS_BUILD)
+	rm -rf $(BUILD) $(SANITIZE_BUILD) $(FUZZ_BUILD) $(WINDOWS_BUILD) $(WINDOWS_GUI_BUILD)

@@ -1,0 +1,35 @@
+#!/usr/bin/env bash
+# What `make windows` needs beyond scripts/deps.sh: Debian's source packages (a
+# deb-src entry for the same archive as the deb entry, for qt6-base's source),
+# Ninja for Qt's build, NSIS and zip for the installer and the portable zip, Xvfb
+# for the window's tests under Wine, and dpkg-dev for `apt-get source`.
+set -euo pipefail
+packages=(ninja-build nsis zip xvfb xauth dpkg-dev xz-utils)
+if [ "$(id -u)" -ne 0 ]; then SUDO=sudo; else SUDO=; fi
+updated=no
+# The source entry: the URIs, suites and key of the Debian deb entry, as deb-src.
+sources=/etc/apt/sources.list.d/fundolo-debian-src.sources
+if ! apt-get indextargets --format '$(CREATED_BY)' 2>/dev/null | grep -qx Sources; then
+  origin=/etc/apt/sources.list.d/debian.sources
+  if [ -f "$origin" ] && grep -q '^Types:.*deb' "$origin"; then
+    # The first stanza of the deb822 file, with Types: deb-src.
+    awk 'BEGIN{RS=""; ORS="\n\n"} NR==1{sub(/Types:[^\n]*/, "Types: deb-src"); print}' \
+      "$origin" | $SUDO tee "$sources" >/dev/null
+  else
+    codename=$(. /etc/os-release && echo "$VERSION_CODENAME")
+    printf 'Types: deb-src\nURIs: http://deb.debian.org/debian\nSuites: %s\nComponents: main\nSigned-By: /usr/share/keyrings/debian-archive-keyring.gpg\n' \
+      "$codename" | $SUDO tee "$sources" >/dev/null
+  fi
+  echo "Added the Debian source entry $sources"
+  $SUDO apt-get update
+  updated=yes
+fi
+missing=()
+for p in "${packages[@]}"; do
+  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
+done
+if [ ${#missing[@]} -gt 0 ]; then
+  echo "Installing: ${missing[*]}"
+  [ "$updated" = yes ] || $SUDO apt-get update
+  DEBIAN_FRONTEND=noninteractive $SUDO apt-get install -y --no-install-recommends "${missing[@]}"
+fi
