@@ -28,7 +28,7 @@ FUZZ_CMAKE = -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo \
 
 .PHONY: all deps build run test test-normal test-sanitize sanitize-build fuzz bench \
   screenshots clean windows-build test-windows \
-  windows-deps qt-windows windows
+  windows-deps qt-windows windows test-windows-gui
 
 all: build
 
@@ -104,6 +104,15 @@ windows: qt-windows
 	  -DFUNDOLO_GUI=ON -DCMAKE_CROSSCOMPILING_EMULATOR=$(CURDIR)/scripts/wine-run.sh
 	cmake --build $(WINDOWS_GUI_BUILD) -j $(JOBS) --target fundolo fundolo-cli
 	bash scripts/windows/layout.sh $(WINDOWS_GUI_BUILD) $(QT_WINDOWS)/qt $(WINDOWS_DIST)
+
+# The Windows folder under Wine on Xvfb (tests/windows/package_test.sh): whole, the
+# Windows fundolo-cli's report, book and listing as the Linux one's, and the
+# window opening and saving a file in a Japanese and Korean folder; its screen
+# goes to $(WINDOWS_GUI_BUILD)/screens. Not part of `make test`, which never
+# builds Qt.
+test-windows-gui: windows build
+	WINEPREFIX=$(abspath $(WINDOWS_GUI_BUILD))/wine-prefix sh tests/windows/package_test.sh \
+	  $(WINDOWS_DIST) $(BUILD)/src/cli/fundolo-cli $(CURDIR) $(WINDOWS_GUI_BUILD)/screens
 
 # libFuzzer on every fuzz target for FUZZ_SECONDS each (fuzz/run.sh).
 fuzz: deps

@@ -1,0 +1,139 @@
+#!/bin/sh
+# The Windows program folder (make windows) under Wine, on Xvfb with Qt's windows
+# platform (the offscreen one writes PDF files without their text under Wine):
+#   package_test.sh DIST LINUX_CLI SOURCE [SCREENS]
+# 1. The folder is whole: every DLL a program or plugin imports is in it or part
+#    of Windows, and its texts name no folder of this machine.
+# 2. The Windows fundolo-cli's report, book and listing against the Linux one's:
+#    the same text (pdftotext, the printed date aside) and the same page count;
+#    the listing byte for byte.
+# 3. The window opens a file from a folder with Japanese and Korean characters
+#    given on its command line, shows its title and values, saves it beside the
+#    original to the same bytes and ends; its screen goes to SCREENS when given.
+# WINEPREFIX is the Wine prefix to use (made on the first run).
+set -eu
+dist=$(realpath "$1")
+linux_cli=$(realpath "$2")
+src=$(realpath "$3")
+screens=${4:-}
+here=$(cd "$(dirname "$0")" && pwd)
+wine="sh $src/scripts/wine-run.sh"
+dir=$(mktemp -d)
+xvfb=""
+cleanup() {
+  [ -n "$xvfb" ] && kill "$xvfb" 2>/dev/null || true
+  rm -rf "$dir"
+}
+trap cleanup EXIT
+fail() { echo "FAIL: $*" >&2; exit 1; }
+# A path of the Unix side as a Windows program under Wine sees it.
+winpath() { printf 'Z:%s' "$1" | tr / '\\'; }
+
+# 1. Whole. The prefix's system32 holds what Windows itself provides.
+$wine cmd /c exit
+system="$WINEPREFIX/drive_c/windows/system32"
+missing=""
+for f in "$dist"/*.exe "$dist"/*.dll "$dist"/plugins/*/*.dll; do
+  for dll in $(x86_64-w64-mingw32-objdump -p "$f" | sed -n 's/^[[:space:]]*DLL Name: //p'); do
+    [ -f "$dist/$dll" ] && continue
+    case "$dll" in api-ms-win-*) continue ;; esac   # Windows' API sets
+    ls "$system" | grep -qixF "$dll" && continue
+    missing="$missing ${f#"$dist"/}:$dll"
+  done
+done
+[ -z "$missing" ] || fail "DLLs missing from the folder:$missing"
+for f in qt.conf README.txt LICENSE.txt fundolo.exe fundolo-cli.exe translations/qtbase_ja.qm \
+         plugins/platforms/qwindows.dll help/help.htm help/examples/strip-example.nuk; do
+  [ -f "$dist/$f" ] || fail "the folder has no $f"
+done
+if grep -l -e "$src" -e "$WINEPREFIX" "$dist"/*.txt "$dist"/qt.conf "$dist"/help/*.htm; then
+  fail "a text of the folder names a folder of this machine"
+fi
+
+# The display for the windows platform.
+Xvfb -displayfd 5 -screen 0 1280x1024x24 -nolisten tcp 5>"$dir/display" 2>/dev/null &
+xvfb=$!
+i=0
+until [ -s "$dir/display" ]; do
+  i=$((i + 1)); [ $i -le 100 ] || fail "Xvfb did not start"; sleep 0.1
+done
+export FUNDOLO_WINE_DISPLAY=":$(cat "$dir/display")"
+
+# 2. What both fundolo-cli programs write, side by side.
+examples=$src/help/examples
+mkdir -p "$dir/win" "$dir/linux"
+pdf_text() {
+  # Row by row, spaces squeezed: the two systems' font metrics may move a column
+  # by a pixel, which the layout shows as a space more or less.
+  pdftotext -layout "$1" - | tr -s ' ' | sed -E 's/^ //; s/ $//' | sed -E 's#[0-9]{4}/[0-9]{2}/[0-9]{2} +[0-9]{1,2}:[0-9]{2}(:[0-9]{2})?#DATE#g'
+}
+pages() { pdfinfo "$1" | sed -n 's/^Pages: *//p'; }
+same_pdf() {
+  [ "$(pages "$dir/win/$1")" = "$(pages "$dir/linux/$1")" ] \
+    || fail "$1: $(pages "$dir/win/$1") pages on Windows, $(pages "$dir/linux/$1") on Linux"
+  pdf_text "$dir/win/$1" >"$dir/win/$1.txt"
+  pdf_text "$dir/linux/$1" >"$dir/linux/$1.txt"
+  [ -s "$dir/linux/$1.txt" ] || fail "$1: the Linux PDF has no text"
+  diff -u "$dir/linux/$1.txt" "$dir/win/$1.txt" >&2 || fail "$1: the text differs from Linux's"
+}
+for f in strip-example.nuk mat-example.bek; do
+  (cd "$dir/win" && $wine "$dist/fundolo-cli.exe" report "$(winpath "$examples/$f")" -o "$f.pdf" >/dev/null) \
+    || fail "report $f on Windows"
+  (cd "$dir/linux" && "$linux_cli" report "$examples/$f" -o "$f.pdf" >/dev/null)
+  same_pdf "$f.pdf"
+  $wine "$dist/fundolo-cli.exe" listing "$(winpath "$examples/$f")" >"$dir/win/$f.lst" \
+    || fail "listing $f on Windows"
+  "$linux_cli" listing "$examples/$f" >"$dir/linux/$f.lst"
+  cmp "$dir/linux/$f.lst" "$dir/win/$f.lst" || fail "listing $f differs from Linux's"
+done
+# The mat example fails a check: both end with status 1 (a check not met).
+win_status=0
+(cd "$dir/win" && $wine "$dist/fundolo-cli.exe" book "$(winpath "$examples/strip-example.nuk")" \
+   "$(winpath "$examples/mat-example.bek")" --title "例題　基礎計算書" -o book.pdf >/dev/null) \
+  || win_status=$?
+linux_status=0
+(cd "$dir/linux" && "$linux_cli" book "$examples/strip-example.nuk" "$examples/mat-example.bek" \
+   --title "例題　基礎計算書" -o book.pdf >/dev/null) || linux_status=$?
+[ "$win_status" = "$linux_status" ] || fail "book: status $win_status on Windows, $linux_status on Linux"
+same_pdf book.pdf
+
+# 3. The window, with a file in a folder named in Japanese and Korean.
+folder="$dir/山田邸 기초"
+mkdir -p "$folder"
+cp "$examples/strip-example.nuk" "$folder/布基礎 예제.nuk"
+mkfifo "$dir/in"
+FUNDOLO_TEST_INPUT=1 $wine "$dist/fundolo.exe" "$(winpath "$folder/布基礎 예제.nuk")" \
+  <"$dir/in" >"$dir/out" 2>"$dir/err" &
+gui=$!
+exec 6>"$dir/in"
+wait_for() {
+  i=0
+  until grep -qF -- "$1" "$dir/out" 2>/dev/null; do
+    i=$((i + 1))
+    if [ $i -gt 600 ]; then cat "$dir/out" "$dir/err" >&2; fail "the window never printed $1"; fi
+    sleep 0.1
+  done
+}
+echo "echo up" >&6
+wait_for '"echo":"up"'
+echo "title" >&6
+echo "dump Edit1" >&6
+printf "saveas %s\n" "$(winpath "$folder/保存 저장.nuk")" >&6   # dash's echo would read the backslashes
+echo "echo saved" >&6
+wait_for '"echo":"saved"'
+grep -qF '布基礎 예제.nuk' "$dir/out" || { cat "$dir/out" >&2; fail "the title does not name the file"; }
+grep -qF '"Edit1":"50"' "$dir/out" || { cat "$dir/out" >&2; fail "the file's load is not shown"; }
+cmp "$folder/布基礎 예제.nuk" "$folder/保存 저장.nuk" \
+  || { cat "$dir/out" "$dir/err" >&2; ls "$folder" >&2; fail "the saved file differs from the opened one"; }
+if [ -n "$screens" ]; then
+  mkdir -p "$screens"
+  xwd -root -silent -display "$FUNDOLO_WINE_DISPLAY" | xwdtopnm 2>/dev/null | pnmtopng >"$screens/strip-window.png"
+fi
+echo "close" >&6
+exec 6>&-
+i=0
+while kill -0 "$gui" 2>/dev/null; do
+  i=$((i + 1)); [ $i -le 300 ] || fail "the window did not end"; sleep 0.1
+done
+wait "$gui" || fail "the window ended with a failing status"
+echo "The Windows folder: whole; report, book and listing as on Linux; the window opened and saved"
