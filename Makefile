@@ -86,8 +86,10 @@ test-windows: windows-build
 # The window and fundolo-cli for Windows, against Qt for Windows built once from
 # Debian's source of qt6-base into $(QT_WINDOWS) (scripts/windows/build-qt.sh keeps
 # it while its version and options stay the same), laid out in $(WINDOWS_DIST): a
-# folder that runs on Windows with nothing else installed. Qt's build may take
-# QT_JOBS jobs; it never runs in `make test`.
+# folder that runs on Windows with nothing else installed, and packed into
+# $(WINDOWS_GUI_BUILD)/packages: Fundolo-VERSION-setup.exe (NSIS) and
+# Fundolo-VERSION-windows.zip. Qt's build may take QT_JOBS jobs; it never runs in
+# `make test`.
 WINDOWS_GUI_BUILD ?= $(BUILD)-windows-gui
 QT_WINDOWS ?= $(BUILD)-qt-windows
 QT_JOBS ?= 6
@@ -104,15 +106,20 @@ windows: qt-windows
 	  -DFUNDOLO_GUI=ON -DCMAKE_CROSSCOMPILING_EMULATOR=$(CURDIR)/scripts/wine-run.sh
 	cmake --build $(WINDOWS_GUI_BUILD) -j $(JOBS) --target fundolo fundolo-cli
 	bash scripts/windows/layout.sh $(WINDOWS_GUI_BUILD) $(QT_WINDOWS)/qt $(WINDOWS_DIST)
+	bash scripts/windows/package.sh $(WINDOWS_DIST) \
+	  $$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' $(WINDOWS_GUI_BUILD)/CMakeCache.txt) \
+	  $(WINDOWS_GUI_BUILD)/packages
 
 # The Windows folder under Wine on Xvfb (tests/windows/package_test.sh): whole, the
 # Windows fundolo-cli's report, book and listing as the Linux one's, and the
-# window opening and saving a file in a Japanese and Korean folder; its screen
-# goes to $(WINDOWS_GUI_BUILD)/screens. Not part of `make test`, which never
-# builds Qt.
+# window opening and saving a file in a Japanese and Korean folder (its screen
+# goes to $(WINDOWS_GUI_BUILD)/screens); and the installer installed silently for
+# the user and for all users, started, a file opened by its type, uninstalled
+# (tests/windows/installer_test.sh). Not part of `make test`, which never builds Qt.
 test-windows-gui: windows build
 	WINEPREFIX=$(abspath $(WINDOWS_GUI_BUILD))/wine-prefix sh tests/windows/package_test.sh \
 	  $(WINDOWS_DIST) $(BUILD)/src/cli/fundolo-cli $(CURDIR) $(WINDOWS_GUI_BUILD)/screens
+	sh tests/windows/installer_test.sh $(WINDOWS_GUI_BUILD)/packages/Fundolo-*-setup.exe $(CURDIR)
 
 # libFuzzer on every fuzz target for FUZZ_SECONDS each (fuzz/run.sh).
 fuzz: deps

@@ -2,10 +2,11 @@
 # What `make windows` needs beyond scripts/deps.sh: Debian's source packages (a
 # deb-src entry for the same archive as the deb entry, for qt6-base's source),
 # Ninja for Qt's build, NSIS and zip for the installer and the portable zip, Xvfb
-# for the window's tests under Wine with xwd and netpbm for their screenshots, and
+# for the window's tests under Wine with xwd and netpbm for their screenshots and
+# xwininfo for its windows, Python for the icon, and
 # dpkg-dev for `apt-get source`.
 set -euo pipefail
-packages=(ninja-build nsis zip xvfb xauth dpkg-dev xz-utils x11-apps netpbm)
+packages=(ninja-build nsis zip xvfb xauth dpkg-dev xz-utils x11-apps x11-utils netpbm python3)
 if [ "$(id -u)" -ne 0 ]; then SUDO=sudo; else SUDO=; fi
 updated=no
 # The source entry: the URIs, suites and key of the Debian deb entry, as deb-src.

@@ -65,6 +65,9 @@ printf '[Paths]\r\nPrefix = .\r\nPlugins = plugins\r\nTranslations = translation
 (cd "$root/help" && find . -type f \( -name '*.htm' -o -name '*.css' -o -name '*.png' \
    -o -name '*.nuk' -o -name '*.bek' -o -name '*-script.txt' \) -print0 \
    | xargs -0 -I{} cp --parents {} "$out/help/")
+# The icon of the program's shortcuts and its file types.
+python3 "$root/scripts/windows/make-ico.py" "$out/fundolo.ico" \
+  "$root"/packaging/icons/png/fundolo-{16,24,32,48,64,128,256}.png
 # Texts for Windows: CR LF line ends.
 sed 's/$/\r/' "$root/LICENSE" >"$out/LICENSE.txt"
 version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$build/CMakeCache.txt")

@@ -21,6 +21,7 @@
 
 #include "app/message_boxes.h"
 #include "asking_save.h"
+#include "files/temp_dir.h"
 #include "form/changes.h"
 #include "form/file_state.h"
 #include "form/recovery.h"
@@ -37,17 +38,11 @@ using AskingBoxes = fundolo::test::AskingSave<RecordedBoxes>;
 class ChangeWindowTest : public WindowTest {
  protected:
   void SetUp() override {
-    char tmpl[] = "/tmp/fundolo-keeper-XXXXXX";
-    ASSERT_NE(mkdtemp(tmpl), nullptr);
-    dir = tmpl;
+    dir = temp.path();
     WindowTest::SetUp();
     window->setMessageSink(&asking);
   }
-  void TearDown() override {
-    WindowTest::TearDown();
-    std::error_code ec;
-    fs::remove_all(dir, ec);
-  }
+  void TearDown() override { WindowTest::TearDown(); }
   // Save As through the window, its dialog answered with path.
   void saveAs(const fs::path& path) {
     window->answerNextSaveDialog(path.string());
@@ -58,6 +53,7 @@ class ChangeWindowTest : public WindowTest {
     return window->windowTitle();
   }
 
+  fundolo::testing::TempDir temp;
   fs::path dir;
   AskingBoxes asking;
 };
