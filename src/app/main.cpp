@@ -14,6 +14,7 @@
 #include "app/launch.h"
 #include "app/main_window.h"
 #include "app/test_hook.h"
+#include "files/text_file.h"
 #include "form/recovery.h"
 
 namespace {
@@ -65,7 +66,8 @@ int main(int argc, char** argv) {
       std::make_unique<QSettings>(QStringLiteral("fundolo"), QStringLiteral("fundolo")));
   // Recovery copies in the user's state folder.
   const std::filesystem::path folder = fundolo::RecoveryStore::DefaultFolder();
-  if (!folder.empty()) window.keeper().keepRecoveryCopies(QString::fromStdString(folder.string()));
+  if (!folder.empty())
+    window.keeper().keepRecoveryCopies(QString::fromStdString(fundolo::PathToUtf8(folder)));
   if (fundolo::gui::TestHook::Wanted()) new fundolo::gui::TestHook(window);
   window.show();
   // Once the window is up, so that a question has a window to stand over: first

@@ -15,7 +15,8 @@ namespace fundolo {
 
 class RecoveryStore {
  public:
-  // $XDG_STATE_HOME/fundolo, or ~/.local/state/fundolo.
+  // $XDG_STATE_HOME/fundolo, or ~/.local/state/fundolo; on Windows
+  // %LOCALAPPDATA%\Fundolo\recovery.
   static std::filesystem::path DefaultFolder();
 
   // Creates the folder when it is missing and takes this program's lock; without

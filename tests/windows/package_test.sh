@@ -10,6 +10,9 @@
 # 3. The window opens a file from a folder with Japanese and Korean characters
 #    given on its command line, shows its title and values, saves it beside the
 #    original to the same bytes and ends; its screen goes to SCREENS when given.
+# 4. The window killed with unsaved typing: the next start offers the copy from
+#    %LOCALAPPDATA%\Fundolo\recovery and restores it; a normal end leaves the
+#    folder empty.
 # WINEPREFIX is the Wine prefix to use (made on the first run).
 set -eu
 dist=$(realpath "$1")
@@ -98,42 +101,81 @@ linux_status=0
 same_pdf book.pdf
 
 # 3. The window, with a file in a folder named in Japanese and Korean.
-folder="$dir/山田邸 기초"
-mkdir -p "$folder"
-cp "$examples/strip-example.nuk" "$folder/布基礎 예제.nuk"
-mkfifo "$dir/in"
-FUNDOLO_TEST_INPUT=1 $wine "$dist/fundolo.exe" "$(winpath "$folder/布基礎 예제.nuk")" \
-  <"$dir/in" >"$dir/out" 2>"$dir/err" &
-gui=$!
-exec 6>"$dir/in"
+# Starts program N (more arguments: its command line) with its commands from a
+# FIFO held open as descriptor 6 (and 7 for a second one).
+start_gui() {
+  n=$1; shift
+  mkfifo "$dir/in$n"
+  FUNDOLO_TEST_INPUT=1 $wine "$dist/fundolo.exe" "$@" <"$dir/in$n" >"$dir/out$n" 2>"$dir/err$n" &
+  eval "gui$n=\$!"
+}
+# Waits up to 60 s for TEXT in the output of program N.
 wait_for() {
   i=0
-  until grep -qF -- "$1" "$dir/out" 2>/dev/null; do
+  until grep -qF -- "$2" "$dir/out$1" 2>/dev/null; do
     i=$((i + 1))
-    if [ $i -gt 600 ]; then cat "$dir/out" "$dir/err" >&2; fail "the window never printed $1"; fi
+    if [ $i -gt 600 ]; then cat "$dir/out$1" "$dir/err$1" >&2; fail "program $1 never printed $2"; fi
     sleep 0.1
   done
 }
+# Waits up to 30 s for the end of the program of PID.
+wait_gone() {
+  i=0
+  while kill -0 "$1" 2>/dev/null; do
+    i=$((i + 1)); [ $i -le 300 ] || fail "a window did not end"; sleep 0.1
+  done
+}
+folder="$dir/山田邸 기초"
+mkdir -p "$folder"
+cp "$examples/strip-example.nuk" "$folder/布基礎 예제.nuk"
+start_gui 1 "$(winpath "$folder/布基礎 예제.nuk")"
+exec 6>"$dir/in1"
 echo "echo up" >&6
-wait_for '"echo":"up"'
+wait_for 1 '"echo":"up"'
 echo "title" >&6
 echo "dump Edit1" >&6
 printf "saveas %s\n" "$(winpath "$folder/保存 저장.nuk")" >&6   # dash's echo would read the backslashes
 echo "echo saved" >&6
-wait_for '"echo":"saved"'
-grep -qF '布基礎 예제.nuk' "$dir/out" || { cat "$dir/out" >&2; fail "the title does not name the file"; }
-grep -qF '"Edit1":"50"' "$dir/out" || { cat "$dir/out" >&2; fail "the file's load is not shown"; }
+wait_for 1 '"echo":"saved"'
+grep -qF '布基礎 예제.nuk' "$dir/out1" || { cat "$dir/out1" >&2; fail "the title does not name the file"; }
+grep -qF '"Edit1":"50"' "$dir/out1" || { cat "$dir/out1" >&2; fail "the file's load is not shown"; }
 cmp "$folder/布基礎 예제.nuk" "$folder/保存 저장.nuk" \
-  || { cat "$dir/out" "$dir/err" >&2; ls "$folder" >&2; fail "the saved file differs from the opened one"; }
+  || { cat "$dir/out1" "$dir/err1" >&2; ls "$folder" >&2; fail "the saved file differs from the opened one"; }
 if [ -n "$screens" ]; then
   mkdir -p "$screens"
   xwd -root -silent -display "$FUNDOLO_WINE_DISPLAY" | xwdtopnm 2>/dev/null | pnmtopng >"$screens/strip-window.png"
 fi
 echo "close" >&6
 exec 6>&-
-i=0
-while kill -0 "$gui" 2>/dev/null; do
-  i=$((i + 1)); [ $i -le 300 ] || fail "the window did not end"; sleep 0.1
-done
-wait "$gui" || fail "the window ended with a failing status"
-echo "The Windows folder: whole; report, book and listing as on Linux; the window opened and saved"
+wait_gone "$gui1"
+wait "$gui1" || fail "the window ended with a failing status"
+
+# 4. Killed with unsaved typing: the copy waits in %LOCALAPPDATA%\Fundolo\recovery
+# beside the lock Windows let go, and the next start offers it.
+recovery=$(find "$WINEPREFIX/drive_c/users" -maxdepth 4 -path '*/AppData/Local' | head -n1)/Fundolo/recovery
+rm -rf "$recovery"
+start_gui 2
+exec 6>"$dir/in2"
+echo "click Panel3" >&6
+echo "set Edit34 強制終了された邸" >&6
+echo "flush" >&6
+echo "echo flushed" >&6
+wait_for 2 '"echo":"flushed"'
+ls "$recovery" | grep -q -e '-strip\.nuk$' || fail "no recovery copy in $recovery"
+kill -9 "$gui2"
+wait_gone "$gui2"
+exec 6>&-
+start_gui 3
+exec 7>"$dir/in3"
+wait_for 3 "復元しますか？"
+echo "yes" >&7
+echo "dump Edit34" >&7
+echo "echo restored" >&7
+wait_for 3 '"echo":"restored"'
+grep -qF '"Edit34":"強制終了された邸"' "$dir/out3" || { cat "$dir/out3" >&2; fail "the copy was not restored"; }
+printf "saveas %s\n" "$(winpath "$folder/復元.nuk")" >&7
+echo "close" >&7
+exec 7>&-
+wait_gone "$gui3"
+[ -z "$(ls "$recovery")" ] || fail "left in the recovery folder after a normal end: $(ls "$recovery")"
+echo "The Windows folder: whole; report, book and listing as on Linux; the window opened, saved and recovered"
