@@ -16,6 +16,7 @@
 #include "app/test_hook.h"
 #include "files/text_file.h"
 #include "form/recovery.h"
+#include "platform/platform.h"
 
 namespace {
 
@@ -35,6 +36,10 @@ int main(int argc, char** argv) {
   const fundolo::gui::LaunchRequest early =
       fundolo::gui::ParseLaunchArguments(RawArguments(argc, argv));
   if (early.help || early.version) {
+#ifdef _WIN32
+    fundolo::platform::AttachParentConsole();
+#endif
+    fundolo::platform::SetUpStandardStreams();  // UTF-8 as written, as fundolo-cli's
     Print(stdout, early.help ? fundolo::gui::LaunchHelpText() : fundolo::gui::LaunchVersionText());
     return 0;
   }

@@ -78,6 +78,9 @@ std::filesystem::path DocumentsFolder();
 // The user's local application data folder (FOLDERID_LocalAppData, the one
 // %LOCALAPPDATA% names): data of this machine only, not roamed; empty when none.
 std::filesystem::path LocalAppDataFolder();
+// A window program has no console of its own: started from one without its
+// output redirected, it writes to that console (AttachConsole of the parent).
+void AttachParentConsole();
 #endif
 
 }  // namespace fundolo::platform

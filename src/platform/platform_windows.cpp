@@ -297,6 +297,15 @@ void ReleaseFileLock(int lock) {
 
 int ProcessId() { return static_cast<int>(GetCurrentProcessId()); }
 
+void AttachParentConsole() {
+  const HANDLE out = GetStdHandle(STD_OUTPUT_HANDLE);
+  // Redirected to a file or a pipe: the output goes there already.
+  if (out && out != INVALID_HANDLE_VALUE && GetFileType(out) != FILE_TYPE_UNKNOWN) return;
+  if (!AttachConsole(ATTACH_PARENT_PROCESS)) return;
+  std::freopen("CONOUT$", "w", stdout);
+  std::freopen("CONOUT$", "w", stderr);
+}
+
 }  // namespace fundolo::platform
 
 #endif

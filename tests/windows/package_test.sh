@@ -53,6 +53,10 @@ if grep -l -e "$src" -e "$WINEPREFIX" "$dist"/*.txt "$dist"/qt.conf "$dist"/help
   fail "a text of the folder names a folder of this machine"
 fi
 
+# A window program, yet --version answers on its standard output.
+[ "$($wine "$dist/fundolo.exe" --version)" = "$("$linux_cli" --version | sed 's/fundolo-cli/fundolo/')" ] \
+  || fail "fundolo.exe --version"
+
 # The display for the windows platform.
 Xvfb -displayfd 5 -screen 0 1280x1024x24 -nolisten tcp 5>"$dir/display" 2>/dev/null &
 xvfb=$!
