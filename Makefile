@@ -115,11 +115,15 @@ windows: qt-windows
 # window opening and saving a file in a Japanese and Korean folder (its screen
 # goes to $(WINDOWS_GUI_BUILD)/screens); and the installer installed silently for
 # the user and for all users, started, a file opened by its type, uninstalled
-# (tests/windows/installer_test.sh). Not part of `make test`, which never builds Qt.
+# (tests/windows/installer_test.sh); the window's Qt tests that hold on Windows
+# (tests/windows/gui_tests.sh). Not part of `make test`, which never builds Qt.
 test-windows-gui: windows build
 	WINEPREFIX=$(abspath $(WINDOWS_GUI_BUILD))/wine-prefix sh tests/windows/package_test.sh \
 	  $(WINDOWS_DIST) $(BUILD)/src/cli/fundolo-cli $(CURDIR) $(WINDOWS_GUI_BUILD)/screens
 	sh tests/windows/installer_test.sh $(WINDOWS_GUI_BUILD)/packages/Fundolo-*-setup.exe $(CURDIR)
+	cmake --build $(WINDOWS_GUI_BUILD) -j $(JOBS) --target test_app
+	WINEPREFIX=$(abspath $(WINDOWS_GUI_BUILD))/wine-prefix sh tests/windows/gui_tests.sh \
+	  $(WINDOWS_GUI_BUILD) $(WINDOWS_DIST) $(QT_WINDOWS)/qt $(CURDIR)
 
 # libFuzzer on every fuzz target for FUZZ_SECONDS each (fuzz/run.sh).
 fuzz: deps

@@ -8,7 +8,6 @@
 set -euo pipefail
 packages=(ninja-build nsis zip xvfb xauth dpkg-dev xz-utils x11-apps x11-utils netpbm python3)
 if [ "$(id -u)" -ne 0 ]; then SUDO=sudo; else SUDO=; fi
-updated=no
 # The source entry: the URIs, suites and key of the Debian deb entry, as deb-src.
 sources=/etc/apt/sources.list.d/fundolo-debian-src.sources
 if ! apt-get indextargets --format '$(CREATED_BY)' 2>/dev/null | grep -qx Sources; then
@@ -24,14 +23,5 @@ if ! apt-get indextargets --format '$(CREATED_BY)' 2>/dev/null | grep -qx Source
   fi
   echo "Added the Debian source entry $sources"
   $SUDO apt-get update
-  updated=yes
 fi
-missing=()
-for p in "${packages[@]}"; do
-  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
-done
-if [ ${#missing[@]} -gt 0 ]; then
-  echo "Installing: ${missing[*]}"
-  [ "$updated" = yes ] || $SUDO apt-get update
-  DEBIAN_FRONTEND=noninteractive $SUDO apt-get install -y --no-install-recommends "${missing[@]}"
-fi
+bash "$(dirname "$0")/../deps.sh" "${packages[@]}"

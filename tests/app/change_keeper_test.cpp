@@ -22,6 +22,7 @@
 #include "app/message_boxes.h"
 #include "asking_save.h"
 #include "files/temp_dir.h"
+#include "files/text_file.h"
 #include "form/changes.h"
 #include "form/file_state.h"
 #include "form/recovery.h"
@@ -34,6 +35,7 @@ namespace fs = std::filesystem;
 
 // The recorded boxes, asked the save question and answering from a list.
 using AskingBoxes = fundolo::test::AskingSave<RecordedBoxes>;
+using fundolo::PathToUtf8;
 
 class ChangeWindowTest : public WindowTest {
  protected:
@@ -45,7 +47,7 @@ class ChangeWindowTest : public WindowTest {
   void TearDown() override { WindowTest::TearDown(); }
   // Save As through the window, its dialog answered with path.
   void saveAs(const fs::path& path) {
-    window->answerNextSaveDialog(path.string());
+    window->answerNextSaveDialog(PathToUtf8(path));
     window->action("SaveAsAction")->trigger();
   }
   QString title() {
@@ -149,7 +151,7 @@ QTimer* OnNextModal(F act) {
 void TypeFileName(QFileDialog* d, const fs::path& path) {
   auto* edit = d->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
   ASSERT_NE(edit, nullptr);
-  edit->setText(QString::fromStdString(path.string()));
+  edit->setText(QString::fromStdString(PathToUtf8(path)));
   QTest::keyClick(edit, Qt::Key_Return);
 }
 
@@ -204,7 +206,7 @@ TEST_F(ChangeWindowTest, TheSaveQuestionIsADialogWithThreeButtons) {
   OnNextModal<QMessageBox>([&](QMessageBox* box) {
     text = box->text();
     for (QAbstractButton* b : box->buttons()) buttons << b->text();
-    box->grab().save(QString::fromStdString((dir / "question.png").string()));
+    box->grab().save(QString::fromStdString(PathToUtf8(dir / "question.png")));
     if (const char* keep = std::getenv("FUNDOLO_SHOT_DIR"))
       box->grab().save(QString::fromUtf8(keep) + QStringLiteral("/save-question.png"));
     box->button(QMessageBox::Discard)->click();
@@ -226,7 +228,7 @@ TEST_F(ChangeWindowTest, TheSaveQuestionIsADialogWithThreeButtons) {
 }
 
 TEST_F(ChangeWindowTest, ARecoveryCopyIsWrittenAfterTheLastChangeAndGoesWithSave) {
-  window->keeper().keepRecoveryCopies(QString::fromStdString((dir / "state").string()));
+  window->keeper().keepRecoveryCopies(QString::fromStdString(PathToUtf8(dir / "state")));
   RecoveryStore& store = *window->form().changes->recovery;
   clickWidget("Panel3");
   typeInto("Edit34", QStringLiteral("書きかけ"));
@@ -241,7 +243,7 @@ TEST_F(ChangeWindowTest, ARecoveryCopyIsWrittenAfterTheLastChangeAndGoesWithSave
 }
 
 TEST_F(ChangeWindowTest, RecentFilesKeepTheLastEightAndDropOneThatIsGone) {
-  const QString ini = QString::fromStdString((dir / "settings.ini").string());
+  const QString ini = QString::fromStdString(PathToUtf8(dir / "settings.ini"));
   window->keeper().useSettings(std::make_unique<QSettings>(ini, QSettings::IniFormat));
   QMenu* recent = window->keeper().recentMenu();
   EXPECT_FALSE(recent->isEnabled());
@@ -256,8 +258,8 @@ TEST_F(ChangeWindowTest, RecentFilesKeepTheLastEightAndDropOneThatIsGone) {
   for (int i = 1; i <= 9; ++i) saveAs(dir / ("f" + std::to_string(i) + ".nuk"));
   QStringList list = window->keeper().recentFiles();
   ASSERT_EQ(list.size(), 8);
-  EXPECT_EQ(list.front(), QString::fromStdString((dir / "f9.nuk").string()));
-  EXPECT_EQ(list.back(), QString::fromStdString((dir / "f2.nuk").string()));
+  EXPECT_EQ(list.front(), QString::fromStdString(PathToUtf8(dir / "f9.nuk")));
+  EXPECT_EQ(list.back(), QString::fromStdString(PathToUtf8(dir / "f2.nuk")));
   ASSERT_EQ(recent->actions().size(), 8);
   EXPECT_TRUE(recent->actions()[0]->text().startsWith(QStringLiteral("&1 ")));
   // Kept in the settings: a new window lists them too.
@@ -294,9 +296,9 @@ TEST_F(ChangeWindowTest, RecentFilesKeepTheLastEightAndDropOneThatIsGone) {
   clickWidget("Panel201");
   recent->actions().back()->trigger();
   EXPECT_TRUE(model()["Panel1"].visible());
-  EXPECT_EQ(window->form().fileState->currentFileName, (dir / "f2.nuk").string());
+  EXPECT_EQ(window->form().fileState->currentFileName, PathToUtf8(dir / "f2.nuk"));
   EXPECT_EQ(window->keeper().recentFiles().front(),
-            QString::fromStdString((dir / "f2.nuk").string()));
+            QString::fromStdString(PathToUtf8(dir / "f2.nuk")));
 }
 
 // Drags and drops urls onto the window as the desktop does; true when the drop
@@ -323,12 +325,12 @@ TEST_F(ChangeWindowTest, ADroppedDataFileOpensAsOpenDoes) {
   { std::ofstream(dir / "notes.txt") << "x"; }
 
   EXPECT_FALSE(Drop(window.get(),
-                    {QUrl::fromLocalFile(QString::fromStdString((dir / "notes.txt").string()))}));
+                    {QUrl::fromLocalFile(QString::fromStdString(PathToUtf8(dir / "notes.txt")))}));
   EXPECT_FALSE(Drop(window.get(), {QUrl(QStringLiteral("https://example.com/a.nuk"))}));
   EXPECT_TRUE(model()["Panel2"].visible());
 
   EXPECT_TRUE(Drop(window.get(),
-                   {QUrl::fromLocalFile(QString::fromStdString((dir / "dropped.nuk").string()))}));
+                   {QUrl::fromLocalFile(QString::fromStdString(PathToUtf8(dir / "dropped.nuk")))}));
   EXPECT_TRUE(model()["Panel1"].visible());
   EXPECT_EQ(text("Edit34"), "保存済み");
   EXPECT_EQ(title(), QStringLiteral("dropped.nuk - Fundolo"));
@@ -337,7 +339,7 @@ TEST_F(ChangeWindowTest, ADroppedDataFileOpensAsOpenDoes) {
   typeInto("Edit34", QStringLiteral("書きかけ"));
   asking.saveAnswers = {SaveAnswer::Cancel};
   EXPECT_TRUE(Drop(window.get(),
-                   {QUrl::fromLocalFile(QString::fromStdString((dir / "dropped.nuk").string()))}));
+                   {QUrl::fromLocalFile(QString::fromStdString(PathToUtf8(dir / "dropped.nuk")))}));
   EXPECT_EQ(asking.questions.size(), 1u);
   EXPECT_EQ(text("Edit34"), "書きかけ");
 }

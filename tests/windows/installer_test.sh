@@ -13,10 +13,10 @@ set -eu
 setup=$(realpath "$1")
 src=$(realpath "$2")
 dir=$(mktemp -d)
-xvfb=""
+. "$(dirname "$0")/display.sh"
 cleanup() {
   [ -n "${WINEPREFIX:-}" ] && [ -d "$WINEPREFIX" ] && wineserver_kill
-  [ -n "$xvfb" ] && kill "$xvfb" 2>/dev/null || true
+  stop_display
   rm -rf "$dir"
 }
 trap cleanup EXIT
@@ -45,13 +45,7 @@ wait_removed() {
   done
 }
 
-Xvfb -displayfd 5 -screen 0 1280x1024x24 -nolisten tcp 5>"$dir/display" 2>/dev/null &
-xvfb=$!
-i=0
-until [ -s "$dir/display" ]; do
-  i=$((i + 1)); [ $i -le 100 ] || fail "Xvfb did not start"; sleep 0.1
-done
-export FUNDOLO_WINE_DISPLAY=":$(cat "$dir/display")"
+start_display
 
 # 1. The current user.
 export WINEPREFIX="$dir/user-prefix"

@@ -22,9 +22,9 @@ screens=${4:-}
 here=$(cd "$(dirname "$0")" && pwd)
 wine="sh $src/scripts/wine-run.sh"
 dir=$(mktemp -d)
-xvfb=""
+. "$(dirname "$0")/display.sh"
 cleanup() {
-  [ -n "$xvfb" ] && kill "$xvfb" 2>/dev/null || true
+  stop_display
   rm -rf "$dir"
 }
 trap cleanup EXIT
@@ -58,13 +58,7 @@ fi
   || fail "fundolo.exe --version"
 
 # The display for the windows platform.
-Xvfb -displayfd 5 -screen 0 1280x1024x24 -nolisten tcp 5>"$dir/display" 2>/dev/null &
-xvfb=$!
-i=0
-until [ -s "$dir/display" ]; do
-  i=$((i + 1)); [ $i -le 100 ] || fail "Xvfb did not start"; sleep 0.1
-done
-export FUNDOLO_WINE_DISPLAY=":$(cat "$dir/display")"
+start_display
 
 # 2. What both fundolo-cli programs write, side by side.
 examples=$src/help/examples

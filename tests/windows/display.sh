@@ -1,0 +1,17 @@
+# Sourced by the Windows tests: an Xvfb display of their own for Qt's windows
+# platform under Wine. start_display exports FUNDOLO_WINE_DISPLAY, which
+# scripts/wine-run.sh hands to the program; stop_display ends the display. The
+# sourcing test sets dir, its scratch folder.
+xvfb=""
+start_display() {
+  Xvfb -displayfd 5 -screen 0 1280x1024x24 -nolisten tcp 5>"$dir/display" 2>/dev/null &
+  xvfb=$!
+  i=0
+  until [ -s "$dir/display" ]; do
+    i=$((i + 1)); [ $i -le 100 ] || { echo "FAIL: Xvfb did not start" >&2; exit 1; }; sleep 0.1
+  done
+  export FUNDOLO_WINE_DISPLAY=":$(cat "$dir/display")"
+}
+stop_display() {
+  if [ -n "$xvfb" ]; then kill "$xvfb" 2>/dev/null || true; fi
+}
