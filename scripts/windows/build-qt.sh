@@ -43,8 +43,11 @@ qtsrc=$(find "$cache/work" -mindepth 1 -maxdepth 1 -type d -name 'qtbase-*' | he
 
 # Only the modules the programs use. tabletevent off: Debian's source has no
 # 3rdparty/wintab. OpenGL stays on: Qt 6.4's windows platform plugin needs it.
+# The source names Qt's messages carry are written relative to the source, so no
+# folder of this machine ends up in the DLLs.
+map="-ffile-prefix-map=$cache/work/="
 cmake -S "$qtsrc" -B "$cache/work/build" -G Ninja \
-  -DCMAKE_TOOLCHAIN_FILE="$toolchain" \
+  -DCMAKE_TOOLCHAIN_FILE="$toolchain" -DCMAKE_C_FLAGS="$map" -DCMAKE_CXX_FLAGS="$map" \
   -DQT_HOST_PATH=/usr -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake \
   -DCMAKE_INSTALL_PREFIX="$prefix" -DCMAKE_BUILD_TYPE=Release \
   -DQT_BUILD_EXAMPLES=OFF -DQT_BUILD_TESTS=OFF \

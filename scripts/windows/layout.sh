@@ -6,7 +6,7 @@
 # DLLs they load (Qt's and MinGW's C++ runtime, found by following the DLL imports
 # from the programs and plugins), the plugins under plugins/, Qt's Japanese
 # translation, qt.conf that points Qt at them, the guide with its examples under
-# help/, the licence and a README. Nothing in it names a path of this machine.
+# help/, the IPA substitute font under fonts/, the licence and a README. Nothing in it names a path of this machine.
 set -euo pipefail
 build=$(realpath "$1")
 qt=$(realpath "$2")
@@ -65,6 +65,12 @@ printf '[Paths]\r\nPrefix = .\r\nPlugins = plugins\r\nTranslations = translation
 (cd "$root/help" && find . -type f \( -name '*.htm' -o -name '*.css' -o -name '*.png' \
    -o -name '*.nuk' -o -name '*.bek' -o -name '*-script.txt' \) -print0 \
    | xargs -0 -I{} cp --parents {} "$out/help/")
+# The sheets' substitute font, for a Windows without "ＭＳ Ｐゴシック" (src/paint/fonts.cpp),
+# with its licence (IPA Font License Agreement v1.0, which allows passing it on
+# as it is with the agreement).
+mkdir -p "$out/fonts"
+cp /usr/share/fonts/opentype/ipafont-gothic/ipagp.ttf "$out/fonts/"
+sed 's/$/\r/' /usr/share/doc/fonts-ipafont-gothic/copyright >"$out/fonts/IPA_Font_License.txt"
 # The icon of the program's shortcuts and its file types.
 python3 "$root/scripts/windows/make-ico.py" "$out/fundolo.ico" \
   "$root"/packaging/icons/png/fundolo-{16,24,32,48,64,128,256}.png

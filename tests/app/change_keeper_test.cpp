@@ -7,6 +7,7 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
+#include <QDir>
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QMenu>
@@ -35,7 +36,13 @@ namespace fs = std::filesystem;
 
 // The recorded boxes, asked the save question and answering from a list.
 using AskingBoxes = fundolo::test::AskingSave<RecordedBoxes>;
+using fundolo::PathFromUtf8;
 using fundolo::PathToUtf8;
+
+// A path as the recent files list it: Qt's "/" on every system.
+QString Listed(const fs::path& p) {
+  return QDir::fromNativeSeparators(QString::fromStdString(PathToUtf8(p)));
+}
 
 class ChangeWindowTest : public WindowTest {
  protected:
@@ -119,7 +126,7 @@ TEST_F(ChangeWindowTest, TheTitleFollowsTheShownSheetAndItsChanges) {
   clickWidget("Panel3");
   typeInto("Edit34", QStringLiteral("母屋"));
   EXPECT_EQ(title(), QStringLiteral("Fundolo"));
-  saveAs(dir / "山田邸.nuk");
+  saveAs(dir / PathFromUtf8("山田邸.nuk"));
   EXPECT_EQ(title(), QStringLiteral("山田邸.nuk - Fundolo"));
   typeInto("Edit1", QStringLiteral("5"));
   EXPECT_EQ(title(), QStringLiteral("*山田邸.nuk - Fundolo"));
@@ -157,7 +164,7 @@ void TypeFileName(QFileDialog* d, const fs::path& path) {
 
 TEST_F(ChangeWindowTest, SaveAsAsksBeforeReplacingAnotherFileButNotItsOwn) {
   const fs::path other = dir / "other.nuk";
-  { std::ofstream(other) << "another project\r\n"; }
+  { std::ofstream(other, std::ios::binary) << "another project\r\n"; }
   clickWidget("Panel3");
   saveAs(dir / "own.nuk");
   typeInto("Edit34", QStringLiteral("母屋"));
@@ -258,8 +265,8 @@ TEST_F(ChangeWindowTest, RecentFilesKeepTheLastEightAndDropOneThatIsGone) {
   for (int i = 1; i <= 9; ++i) saveAs(dir / ("f" + std::to_string(i) + ".nuk"));
   QStringList list = window->keeper().recentFiles();
   ASSERT_EQ(list.size(), 8);
-  EXPECT_EQ(list.front(), QString::fromStdString(PathToUtf8(dir / "f9.nuk")));
-  EXPECT_EQ(list.back(), QString::fromStdString(PathToUtf8(dir / "f2.nuk")));
+  EXPECT_EQ(list.front(), Listed(dir / "f9.nuk"));
+  EXPECT_EQ(list.back(), Listed(dir / "f2.nuk"));
   ASSERT_EQ(recent->actions().size(), 8);
   EXPECT_TRUE(recent->actions()[0]->text().startsWith(QStringLiteral("&1 ")));
   // Kept in the settings: a new window lists them too.
@@ -296,9 +303,8 @@ TEST_F(ChangeWindowTest, RecentFilesKeepTheLastEightAndDropOneThatIsGone) {
   clickWidget("Panel201");
   recent->actions().back()->trigger();
   EXPECT_TRUE(model()["Panel1"].visible());
-  EXPECT_EQ(window->form().fileState->currentFileName, PathToUtf8(dir / "f2.nuk"));
-  EXPECT_EQ(window->keeper().recentFiles().front(),
-            QString::fromStdString(PathToUtf8(dir / "f2.nuk")));
+  EXPECT_EQ(Listed(PathFromUtf8(window->form().fileState->currentFileName)), Listed(dir / "f2.nuk"));
+  EXPECT_EQ(window->keeper().recentFiles().front(), Listed(dir / "f2.nuk"));
 }
 
 // Drags and drops urls onto the window as the desktop does; true when the drop

@@ -1,7 +1,8 @@
 # Sourced by the Windows tests: an Xvfb display of their own for Qt's windows
 # platform under Wine. start_display exports FUNDOLO_WINE_DISPLAY, which
 # scripts/wine-run.sh hands to the program; stop_display ends the display. The
-# sourcing test sets dir, its scratch folder.
+# sourcing test sets dir, its scratch folder. end_wine_programs ends every program
+# still running in the test's Wine prefix ($WINEPREFIX) and nothing else.
 xvfb=""
 start_display() {
   Xvfb -displayfd 5 -screen 0 1280x1024x24 -nolisten tcp 5>"$dir/display" 2>/dev/null &
@@ -14,4 +15,9 @@ start_display() {
 }
 stop_display() {
   if [ -n "$xvfb" ]; then kill "$xvfb" 2>/dev/null || true; fi
+}
+end_wine_programs() {
+  for w in /usr/lib/wine/wineserver wineserver; do
+    if command -v "$w" >/dev/null 2>&1; then "$w" -k 2>/dev/null || true; return; fi
+  done
 }

@@ -7,7 +7,9 @@
 # the folder, as the programs do. Left out, each for its reason:
 # - Linux's own: FileArgumentTest (POSIX absolute paths), LaunchDirectoryTest
 #   (XDG's documents folder; Windows' comes from FOLDERID_Documents),
-#   InstalledHelpPageTest (the Linux layout, share/fundolo/help).
+#   InstalledHelpPageTest (the Linux layout, share/fundolo/help), and
+#   BookDialogTest.PickReorderTitleAndWriteThePdf (reads the PDF with poppler's
+#   Linux programs).
 # - Pixels and font metrics the Windows style and Wine's fonts give otherwise:
 #   the sheets' grey of a disabled selector (the windowsvista style paints combo
 #   boxes itself), captions measured glyph by glyph against the font's own advance
@@ -29,7 +31,9 @@ trap cleanup EXIT
 cp -a "$dist" "$dir/Fundolo"
 cp "$build/tests/test_app.exe" "$qt/bin/Qt6Test.dll" "$dir/Fundolo/"
 start_display
+end_wine_programs   # a program an earlier run left in the prefix
 linux_only='FileArgumentTest.*:LaunchDirectoryTest.*:InstalledHelpPageTest.*'
+linux_only="$linux_only:BookDialogTest.PickReorderTitleAndWriteThePdf"
 pixels='StripSheetGui.OrdinaryFootingThroughTheThreeSteps:StripSheetGui.EccentricFootingWithItsTorsionRows'
 pixels="$pixels:MatSheetGui.TheWorkedMatThroughTheThreeSteps:MatSheetGui.EachSupportConditionShowsItsOwnMomentBlock"
 pixels="$pixels:MatSheetGui.TheSingleMeshGreysTheBottomBars:MatSheetGui.TheShortLeverArmFormsLayOutCleanly"

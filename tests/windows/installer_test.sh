@@ -15,19 +15,13 @@ src=$(realpath "$2")
 dir=$(mktemp -d)
 . "$(dirname "$0")/display.sh"
 cleanup() {
-  [ -n "${WINEPREFIX:-}" ] && [ -d "$WINEPREFIX" ] && wineserver_kill
+  [ -n "${WINEPREFIX:-}" ] && [ -d "$WINEPREFIX" ] && end_wine_programs
   stop_display
   rm -rf "$dir"
 }
 trap cleanup EXIT
 fail() { echo "FAIL: $*" >&2; exit 1; }
 wine="sh $src/scripts/wine-run.sh"
-# Ends the programs of this test's prefix only.
-wineserver_kill() {
-  for w in /usr/lib/wine/wineserver wineserver; do
-    if command -v "$w" >/dev/null 2>&1; then "$w" -k 2>/dev/null || true; return; fi
-  done
-}
 # Waits up to 30 s for a window whose title has TEXT.
 wait_window() {
   i=0
@@ -70,7 +64,7 @@ for k in 'HKCU\Software\Classes\.nuk' 'HKCU\Software\Classes\Fundolo.nuk' 'HKCU\
          'HKCU\Software\Microsoft\Windows\CurrentVersion\Uninstall\Fundolo'; do
   has_key "$k" && fail "the uninstaller left $k"
 done
-wineserver_kill
+end_wine_programs
 
 # 2. All users.
 export WINEPREFIX="$dir/all-prefix"
@@ -80,12 +74,12 @@ menu="$WINEPREFIX/drive_c/ProgramData/Microsoft/Windows/Start Menu/Programs/Fund
 [ -f "$inst/fundolo.exe" ] || fail "not installed for all users"
 $wine start 'C:\ProgramData\Microsoft\Windows\Start Menu\Programs\Fundolo\Fundolo.lnk'
 wait_window '"Fundolo": ("fundolo.exe"'
-wineserver_kill
+end_wine_programs
 mkdir -p "$dir/山田邸 기초"
 cp "$src/help/examples/mat-example.bek" "$dir/山田邸 기초/べた基礎.bek"
 $wine start "$(printf 'Z:%s' "$dir/山田邸 기초/べた基礎.bek" | tr / '\\')"
 wait_window '"べた基礎.bek - Fundolo"'
-wineserver_kill
+end_wine_programs
 $wine "$inst/uninstall.exe" /S /AllUsers
 wait_removed "$inst"
 [ ! -e "$menu" ] || fail "the uninstaller left the Start-menu entries"

@@ -32,8 +32,10 @@ fail() { echo "FAIL: $*" >&2; exit 1; }
 # A path of the Unix side as a Windows program under Wine sees it.
 winpath() { printf 'Z:%s' "$1" | tr / '\\'; }
 
-# 1. Whole. The prefix's system32 holds what Windows itself provides.
+# 1. Whole. The prefix's system32 holds what Windows itself provides. A program
+# an earlier run left in the prefix goes first.
 $wine cmd /c exit
+end_wine_programs
 system="$WINEPREFIX/drive_c/windows/system32"
 missing=""
 for f in "$dist"/*.exe "$dist"/*.dll "$dist"/plugins/*/*.dll; do
@@ -46,19 +48,22 @@ for f in "$dist"/*.exe "$dist"/*.dll "$dist"/plugins/*/*.dll; do
 done
 [ -z "$missing" ] || fail "DLLs missing from the folder:$missing"
 for f in qt.conf README.txt LICENSE.txt fundolo.exe fundolo-cli.exe translations/qtbase_ja.qm \
-         plugins/platforms/qwindows.dll help/help.htm help/examples/strip-example.nuk; do
+         plugins/platforms/qwindows.dll help/help.htm help/examples/strip-example.nuk \
+         fonts/ipagp.ttf fonts/IPA_Font_License.txt; do
   [ -f "$dist/$f" ] || fail "the folder has no $f"
 done
-if grep -l -e "$src" -e "$WINEPREFIX" "$dist"/*.txt "$dist"/qt.conf "$dist"/help/*.htm; then
-  fail "a text of the folder names a folder of this machine"
+if grep -rl -e "$src" -e "$WINEPREFIX" "$dist"; then
+  fail "a file of the folder names a folder of this machine"
 fi
+
+# The display for the windows platform, for every program from here on: a Wine
+# session begun without a display keeps windows from ending.
+start_display
+end_wine_programs
 
 # A window program, yet --version answers on its standard output.
 [ "$($wine "$dist/fundolo.exe" --version)" = "$("$linux_cli" --version | sed 's/fundolo-cli/fundolo/')" ] \
   || fail "fundolo.exe --version"
-
-# The display for the windows platform.
-start_display
 
 # 2. What both fundolo-cli programs write, side by side.
 examples=$src/help/examples
@@ -120,7 +125,9 @@ wait_for() {
 wait_gone() {
   i=0
   while kill -0 "$1" 2>/dev/null; do
-    i=$((i + 1)); [ $i -le 300 ] || fail "a window did not end"; sleep 0.1
+    i=$((i + 1))
+    if [ $i -gt 300 ]; then tail -n 5 "$dir"/out* "$dir"/err* >&2; fail "a window did not end"; fi
+    sleep 0.1
   done
 }
 folder="$dir/山田邸 기초"
