@@ -1,15 +1,23 @@
-# Sourced by the Windows tests: an Xvfb display of their own for Qt's windows
-# platform under Wine. start_display exports FUNDOLO_WINE_DISPLAY, which
-# scripts/wine-run.sh hands to the program; stop_display ends the display. The
-# sourcing test sets dir, its scratch folder. end_wine_programs ends every program
-# still running in the test's Wine prefix ($WINEPREFIX) and nothing else.
+# Sourced by the Windows tests: a scratch folder ($dir, removed at the end with
+# the display) and an Xvfb display of their own for Qt's windows platform under
+# Wine. start_display exports FUNDOLO_WINE_DISPLAY, which scripts/wine-run.sh
+# hands to the program; stop_display ends the display. end_wine_programs ends
+# every program still running in the test's Wine prefix ($WINEPREFIX) and nothing
+# else. A test may define cleanup anew to do more at its end.
+dir=$(mktemp -d)
 xvfb=""
+cleanup() {
+  stop_display
+  rm -rf "$dir"
+}
+trap cleanup EXIT
+fail() { echo "FAIL: $*" >&2; exit 1; }
 start_display() {
   Xvfb -displayfd 5 -screen 0 1280x1024x24 -nolisten tcp 5>"$dir/display" 2>/dev/null &
   xvfb=$!
   i=0
   until [ -s "$dir/display" ]; do
-    i=$((i + 1)); [ $i -le 100 ] || { echo "FAIL: Xvfb did not start" >&2; exit 1; }; sleep 0.1
+    i=$((i + 1)); [ $i -le 100 ] || fail "Xvfb did not start"; sleep 0.1
   done
   export FUNDOLO_WINE_DISPLAY=":$(cat "$dir/display")"
 }

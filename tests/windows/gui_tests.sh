@@ -21,13 +21,7 @@ build=$(realpath "$1")
 dist=$(realpath "$2")
 qt=$(realpath "$3")
 src=$(realpath "$4")
-dir=$(mktemp -d)
 . "$(dirname "$0")/display.sh"
-cleanup() {
-  stop_display
-  rm -rf "$dir"
-}
-trap cleanup EXIT
 cp -a "$dist" "$dir/Fundolo"
 cp "$build/tests/test_app.exe" "$qt/bin/Qt6Test.dll" "$dir/Fundolo/"
 start_display

@@ -12,15 +12,13 @@
 set -eu
 setup=$(realpath "$1")
 src=$(realpath "$2")
-dir=$(mktemp -d)
 . "$(dirname "$0")/display.sh"
+# The programs of the prefix end before its folder goes.
 cleanup() {
-  [ -n "${WINEPREFIX:-}" ] && [ -d "$WINEPREFIX" ] && end_wine_programs
+  if [ -n "${WINEPREFIX:-}" ] && [ -d "$WINEPREFIX" ]; then end_wine_programs; fi
   stop_display
   rm -rf "$dir"
 }
-trap cleanup EXIT
-fail() { echo "FAIL: $*" >&2; exit 1; }
 wine="sh $src/scripts/wine-run.sh"
 # Waits up to 30 s for a window whose title has TEXT.
 wait_window() {

@@ -21,14 +21,7 @@ src=$(realpath "$3")
 screens=${4:-}
 here=$(cd "$(dirname "$0")" && pwd)
 wine="sh $src/scripts/wine-run.sh"
-dir=$(mktemp -d)
 . "$(dirname "$0")/display.sh"
-cleanup() {
-  stop_display
-  rm -rf "$dir"
-}
-trap cleanup EXIT
-fail() { echo "FAIL: $*" >&2; exit 1; }
 # A path of the Unix side as a Windows program under Wine sees it.
 winpath() { printf 'Z:%s' "$1" | tr / '\\'; }
 
