@@ -28,7 +28,8 @@ FUZZ_CMAKE = -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   "-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=-O2 -gline-tables-only" -DFUNDOLO_FUZZ=ON
 
 .PHONY: all deps build run test test-normal test-sanitize sanitize-build fuzz bench \
-  screenshots clean windows-build test-windows test-clock
+  screenshots clean windows-build test-windows test-clock \
+  windows-deps qt-windows windows test-windows-gui
 
 all: build
 
@@ -92,6 +93,48 @@ windows-build: build
 test-windows: windows-build
 	$(RUN_WINDOWS_TESTS)
 
+# The window and fundolo-cli for Windows, against Qt for Windows built once from
+# Debian's source of qt6-base into $(QT_WINDOWS) (scripts/windows/build-qt.sh keeps
+# it while its version and options stay the same), laid out in $(WINDOWS_DIST): a
+# folder that runs on Windows with nothing else installed, and packed into
+# $(WINDOWS_GUI_BUILD)/packages: Fundolo-VERSION-setup.exe (NSIS) and
+# Fundolo-VERSION-windows.zip. Qt's build may take QT_JOBS jobs; it never runs in
+# `make test`.
+WINDOWS_GUI_BUILD ?= $(BUILD)-windows-gui
+QT_WINDOWS ?= $(BUILD)-qt-windows
+QT_JOBS ?= 6
+WINDOWS_DIST ?= $(WINDOWS_GUI_BUILD)/Fundolo
+
+windows-deps: deps
+	@bash scripts/windows/deps.sh
+
+qt-windows: windows-deps
+	bash scripts/windows/build-qt.sh $(QT_WINDOWS) $(QT_JOBS)
+
+windows: qt-windows
+	$(QT_WINDOWS)/qt/bin/qt-cmake -S . -B $(WINDOWS_GUI_BUILD) -DCMAKE_BUILD_TYPE=Release \
+	  -DFUNDOLO_GUI=ON -DCMAKE_CROSSCOMPILING_EMULATOR=$(CURDIR)/scripts/wine-run.sh
+	cmake --build $(WINDOWS_GUI_BUILD) -j $(JOBS) --target fundolo fundolo-cli
+	bash scripts/windows/layout.sh $(WINDOWS_GUI_BUILD) $(QT_WINDOWS)/qt $(WINDOWS_DIST)
+	bash scripts/windows/package.sh $(WINDOWS_DIST) \
+	  $$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' $(WINDOWS_GUI_BUILD)/CMakeCache.txt) \
+	  $(WINDOWS_GUI_BUILD)/packages
+
+# The Windows folder under Wine on Xvfb (tests/windows/package_test.sh): whole, the
+# Windows fundolo-cli's report, book and listing as the Linux one's, and the
+# window opening and saving a file in a Japanese and Korean folder (its screen
+# goes to $(WINDOWS_GUI_BUILD)/screens); and the installer installed silently for
+# the user and for all users, started, a file opened by its type, uninstalled
+# (tests/windows/installer_test.sh); the window's Qt tests that hold on Windows
+# (tests/windows/gui_tests.sh). Not part of `make test`, which never builds Qt.
+test-windows-gui: windows build
+	WINEPREFIX=$(abspath $(WINDOWS_GUI_BUILD))/wine-prefix sh tests/windows/package_test.sh \
+	  $(WINDOWS_DIST) $(BUILD)/src/cli/fundolo-cli $(CURDIR) $(WINDOWS_GUI_BUILD)/screens
+	sh tests/windows/installer_test.sh $(WINDOWS_GUI_BUILD)/packages/Fundolo-*-setup.exe $(CURDIR)
+	cmake --build $(WINDOWS_GUI_BUILD) -j $(JOBS) --target test_app
+	WINEPREFIX=$(abspath $(WINDOWS_GUI_BUILD))/wine-prefix sh tests/windows/gui_tests.sh \
+	  $(WINDOWS_GUI_BUILD) $(WINDOWS_DIST) $(QT_WINDOWS)/qt $(CURDIR)
+
 # libFuzzer on every fuzz target for FUZZ_SECONDS each (fuzz/run.sh).
 fuzz: deps
 	cmake -S . -B $(FUZZ_BUILD) $(FUZZ_CMAKE)
@@ -108,4 +151,4 @@ screenshots: build
 	bash scripts/screenshots.sh $(BUILD) screenshots
 
 clean:
-	rm -rf $(BUILD) $(SANITIZE_BUILD) $(FUZZ_BUILD) $(WINDOWS_BUILD)
+	rm -rf $(BUILD) $(SANITIZE_BUILD) $(FUZZ_BUILD) $(WINDOWS_BUILD) $(WINDOWS_GUI_BUILD)

@@ -24,6 +24,8 @@ packages=(
   lintian appstream bash-completion man-db
   g++-mingw-w64-x86-64-posix wine64 wine googletest
 )
+# More for one target (scripts/windows/deps.sh): deps.sh PACKAGE...
+packages+=("$@")
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")

@@ -1,6 +1,8 @@
 #!/bin/sh
 # Runs a Windows program under Wine without a display and without questions:
 # wine-run.sh PROGRAM.exe ARGS...
+# With FUNDOLO_WINE_DISPLAY set (an X display such as Xvfb's ":5"), the program
+# gets that display instead, for Qt's windows platform.
 # WINEPREFIX defaults to wine-prefix/ beside the build's CMakeCache.txt (or the
 # current directory's wine-prefix/); the first run makes it (wineboot -i).
 set -e
@@ -16,6 +18,7 @@ export WINEDEBUG=-all
 # ends at once with a failing status instead of waiting in the debugger.
 export WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe,winedbg.exe=d"
 unset DISPLAY WAYLAND_DISPLAY
+if [ -n "$FUNDOLO_WINE_DISPLAY" ]; then export DISPLAY="$FUNDOLO_WINE_DISPLAY"; fi
 if command -v wine64 >/dev/null 2>&1; then WINE=wine64
 elif [ -x /usr/lib/wine/wine64 ]; then WINE=/usr/lib/wine/wine64
 else WINE=wine; fi

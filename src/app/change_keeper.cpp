@@ -90,7 +90,7 @@ void ChangeKeeper::updateTitle() {
 }
 
 void ChangeKeeper::keepRecoveryCopies(const QString& folder) {
-  form_.keepRecoveryCopies(std::make_unique<RecoveryStore>(folder.toStdString()));
+  form_.keepRecoveryCopies(std::make_unique<RecoveryStore>(PathFromUtf8(folder.toStdString())));
   // What was typed before the store was there is kept as well.
   if (form_.modified(DataKind::Strip) || form_.modified(DataKind::Mat)) recoveryTimer_.start();
 }

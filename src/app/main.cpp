@@ -19,7 +19,9 @@
 #include "app/launch.h"
 #include "app/main_window.h"
 #include "app/test_hook.h"
+#include "files/text_file.h"
 #include "form/recovery.h"
+#include "platform/platform.h"
 #include "sheet/clock.h"
 
 namespace {
@@ -82,6 +84,10 @@ int main(int argc, char** argv) {
   const fundolo::gui::LaunchRequest early =
       fundolo::gui::ParseLaunchArguments(RawArguments(argc, argv));
   if (early.help || early.version) {
+#ifdef _WIN32
+    fundolo::platform::AttachParentConsole();
+#endif
+    fundolo::platform::SetUpStandardStreams();  // UTF-8 as written, as fundolo-cli's
     Print(stdout, early.help ? fundolo::gui::LaunchHelpText() : fundolo::gui::LaunchVersionText());
     return 0;
   }
@@ -127,7 +133,8 @@ int main(int argc, char** argv) {
       std::make_unique<QSettings>(QStringLiteral("fundolo"), QStringLiteral("fundolo")));
   // Recovery copies in the user's state folder.
   const std::filesystem::path folder = fundolo::RecoveryStore::DefaultFolder();
-  if (!folder.empty()) window.keeper().keepRecoveryCopies(QString::fromStdString(folder.string()));
+  if (!folder.empty())
+    window.keeper().keepRecoveryCopies(QString::fromStdString(fundolo::PathToUtf8(folder)));
   if (fundolo::gui::TestHook::Wanted()) new fundolo::gui::TestHook(window);
   window.show();
   // Once the window is up, so that a question has a window to stand over: first

@@ -8,12 +8,8 @@
 #include <system_error>
 
 #include "files/text_file.h"
+#include "platform/platform.h"
 
-#ifndef _WIN32
-#include <fcntl.h>
-#include <sys/file.h>
-#include <unistd.h>
-#endif
 
 namespace fundolo {
 
@@ -40,29 +36,13 @@ bool LooksLikeId(const std::string& id) {
          });
 }
 
-#ifndef _WIN32
-// Opens (creating) a lock file and takes its lock without waiting; -1 when another
-// running program holds it. The system lets the lock go when the holder ends in
-// whatever way, a kill included.
-int TakeLock(const fs::path& path) {
-  const int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
-  if (fd < 0) return -1;
-  if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
-    ::close(fd);
-    return -1;
-  }
-  return fd;
+// A lock the system lets go when its holder ends in whatever way, a kill included;
+// -1 when another running program holds it.
+int TakeLock(const fs::path& path, std::string_view text = {}) {
+  return platform::TakeFileLock(path, text);
 }
-void ReleaseLock(int fd) {
-  if (fd >= 0) ::close(fd);
-}
-int ProcessId() { return static_cast<int>(::getpid()); }
-#else
-// Not yet on Windows: the store keeps nothing there.
-int TakeLock(const fs::path&) { return -1; }
-void ReleaseLock(int) {}
-int ProcessId() { return 0; }
-#endif
+void ReleaseLock(int lock) { platform::ReleaseFileLock(lock); }
+int ProcessId() { return platform::ProcessId(); }
 
 std::string ReadSmallFile(const fs::path& path) {
   std::string bytes;
@@ -73,11 +53,17 @@ std::string ReadSmallFile(const fs::path& path) {
 }  // namespace
 
 fs::path RecoveryStore::DefaultFolder() {
+#ifdef _WIN32
+  // Copies of this machine's work: the local folder, not the roaming one.
+  const fs::path local = platform::LocalAppDataFolder();
+  return local.empty() ? fs::path() : local / "Fundolo" / "recovery";
+#else
   const char* state = std::getenv("XDG_STATE_HOME");
   if (state && *state && fs::path(state).is_absolute()) return fs::path(state) / "fundolo";
   const char* home = std::getenv("HOME");
   if (home && *home) return fs::path(home) / ".local" / "state" / "fundolo";
   return {};
+#endif
 }
 
 RecoveryStore::RecoveryStore(fs::path folder) : folder_(std::move(folder)) {
@@ -92,16 +78,11 @@ RecoveryStore::RecoveryStore(fs::path folder) : folder_(std::move(folder)) {
   char id[48];
   std::snprintf(id, sizeof id, "p%dt%llx", ProcessId(), static_cast<unsigned long long>(ns));
   id_ = id;
-  lock_ = TakeLock(file(id_, ".lock"));
+  // The id in the name is what counts; the process id inside is for people.
+  lock_ = TakeLock(file(id_, ".lock"), std::to_string(ProcessId()) + "\n");
   if (lock_ < 0) return;
   // What a copy killed half-written left: older than any copy being written now.
   RemoveLeftoverTemporaries(folder_, fs::file_time_type::clock::now() - kLeftoverAge);
-  const std::string pid = std::to_string(ProcessId()) + "\n";
-#ifndef _WIN32
-  if (::ftruncate(lock_, 0) == 0 && ::write(lock_, pid.data(), pid.size()) < 0) {
-    // The id in the name is what counts; the text inside is for people.
-  }
-#endif
 }
 
 RecoveryStore::~RecoveryStore() {

@@ -19,7 +19,8 @@ inline constexpr std::chrono::minutes kLeftoverAge{1};
 
 class RecoveryStore {
  public:
-  // $XDG_STATE_HOME/fundolo, or ~/.local/state/fundolo.
+  // $XDG_STATE_HOME/fundolo, or ~/.local/state/fundolo; on Windows
+  // %LOCALAPPDATA%\Fundolo\recovery.
   static std::filesystem::path DefaultFolder();
 
   // Creates the folder when it is missing and takes this program's lock; without

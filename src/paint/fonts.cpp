@@ -1,5 +1,6 @@
 #include "paint/fonts.h"
 
+#include <QCoreApplication>
 #include <QFontDatabase>
 #include <QGuiApplication>
 #include <QStringList>
@@ -25,6 +26,13 @@ QString SheetFamily() {
   // Looked up as installed: QFontDatabase::hasFamily would ask fontconfig to
   // resolve each name as an alias first, which costs as much as the lookups saved.
   static const bool direct = [&sheet] {
+#ifdef _WIN32
+    // A Windows without the sheet family (not a Japanese one) takes the
+    // substitute the package brings in fonts\ beside the program.
+    if (!QFontDatabase::families().contains(sheet, Qt::CaseInsensitive))
+      QFontDatabase::addApplicationFont(QCoreApplication::applicationDirPath() +
+                                        QStringLiteral("/fonts/ipagp.ttf"));
+#endif
     const QStringList installed = QFontDatabase::families();
     return !installed.contains(sheet, Qt::CaseInsensitive) &&
            installed.contains(QLatin1String(kSheetSubstitute), Qt::CaseInsensitive);

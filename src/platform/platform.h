@@ -1,8 +1,8 @@
 #pragma once
 // What the operating system answers differently on Linux and on Windows, in one
 // place: file names, the atomic replace of a file, code page 932, local time,
-// numbers in the C locale, the standard streams and, on Windows, the documents
-// folder. platform_posix.cpp and platform_windows.cpp each hold one side; the
+// numbers in the C locale, the standard streams, file locks and, on Windows, the
+// documents and local application data folders. platform_posix.cpp and platform_windows.cpp each hold one side; the
 // layers above call only these functions.
 //
 // Paths are std::filesystem paths, which are UTF-16 on Windows; texts are UTF-8 on
@@ -64,10 +64,29 @@ void SetUpStandardStreams();
 // command line, so that any file name arrives whole).
 std::vector<std::string> Arguments(int argc, char** argv);
 
+// Takes the lock of a file (made when missing) without waiting, for as long as
+// this program runs: the system lets it go when the program ends in whatever way,
+// a kill included (flock on POSIX; on Windows LockFileEx on one byte far past the
+// text, so that the text stays readable, and the file may be deleted while held).
+// The file's text is replaced by text. Returns the lock's number, or -1 when
+// another running program holds it or the file cannot be opened.
+int TakeFileLock(const std::filesystem::path& file, std::string_view text);
+// Lets a lock of TakeFileLock go; -1 is ignored.
+void ReleaseFileLock(int lock);
+
+// This program's process id.
+int ProcessId();
+
 #ifdef _WIN32
 // The user's documents folder (SHGetKnownFolderPath FOLDERID_Documents); empty when
 // the system has none.
 std::filesystem::path DocumentsFolder();
+// The user's local application data folder (FOLDERID_LocalAppData, the one
+// %LOCALAPPDATA% names): data of this machine only, not roamed; empty when none.
+std::filesystem::path LocalAppDataFolder();
+// A window program has no console of its own: started from one without its
+// output redirected, it writes to that console (AttachConsole of the parent).
+void AttachParentConsole();
 #endif
 
 }  // namespace fundolo::platform

@@ -4,6 +4,7 @@
 #include <fcntl.h>
 #include <iconv.h>
 #include <locale.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -168,6 +169,24 @@ long double StrToLongDoubleC(const char* text, char** end) {
   static const locale_t c = newlocale(LC_ALL_MASK, "C", nullptr);
   return strtold_l(text, end, c);
 }
+
+int TakeFileLock(const fs::path& file, std::string_view text) {
+  const int fd = ::open(file.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+  if (fd < 0) return -1;
+  if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+    ::close(fd);
+    return -1;
+  }
+  // The lock is what counts; the text inside is for people.
+  if (::ftruncate(fd, 0) == 0) (void)WriteAll(fd, text);
+  return fd;
+}
+
+void ReleaseFileLock(int lock) {
+  if (lock >= 0) ::close(lock);
+}
+
+int ProcessId() { return static_cast<int>(::getpid()); }
 
 bool StderrIsTerminal() { return ::isatty(STDERR_FILENO) != 0; }
 

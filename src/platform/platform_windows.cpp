@@ -15,6 +15,8 @@
 #include <clocale>
 #include <cstdlib>
 #include <cstring>
+#include <mutex>
+#include <vector>
 
 #include "platform/platform.h"
 
@@ -255,14 +257,68 @@ std::vector<std::string> Arguments(int argc, char** argv) {
   return out;
 }
 
-fs::path DocumentsFolder() {
+namespace {
+
+fs::path KnownFolder(REFKNOWNFOLDERID id) {
   wchar_t* folder = nullptr;
   fs::path out;
-  if (SUCCEEDED(SHGetKnownFolderPath(FOLDERID_Documents, KF_FLAG_CREATE, nullptr, &folder)) &&
-      folder)
+  if (SUCCEEDED(SHGetKnownFolderPath(id, KF_FLAG_CREATE, nullptr, &folder)) && folder)
     out = fs::path(folder);
   CoTaskMemFree(folder);
   return out;
+}
+
+// The open handles of the locks; a lock's number is its slot.
+std::mutex locksMutex;
+std::vector<HANDLE> locks;
+
+}  // namespace
+
+fs::path DocumentsFolder() { return KnownFolder(FOLDERID_Documents); }
+fs::path LocalAppDataFolder() { return KnownFolder(FOLDERID_LocalAppData); }
+
+int TakeFileLock(const fs::path& file, std::string_view text) {
+  // Others may read the text and delete the file; the lock on the byte decides.
+  const HANDLE h = CreateFileW(file.c_str(), GENERIC_READ | GENERIC_WRITE,
+                               FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                               OPEN_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
+  if (h == INVALID_HANDLE_VALUE) return -1;
+  OVERLAPPED range{};
+  range.Offset = 0;
+  range.OffsetHigh = 0x40000000;  // 2^62: no text reaches it
+  if (!LockFileEx(h, LOCKFILE_EXCLUSIVE_LOCK | LOCKFILE_FAIL_IMMEDIATELY, 0, 1, 0, &range)) {
+    CloseHandle(h);
+    return -1;
+  }
+  DWORD written = 0;
+  if (SetEndOfFile(h) && !text.empty()) {
+    // The lock is what counts; the text inside is for people.
+    WriteFile(h, text.data(), static_cast<DWORD>(text.size()), &written, nullptr);
+  }
+  std::lock_guard<std::mutex> guard(locksMutex);
+  auto slot = std::find(locks.begin(), locks.end(), nullptr);
+  if (slot == locks.end()) slot = locks.insert(locks.end(), nullptr);
+  *slot = h;
+  return static_cast<int>(slot - locks.begin());
+}
+
+void ReleaseFileLock(int lock) {
+  if (lock < 0) return;
+  std::lock_guard<std::mutex> guard(locksMutex);
+  if (static_cast<std::size_t>(lock) >= locks.size() || !locks[lock]) return;
+  CloseHandle(locks[lock]);  // closing the handle lets the lock go
+  locks[lock] = nullptr;
+}
+
+int ProcessId() { return static_cast<int>(GetCurrentProcessId()); }
+
+void AttachParentConsole() {
+  const HANDLE out = GetStdHandle(STD_OUTPUT_HANDLE);
+  // Redirected to a file or a pipe: the output goes there already.
+  if (out && out != INVALID_HANDLE_VALUE && GetFileType(out) != FILE_TYPE_UNKNOWN) return;
+  if (!AttachConsole(ATTACH_PARENT_PROCESS)) return;
+  std::freopen("CONOUT$", "w", stdout);
+  std::freopen("CONOUT$", "w", stderr);
 }
 
 }  // namespace fundolo::platform

@@ -7,6 +7,7 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
+#include <QDir>
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QMenu>
@@ -21,6 +22,8 @@
 
 #include "app/message_boxes.h"
 #include "asking_save.h"
+#include "files/temp_dir.h"
+#include "files/text_file.h"
 #include "form/changes.h"
 #include "form/file_state.h"
 #include "form/recovery.h"
@@ -33,24 +36,25 @@ namespace fs = std::filesystem;
 
 // The recorded boxes, asked the save question and answering from a list.
 using AskingBoxes = fundolo::test::AskingSave<RecordedBoxes>;
+using fundolo::PathFromUtf8;
+using fundolo::PathToUtf8;
+
+// A path as the recent files list it: Qt's "/" on every system.
+QString Listed(const fs::path& p) {
+  return QDir::fromNativeSeparators(QString::fromStdString(PathToUtf8(p)));
+}
 
 class ChangeWindowTest : public WindowTest {
  protected:
   void SetUp() override {
-    char tmpl[] = "/tmp/fundolo-keeper-XXXXXX";
-    ASSERT_NE(mkdtemp(tmpl), nullptr);
-    dir = tmpl;
+    dir = temp.path();
     WindowTest::SetUp();
     window->setMessageSink(&asking);
   }
-  void TearDown() override {
-    WindowTest::TearDown();
-    std::error_code ec;
-    fs::remove_all(dir, ec);
-  }
+  void TearDown() override { WindowTest::TearDown(); }
   // Save As through the window, its dialog answered with path.
   void saveAs(const fs::path& path) {
-    window->answerNextSaveDialog(path.string());
+    window->answerNextSaveDialog(PathToUtf8(path));
     window->action("SaveAsAction")->trigger();
   }
   QString title() {
@@ -58,6 +62,7 @@ class ChangeWindowTest : public WindowTest {
     return window->windowTitle();
   }
 
+  fundolo::testing::TempDir temp;
   fs::path dir;
   AskingBoxes asking;
 };
@@ -122,7 +127,7 @@ TEST_F(ChangeWindowTest, TheTitleFollowsTheShownSheetAndItsChanges) {
   EXPECT_EQ(title(), QStringLiteral("無題 - Fundolo"));
   typeInto("Edit34", QStringLiteral("母屋"));
   EXPECT_EQ(title(), QStringLiteral("*無題 - Fundolo"));
-  saveAs(dir / "山田邸.nuk");
+  saveAs(dir / PathFromUtf8("山田邸.nuk"));
   EXPECT_EQ(title(), QStringLiteral("山田邸.nuk - Fundolo"));
   typeInto("Edit1", QStringLiteral("5"));
   EXPECT_EQ(title(), QStringLiteral("*山田邸.nuk - Fundolo"));
@@ -157,13 +162,13 @@ QTimer* OnNextModal(F act) {
 void TypeFileName(QFileDialog* d, const fs::path& path) {
   auto* edit = d->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
   ASSERT_NE(edit, nullptr);
-  edit->setText(QString::fromStdString(path.string()));
+  edit->setText(QString::fromStdString(PathToUtf8(path)));
   QTest::keyClick(edit, Qt::Key_Return);
 }
 
 TEST_F(ChangeWindowTest, SaveAsAsksBeforeReplacingAnotherFileButNotItsOwn) {
   const fs::path other = dir / "other.nuk";
-  { std::ofstream(other) << "another project\r\n"; }
+  { std::ofstream(other, std::ios::binary) << "another project\r\n"; }
   clickWidget("Panel3");
   saveAs(dir / "own.nuk");
   typeInto("Edit34", QStringLiteral("母屋"));
@@ -212,7 +217,7 @@ TEST_F(ChangeWindowTest, TheSaveQuestionIsADialogWithThreeButtons) {
   OnNextModal<QMessageBox>([&](QMessageBox* box) {
     text = box->text();
     for (QAbstractButton* b : box->buttons()) buttons << b->text();
-    box->grab().save(QString::fromStdString((dir / "question.png").string()));
+    box->grab().save(QString::fromStdString(PathToUtf8(dir / "question.png")));
     if (const char* keep = std::getenv("FUNDOLO_SHOT_DIR"))
       box->grab().save(QString::fromUtf8(keep) + QStringLiteral("/save-question.png"));
     box->button(QMessageBox::Discard)->click();
@@ -234,7 +239,7 @@ TEST_F(ChangeWindowTest, TheSaveQuestionIsADialogWithThreeButtons) {
 }
 
 TEST_F(ChangeWindowTest, ARecoveryCopyIsWrittenAfterTheLastChangeAndGoesWithSave) {
-  window->keeper().keepRecoveryCopies(QString::fromStdString((dir / "state").string()));
+  window->keeper().keepRecoveryCopies(QString::fromStdString(PathToUtf8(dir / "state")));
   RecoveryStore& store = *window->form().changes->recovery;
   clickWidget("Panel3");
   typeInto("Edit34", QStringLiteral("書きかけ"));
@@ -260,7 +265,7 @@ TEST_F(ChangeWindowTest, AnAmpersandInARecentFileIsShownAndKeepsTheNumberAsAcces
 }
 
 TEST_F(ChangeWindowTest, RecentFilesKeepTheLastEightAndDropOneThatIsGone) {
-  const QString ini = QString::fromStdString((dir / "settings.ini").string());
+  const QString ini = QString::fromStdString(PathToUtf8(dir / "settings.ini"));
   window->keeper().useSettings(std::make_unique<QSettings>(ini, QSettings::IniFormat));
   QMenu* recent = window->keeper().recentMenu();
   EXPECT_FALSE(recent->isEnabled());
@@ -275,8 +280,8 @@ TEST_F(ChangeWindowTest, RecentFilesKeepTheLastEightAndDropOneThatIsGone) {
   for (int i = 1; i <= 9; ++i) saveAs(dir / ("f" + std::to_string(i) + ".nuk"));
   QStringList list = window->keeper().recentFiles();
   ASSERT_EQ(list.size(), 8);
-  EXPECT_EQ(list.front(), QString::fromStdString((dir / "f9.nuk").string()));
-  EXPECT_EQ(list.back(), QString::fromStdString((dir / "f2.nuk").string()));
+  EXPECT_EQ(list.front(), Listed(dir / "f9.nuk"));
+  EXPECT_EQ(list.back(), Listed(dir / "f2.nuk"));
   ASSERT_EQ(recent->actions().size(), 8);
   EXPECT_TRUE(recent->actions()[0]->text().startsWith(QStringLiteral("&1 ")));
   // Kept in the settings: a new window lists them too.
@@ -329,9 +334,8 @@ TEST_F(ChangeWindowTest, RecentFilesKeepTheLastEightAndDropOneThatIsGone) {
   clickWidget("Panel201");
   recent->actions().back()->trigger();
   EXPECT_TRUE(model()["Panel1"].visible());
-  EXPECT_EQ(window->form().fileState->currentFileName, (dir / "f2.nuk").string());
-  EXPECT_EQ(window->keeper().recentFiles().front(),
-            QString::fromStdString((dir / "f2.nuk").string()));
+  EXPECT_EQ(Listed(PathFromUtf8(window->form().fileState->currentFileName)), Listed(dir / "f2.nuk"));
+  EXPECT_EQ(window->keeper().recentFiles().front(), Listed(dir / "f2.nuk"));
 }
 
 // Drags and drops urls onto the window as the desktop does; true when the drop
@@ -358,12 +362,12 @@ TEST_F(ChangeWindowTest, ADroppedDataFileOpensAsOpenDoes) {
   { std::ofstream(dir / "notes.txt") << "x"; }
 
   EXPECT_FALSE(Drop(window.get(),
-                    {QUrl::fromLocalFile(QString::fromStdString((dir / "notes.txt").string()))}));
+                    {QUrl::fromLocalFile(QString::fromStdString(PathToUtf8(dir / "notes.txt")))}));
   EXPECT_FALSE(Drop(window.get(), {QUrl(QStringLiteral("https://example.com/a.nuk"))}));
   EXPECT_TRUE(model()["Panel2"].visible());
 
   EXPECT_TRUE(Drop(window.get(),
-                   {QUrl::fromLocalFile(QString::fromStdString((dir / "dropped.nuk").string()))}));
+                   {QUrl::fromLocalFile(QString::fromStdString(PathToUtf8(dir / "dropped.nuk")))}));
   EXPECT_TRUE(model()["Panel1"].visible());
   EXPECT_EQ(text("Edit34"), "保存済み");
   EXPECT_EQ(title(), QStringLiteral("dropped.nuk - Fundolo"));
@@ -372,7 +376,7 @@ TEST_F(ChangeWindowTest, ADroppedDataFileOpensAsOpenDoes) {
   typeInto("Edit34", QStringLiteral("書きかけ"));
   asking.saveAnswers = {SaveAnswer::Cancel};
   EXPECT_TRUE(Drop(window.get(),
-                   {QUrl::fromLocalFile(QString::fromStdString((dir / "dropped.nuk").string()))}));
+                   {QUrl::fromLocalFile(QString::fromStdString(PathToUtf8(dir / "dropped.nuk")))}));
   EXPECT_EQ(asking.questions.size(), 1u);
   EXPECT_EQ(text("Edit34"), "書きかけ");
 }

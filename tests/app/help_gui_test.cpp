@@ -63,7 +63,7 @@ TEST_F(HelpGuiTest, WithoutABrowserABoxNamesTheGuide) {
   // No program to hand the file to: an empty search path and no browser named.
   fundolo::testing::TempDir emptyBin;
   const QByteArray path = qgetenv("PATH");
-  qputenv("PATH", emptyBin.path().c_str());
+  qputenv("PATH", emptyBin.path().string().c_str());
   std::vector<std::pair<const char*, QByteArray>> named;
   for (const char* v : {"BROWSER", "DEFAULT_BROWSER"})
     if (qEnvironmentVariableIsSet(v)) named.emplace_back(v, qgetenv(v));

@@ -96,8 +96,8 @@ class LaunchDirectoryTest : public ::testing::Test {
     previous_ = fs::current_path();
     for (const char* v : {"HOME", "XDG_CONFIG_HOME"})
       saved_.emplace_back(v, qgetenv(v), qEnvironmentVariableIsSet(v));
-    qputenv("HOME", home_.path().c_str());
-    qputenv("XDG_CONFIG_HOME", (home_.path() / ".config").c_str());
+    qputenv("HOME", home_.path().string().c_str());
+    qputenv("XDG_CONFIG_HOME", (home_.path() / ".config").string().c_str());
     fs::current_path(home_.path());
   }
   void TearDown() override {
@@ -157,7 +157,7 @@ class FileAtStartTest : public WindowTest {
                                {"Edit15", "15"}})
       f.type(field, text);
     f.click("Button3");
-    const fs::path p = dir / PathFromUtf8(name);
+    const fs::path p = dir.path() / PathFromUtf8(name);
     WriteStripFile(f.model, p, SaveCommand::SaveAs);
     return PathToUtf8(p);
   }
@@ -166,7 +166,7 @@ class FileAtStartTest : public WindowTest {
     f.click("Panel210");
     f.type("Edit41", "B邸");
     f.type("Edit20", "100");
-    const fs::path p = dir / PathFromUtf8(name);
+    const fs::path p = dir.path() / PathFromUtf8(name);
     WriteMatFile(f.model, p);
     return PathToUtf8(p);
   }

@@ -14,6 +14,9 @@ class QtEnvironment : public testing::Environment {
     static int argc = 1;
     static char name[] = "test_app";
     static char* argv[] = {name, nullptr};
+    // The tests type into Qt's own file dialogs; on Windows the program shows the
+    // system's, which no test can reach.
+    QCoreApplication::setAttribute(Qt::AA_DontUseNativeDialogs);
     app_ = new QApplication(argc, argv);
     fundolo::gui::SetUpApplication(*app_);
   }

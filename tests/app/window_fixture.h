@@ -26,7 +26,7 @@ class RecordedBoxes : public MessageSink {
   }
 };
 
-class WindowTest : public testing::Test {
+class WindowTest : public ::testing::Test {
  protected:
   void SetUp() override {
     window = std::make_unique<MainWindow>(&boxes);

@@ -13,10 +13,7 @@
 
 #include "files/temp_dir.h"
 
-// The store keeps nothing on Windows yet (no lock to take there), and the state
-// folder is the XDG one.
-#ifndef _WIN32
-#include <unistd.h>
+#include "platform/platform.h"
 
 namespace fundolo::test {
 namespace {
@@ -36,7 +33,7 @@ class RecoveryTest : public ::testing::Test {
 TEST_F(RecoveryTest, ACopyIsTheDataFileWithItsLockHoldingTheProcessId) {
   auto s = store();  // the folder and its parent are made
   ASSERT_TRUE(s->ok());
-  EXPECT_EQ(ReadBytes(folder() / (s->id() + ".lock")), std::to_string(getpid()) + "\n");
+  EXPECT_EQ(ReadBytes(folder() / (s->id() + ".lock")), std::to_string(platform::ProcessId()) + "\n");
   ASSERT_TRUE(s->write(DataKind::Strip, kLines, "/home/a/山田邸.nuk"));
   EXPECT_TRUE(s->has(DataKind::Strip));
   EXPECT_FALSE(s->has(DataKind::Mat));
@@ -172,6 +169,8 @@ TEST_F(RecoveryTest, WithoutAFolderNothingIsKept) {
   EXPECT_FALSE(none.ok());
 }
 
+#ifndef _WIN32
+// The state folder is the XDG one.
 // Sets an environment variable for one scope.
 class EnvVar {
  public:
@@ -215,7 +214,13 @@ TEST(RecoveryFolder, TheUsersStateFolder) {
   }
 }
 
+#else
+TEST(RecoveryFolder, TheLocalApplicationDataFolder) {
+  const std::filesystem::path local = platform::LocalAppDataFolder();
+  ASSERT_FALSE(local.empty());
+  EXPECT_EQ(RecoveryStore::DefaultFolder(), local / "Fundolo" / "recovery");
+}
+#endif  // _WIN32
+
 }  // namespace
 }  // namespace fundolo::test
-
-#endif  // _WIN32
