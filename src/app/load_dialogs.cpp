@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <functional>
 
+#include "loads/load_companion.h"
 #include "loads/load_names.h"
 #include "paint/fonts.h"
 
@@ -27,8 +28,18 @@ class FixedRowHeader : public QHeaderView {
 
 QString Q(const std::string& s) { return QString::fromStdString(s); }
 
-// Tab from the last cell adds a row and goes to its first cell, instead of
-// wrapping to row 1, where the next typing would overwrite the first load.
+// Beside the three columns of the table, one the user does not type into: what each
+// row contributes, as the take-off page prints it. It is the dialog's own, outside
+// the table, the load file and the script's dump; the dialog opens wide enough for
+// it and drops it when made as narrow as designed, the design layout exactly.
+constexpr int kProductColumn = kLoadColumns;
+constexpr int kProductColumnWidth = kLoadColumnWidth;
+constexpr int kLastTypedColumn = kLoadColumns - 1;
+
+// Tab from the last typed cell adds a row and goes to its first cell, instead of
+// wrapping to row 1, where the next typing would overwrite the first load. The keys
+// pass over the kN column: Tab goes on to the next row, the others stay in the
+// row's last typed cell.
 class LoadGrid : public QTableWidget {
  public:
   LoadGrid(int rows, int columns, QWidget* parent) : QTableWidget(rows, columns, parent) {}
@@ -38,12 +49,18 @@ class LoadGrid : public QTableWidget {
   QModelIndex moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) override {
     const QModelIndex at = currentIndex();
     if (action == MoveNext && appendRow && at.isValid() && at.row() == rowCount() - 1 &&
-        at.column() == columnCount() - 1) {
+        at.column() >= kLastTypedColumn) {
       appendRow();
       return model()->index(rowCount() - 1, 0);
     }
-    return QTableWidget::moveCursor(action, modifiers);
+    const QModelIndex to = QTableWidget::moveCursor(action, modifiers);
+    if (!to.isValid() || to.column() != kProductColumn) return to;
+    if (action == MoveNext && to.row() + 1 < rowCount()) return model()->index(to.row() + 1, 0);
+    return model()->index(to.row(), kLastTypedColumn);
   }
+  // A key typed on a kN cell, which takes no typing, does not jump to a cell
+  // starting with it either.
+  void keyboardSearch(const QString&) override {}
 };
 
 }  // namespace
@@ -59,7 +76,7 @@ LoadDialogWindow::LoadDialogWindow(Form& form, LoadKind kind, QWidget* parent)
   setModal(false);
   // A long take-off needs more rows than the design size shows at once.
   setMinimumSize(kLoadClientWidth, kLoadClientHeight);
-  resize(kLoadClientWidth, kLoadClientHeight);
+  resize(kLoadClientWidth + kProductColumnWidth, kLoadClientHeight);
   dialog_.table.onChanged = [this] {
     if (built_) refresh();
   };
@@ -89,6 +106,7 @@ void LoadDialogWindow::ensureBuilt() {
   built_ = true;
   build();
   refresh();
+  placeControls();
 }
 
 LoadDialogWindow::~LoadDialogWindow() {
@@ -111,7 +129,7 @@ void LoadDialogWindow::build() {
     const std::string name = c.name;
     QWidget* w = nullptr;
     if (name == load_names::kLoadGrid) {
-      auto* grid = new LoadGrid(0, kLoadColumns, this);
+      auto* grid = new LoadGrid(0, kLoadColumns + 1, this);
       grid->appendRow = [this] { dialog_.table.AppendRow(); };
       grid_ = grid;
       grid_->setHorizontalHeader(new FixedRowHeader(grid_));
@@ -171,6 +189,7 @@ constexpr int kLoadInsertColumnWidth = 100;
 void LoadDialogWindow::placeControls() {
   const int dx = std::max(0, width() - kLoadClientWidth);
   const int dy = std::max(0, height() - kLoadClientHeight);
+  grid_->setColumnHidden(kProductColumn, dx < kProductColumnWidth);
   const LoadControlSpec& grid = kLoadDialogControls[0];
   for (int i = 0; i < kLoadDialogControlCount; ++i) {
     const LoadControlSpec& c = kLoadDialogControls[i];
@@ -193,14 +212,15 @@ void LoadDialogWindow::refresh() {
   const LoadTable& t = dialog_.table;
   QStringList titles;
   for (int c = 0; c < kLoadColumns; ++c) titles << Q(t.cell(0, c));
+  titles << QString::fromUtf8(kLoadProductTitle);
   grid_->setHorizontalHeaderLabels(titles);
   if (grid_->rowCount() != t.dataRowCount()) grid_->setRowCount(t.dataRowCount());
   for (int r = 1; r <= t.dataRowCount(); ++r) {
-    for (int c = 0; c < kLoadColumns; ++c) {
-      const QString text = Q(t.cell(r, c));
+    for (int c = 0; c <= kProductColumn; ++c) {
+      const QString text = Q(c == kProductColumn ? LoadProduct(t.row(r)) : t.cell(r, c));
       QTableWidgetItem* item = grid_->item(r - 1, c);
       if (!item)
-        grid_->setItem(r - 1, c, new QTableWidgetItem(text));
+        grid_->setItem(r - 1, c, c == kProductColumn ? productItem(text) : new QTableWidgetItem(text));
       else if (item->text() != text)
         item->setText(text);
     }
@@ -211,7 +231,7 @@ void LoadDialogWindow::refresh() {
   // (after "行削除" took the selected rows away, for one).
   int top, bottom;
   if (!shownRows(top, bottom) || top != t.selectionTop() || bottom != t.selectionBottom()) {
-    const int column = std::max(grid_->currentColumn(), 0);
+    const int column = std::clamp(grid_->currentColumn(), 0, kLastTypedColumn);
     grid_->setCurrentCell(t.selectionTop() - 1, column, QItemSelectionModel::ClearAndSelect);
     grid_->setRangeSelected(
         QTableWidgetSelectionRange(t.selectionTop() - 1, column, t.selectionBottom() - 1, column),
@@ -220,14 +240,32 @@ void LoadDialogWindow::refresh() {
   syncing_ = was;
 }
 
+// A kN cell: shown only (it may be the current cell, but is neither selected nor
+// edited), right-aligned as the take-off prints it, on the window colour so that it
+// does not look like a cell to type into.
+QTableWidgetItem* LoadDialogWindow::productItem(const QString& text) const {
+  auto* item = new QTableWidgetItem(text);
+  item->setFlags(Qt::ItemIsEnabled);
+  item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+  item->setForeground(palette().brush(QPalette::Active, QPalette::Text));
+  item->setBackground(palette().brush(QPalette::Active, QPalette::Window));
+  return item;
+}
+
 void LoadDialogWindow::cellEdited(QTableWidgetItem* item) {
-  if (syncing_) return;
+  if (syncing_ || item->column() == kProductColumn) return;
   dialog_.table.setCell(item->row() + 1, item->column(), item->text().toStdString());
 }
 
 bool LoadDialogWindow::shownRows(int& top, int& bottom) const {
   const auto ranges = grid_->selectedRanges();
-  if (ranges.isEmpty()) return false;
+  if (ranges.isEmpty()) {
+    // A kN cell is never selected: clicked on, its row is the one shown, and the
+    // current cell stays where the user put it.
+    if (grid_->currentColumn() != kProductColumn || grid_->currentRow() < 0) return false;
+    top = bottom = grid_->currentRow() + 1;
+    return true;
+  }
   top = ranges.front().topRow();
   bottom = ranges.front().bottomRow();
   for (const auto& range : ranges) {

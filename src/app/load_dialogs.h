@@ -23,7 +23,9 @@ class LoadDialogWindow : public QDialog {
   ~LoadDialogWindow() override;
 
   LoadDialog& model() { return dialog_; }
-  // StringGrid1: grid row r is table row r + 1, the header row being the column titles.
+  // StringGrid1: grid row r is table row r + 1, the header row being the column titles;
+  // columns 0 to 2 are the table's, column 3 is each row's kN (LoadProduct), shown only,
+  // and hidden while the dialog is narrower than its design size and that column.
   // The controls are made when the dialog is first shown or asked for one of them.
   QTableWidget* grid() const;
   QLabel* totalPanel() const;
@@ -35,16 +37,19 @@ class LoadDialogWindow : public QDialog {
   void reject() override;
   void accept() override;
   // Resizable from its design size up: the grid takes the room, the buttons and
-  // the total keep their places at the right and the bottom.
+  // the total keep their places at the right and the bottom. It opens as wide as
+  // the design and the kN column.
   void resizeEvent(QResizeEvent* e) override;
 
  private:
   void build();
   void ensureBuilt();
   void refresh();
+  QTableWidgetItem* productItem(const QString& text) const;
   void cellEdited(QTableWidgetItem* item);
   void selectionEdited();
-  // The data rows (1 …) the grid's selection spans; false when nothing is selected.
+  // The data rows (1 …) the grid's selection spans, or the row of a current kN cell;
+  // false when neither.
   bool shownRows(int& top, int& bottom) const;
   void visibleChanged(bool visible);
   void placeControls();

@@ -42,7 +42,7 @@ constexpr double kLoadLeft = 17.5;
 constexpr double kLoadTop = 44.0;
 constexpr double kLoadRow = 6.0;
 constexpr double kLoadWidth[4] = {70, 35, 35, 35};
-const char* const kLoadTitle[4] = {"位置", "単位重量(kN/㎡)", "負担面積(㎡)", "荷重(kN)"};
+const char* const kLoadTitle[4] = {"位置", "単位重量(kN/㎡)", "負担面積(㎡)", kLoadProductTitle};
 
 QString U(const std::string& s) { return QString::fromStdString(s); }
 QString U(const char* s) { return QString::fromUtf8(s); }

@@ -17,23 +17,24 @@ LoadFileRead ReadLoadCompanion(const std::filesystem::path& dataFile, LoadKind k
   return ReadLoadFile(LoadCompanionPath(dataFile, kind));
 }
 
+std::string LoadProduct(const LoadRow& row) {
+  if (row[1].empty() || row[2].empty()) return {};
+  try {
+    if (IsNumber(row[1]) && IsNumber(row[2]))
+      return FormatNumber(Round2(ParseNumber(row[1]) * ParseNumber(row[2])));
+  } catch (const StepFailure&) {
+    // a product too large for a double stays "?"
+  }
+  return "?";
+}
+
 LoadTakeOff TakeOffOf(const std::vector<std::string>& lines) {
   LoadTakeOff out;
   LoadTable table;
   table.fillFromLines(lines);
   for (int r = 1; r < table.rowCount(); ++r) {
     const LoadRow& row = table.row(r);
-    LoadTakeOffRow t{row[0], row[1], row[2], {}};
-    if (!row[1].empty() && !row[2].empty()) {
-      t.product = "?";
-      try {
-        if (IsNumber(row[1]) && IsNumber(row[2]))
-          t.product = FormatNumber(Round2(ParseNumber(row[1]) * ParseNumber(row[2])));
-      } catch (const StepFailure&) {
-        // a product too large for a double stays "?"
-      }
-    }
-    out.rows.push_back(std::move(t));
+    out.rows.push_back({row[0], row[1], row[2], LoadProduct(row)});
   }
   try {
     table.ComputeTotal();

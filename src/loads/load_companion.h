@@ -20,8 +20,15 @@ std::filesystem::path LoadCompanionPath(const std::filesystem::path& dataFile, L
 // The companion's rows when it exists and can be read; Missing when there is none.
 LoadFileRead ReadLoadCompanion(const std::filesystem::path& dataFile, LoadKind kind);
 
-// One row of a load table as the calculation document prints it: the three texts,
-// their product (empty when a cell is empty, "?" when one is no number).
+// What a row contributes, as the calculation document prints it under
+// kLoadProductTitle and the load dialog shows it beside the row: Round2 of unit
+// weight × area; empty when either cell is empty, "?" when one is no number or the
+// product does not fit a double.
+inline constexpr const char* kLoadProductTitle = "荷重(kN)";
+std::string LoadProduct(const LoadRow& row);
+
+// One row of a load table as the calculation document prints it: the three texts
+// and their LoadProduct.
 struct LoadTakeOffRow {
   std::string position, unitWeight, area, product;
 };

@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTableWidget>
 
 // clang-format off
@@ -12,6 +13,7 @@
 #include "window_fixture.h"
 // clang-format on
 #include "app/load_dialogs.h"
+#include "loads/load_companion.h"
 #include "files/temp_dir.h"
 
 namespace fundolo::gui::test {
@@ -99,18 +101,27 @@ class LoadDialogTest : public WindowTest {
     QCoreApplication::processEvents();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   }
-  // What the grid shows, row by row, the column titles first.
+  // What the grid shows in the table's three columns, row by row, the column
+  // titles first.
   std::vector<std::vector<std::string>> shown(LoadDialogWindow& d) {
     QTableWidget* g = d.grid();
     std::vector<std::vector<std::string>> rows(1);
-    for (int c = 0; c < g->columnCount(); ++c)
+    for (int c = 0; c < kLoadColumns; ++c)
       rows[0].push_back(g->horizontalHeaderItem(c)->text().toStdString());
     for (int r = 0; r < g->rowCount(); ++r) {
       rows.emplace_back();
-      for (int c = 0; c < g->columnCount(); ++c)
-        rows.back().push_back(g->item(r, c) ? g->item(r, c)->text().toStdString() : "");
+      for (int c = 0; c < kLoadColumns; ++c) rows.back().push_back(cellText(g, r, c));
     }
     return rows;
+  }
+  static std::string cellText(QTableWidget* g, int row, int column) {
+    return g->item(row, column) ? g->item(row, column)->text().toStdString() : "";
+  }
+  // The kN column beside them, one text a data row.
+  std::vector<std::string> products(LoadDialogWindow& d) {
+    std::vector<std::string> out;
+    for (int r = 0; r < d.grid()->rowCount(); ++r) out.push_back(cellText(d.grid(), r, 3));
+    return out;
   }
   using Shown = std::vector<std::vector<std::string>>;
   const std::vector<std::string> titles{"位置", "単位重量(kN/㎡)", "負担面積(㎡)"};
@@ -133,36 +144,59 @@ TEST_F(LoadDialogTest, TheLayoutOfBothDialogs) {
     SCOPED_TRACE(d->objectName().toStdString());
     ASSERT_TRUE(QTest::qWaitForWindowExposed(d));
     EXPECT_FALSE(d->isModal());
-    EXPECT_EQ(d->size(), QSize(292, 213));
     EXPECT_EQ(d->font().pixelSize(), 12);
     EXPECT_EQ(QFontInfo(d->font()).family(), QStringLiteral("IPAPGothic"));
-    struct Place {
-      const char* name;
-      QRect rect;
-      const char* text;
+    QTableWidget* g = d->grid();
+    // It opens as designed plus the kN column at the grid's right; the controls at
+    // the right move over by its width. Made as small as designed, it is the design
+    // exactly, without the kN column.
+    struct Size {
+      QSize size;
+      int dx;
+      bool productShown;
     };
-    for (const Place& p :
-         {Place{"StringGrid1", {8, 8, 276, 129}, nullptr},
-          Place{"Button1", {8, 150, 75, 25}, "行挿入"},
-          Place{"Button2", {8, 185, 75, 25}, "行削除"},
-          Place{"Button3", {145, 141, 40, 20}, "計算"}, Place{"Panel1", {193, 140, 90, 22}, ""},
-          Place{"OKBtn", {125, 185, 75, 25}, "OK"},
-          Place{"CancelBtn", {210, 185, 75, 25}, "キャンセル"}}) {
-      QWidget* w = part<QWidget>(*d, p.name);
-      ASSERT_NE(w, nullptr);
-      EXPECT_EQ(w->geometry(), p.rect) << p.name;
-      if (auto* b = qobject_cast<QPushButton*>(w)) {
-        EXPECT_EQ(b->text().toStdString(), p.text);
+    for (const Size& at : {Size{{292 + 90, 213}, 90, true}, Size{{292, 213}, 0, false}}) {
+      SCOPED_TRACE(at.size.width());
+      if (d->size() != at.size) {
+        d->resize(at.size);
+        QApplication::processEvents();
       }
+      EXPECT_EQ(d->size(), at.size);
+      struct Place {
+        const char* name;
+        QRect rect;
+        const char* text;
+      };
+      for (const Place& p :
+           {Place{"StringGrid1", {8, 8, 276 + at.dx, 129}, nullptr},
+            Place{"Button1", {8, 150, 75, 25}, "行挿入"},
+            Place{"Button2", {8, 185, 75, 25}, "行削除"},
+            Place{"Button3", {145 + at.dx, 141, 40, 20}, "計算"},
+            Place{"Panel1", {193 + at.dx, 140, 90, 22}, ""},
+            Place{"OKBtn", {125 + at.dx, 185, 75, 25}, "OK"},
+            Place{"CancelBtn", {210 + at.dx, 185, 75, 25}, "キャンセル"}}) {
+        QWidget* w = part<QWidget>(*d, p.name);
+        ASSERT_NE(w, nullptr);
+        EXPECT_EQ(w->geometry(), p.rect) << p.name;
+        if (auto* b = qobject_cast<QPushButton*>(w)) {
+          EXPECT_EQ(b->text().toStdString(), p.text);
+        }
+      }
+      QLabel* kN = part<QLabel>(*d, "Label1");
+      EXPECT_EQ(kN->text(), QStringLiteral("kN"));
+      EXPECT_EQ(kN->pos(), QPoint(270 + at.dx, 165));
+      EXPECT_EQ(g->isColumnHidden(3), !at.productShown);
+      EXPECT_EQ(g->columnWidth(3), at.productShown ? 90 : 0);
+      // The columns fill the grid: no scroll bar across it either way.
+      EXPECT_FALSE(g->horizontalScrollBar()->isVisible());
     }
     EXPECT_TRUE(part<QPushButton>(*d, "OKBtn")->isDefault());
-    QLabel* kN = part<QLabel>(*d, "Label1");
-    EXPECT_EQ(kN->text(), QStringLiteral("kN"));
-    EXPECT_EQ(kN->pos(), QPoint(270, 165));
-    QTableWidget* g = d->grid();
     EXPECT_EQ(
         shown(*d),
         Shown({titles, {"", "", ""}, {"", "", ""}, {"", "", ""}, {"", "", ""}, {"", "", ""}}));
+    EXPECT_EQ(g->columnCount(), 4);
+    EXPECT_EQ(g->horizontalHeaderItem(3)->text(), QStringLiteral("荷重(kN)"));
+    EXPECT_EQ(products(*d), std::vector<std::string>(5, ""));
     for (int c = 0; c < 3; ++c) EXPECT_EQ(g->columnWidth(c), 90);
     for (int r = 0; r < 5; ++r) EXPECT_EQ(g->rowHeight(r), 20);
     EXPECT_EQ(g->horizontalHeader()->height(), 20);
@@ -264,10 +298,123 @@ TEST_F(LoadDialogTest, ResizingGivesTheGridTheRoom) {
   EXPECT_EQ(part<QWidget>(strip(), "OKBtn")->pos(), QPoint(125 + 108, 185 + 87));
   EXPECT_EQ(part<QWidget>(strip(), "CancelBtn")->pos(), QPoint(210 + 108, 185 + 87));
   EXPECT_EQ(part<QWidget>(strip(), "Panel1")->pos(), QPoint(193 + 108, 140 + 87));
+  EXPECT_FALSE(strip().grid()->isColumnHidden(3));
   EXPECT_EQ(strip().minimumSize(), QSize(292, 213));
   strip().resize(292, 213);
   QApplication::processEvents();
   EXPECT_EQ(part<QWidget>(strip(), "OKBtn")->pos(), QPoint(125, 185));
+  EXPECT_TRUE(strip().grid()->isColumnHidden(3));
+  // Widened again by less than the kN column, the grid takes the room without it.
+  strip().resize(292 + 89, 213);
+  QApplication::processEvents();
+  EXPECT_TRUE(strip().grid()->isColumnHidden(3));
+  strip().resize(292 + 90, 213);
+  QApplication::processEvents();
+  EXPECT_FALSE(strip().grid()->isColumnHidden(3));
+}
+
+// Each row's kN beside it as it is typed: the product the take-off page prints for
+// the row (Round2 of the stored product), "?" for a text that is no number or a
+// product too large, empty while a cell is. The table, the load file and the total
+// know nothing of it.
+TEST_F(LoadDialogTest, EachRowShowsItsKilonewtonsAsTyped) {
+  start();
+  clickWidget("Panel3");
+  clickWidget("Panel84");
+  LoadDialogWindow& d = strip();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&d));
+  struct Row {
+    const char *position, *weight, *area, *kN;
+  } const rows[] = {
+      {"屋根", "0.9", "20", "18"},
+      {"2階床", "1.8", "10.25", "18.45"},
+      // The product is stored before it is rounded: 2.675 is a little below.
+      {"外壁", "2.675", "1", "2.67"},
+      {"基礎", "1E1", "0.3", "3"},
+      {"空き", "", "5", ""},
+      {"誤記", "2,5", "10", "?"},
+      {"過大", "1E300", "1E300", "?"},
+  };
+  const int n = static_cast<int>(std::size(rows));
+  while (d.grid()->rowCount() < n) d.model().table.AppendRow();
+  for (int r = 0; r < n; ++r) {
+    SCOPED_TRACE(rows[r].position);
+    typeCell(d, r + 1, 0, QString::fromUtf8(rows[r].position));
+    typeCell(d, r + 1, 1, rows[r].weight);
+    EXPECT_EQ(products(d)[r], "") << "before the area";
+    typeCell(d, r + 1, 2, rows[r].area);
+    EXPECT_EQ(products(d)[r], rows[r].kN);
+  }
+  // The printed take-off of the same rows has the same numbers.
+  const LoadTakeOff printed = TakeOffOf(d.model().table.lines());
+  ASSERT_EQ(printed.rows.size(), static_cast<size_t>(n));
+  for (int r = 0; r < n; ++r) EXPECT_EQ(printed.rows[r].product, products(d)[r]) << r;
+
+  // Mended, the row follows at once; "計算" is still what totals.
+  typeCell(d, 6, 1, "2.5");
+  EXPECT_EQ(products(d)[5], "25");
+  EXPECT_EQ(d.totalPanel()->text(), QString());
+  // A cell of the column takes no typing: clicked or double-clicked, then typed on
+  // (a text another cell starts with too), it opens no editor and no cell changes.
+  const std::vector<std::string> before = d.model().table.lines();
+  for (int r : {1, 6}) {
+    const QPoint at = cellRect(d, r, 3).center();
+    QTest::mouseClick(d.grid()->viewport(), Qt::LeftButton, {}, at);
+    QTest::mouseDClick(d.grid()->viewport(), Qt::LeftButton, {}, at);
+    QTest::keyClicks(d.grid(), "2");
+    QTest::keyClick(d.grid(), Qt::Key_F2);
+    QCoreApplication::processEvents();
+    for (QLineEdit* e : d.grid()->viewport()->findChildren<QLineEdit*>())
+      EXPECT_FALSE(e->isVisible()) << r;
+    EXPECT_EQ(d.model().table.lines(), before) << r;
+    EXPECT_EQ(products(d)[0], "18");
+  }
+  // Delete the rows beyond the sixth and OK: the file holds the three columns only.
+  selectRows(d, 7, 7);
+  press(d, "Button2");
+  typeCell(d, 5, 1, "1");
+  press(d, "Button3");
+  EXPECT_EQ(d.totalPanel()->text().toStdString(),
+            TakeOffOf(d.model().table.lines()).total);
+  press(d, "OKBtn");
+  // In code page 932: 屋根, 2階床, 外壁, 基礎, 空き, 誤記.
+  EXPECT_EQ(ReadBytes(dir / "kaj1.txt"),
+            "\x89\xae\x8d\xaa,0.9,20\r\n"
+            "2\x8a" "K\x8f\xb0,1.8,10.25\r\n"
+            "\x8a" "O\x95\xc7,2.675,1\r\n"
+            "\x8a\xee\x91" "b,1E1,0.3\r\n"
+            "\x8b\xf3\x82\xab,1,5\r\n"
+            "\x8c\xeb\x8b" "L,2.5,10\r\n");
+  EXPECT_EQ(text("Edit1"), d.totalPanel()->text().toStdString());
+}
+
+// Tab and Shift+Tab pass over the kN column: from the area to the next row's
+// position and back.
+TEST_F(LoadDialogTest, TabPassesOverTheKilonewtonColumn) {
+  start();
+  clickWidget("Panel3");
+  clickWidget("Panel84");
+  LoadDialogWindow& d = strip();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&d));
+  QTableWidget* g = d.grid();
+  g->setCurrentCell(0, 2);
+  QTest::keyClick(g, Qt::Key_Tab);
+  EXPECT_EQ(std::pair(g->currentRow(), g->currentColumn()), std::pair(1, 0));
+  QTest::keyClick(g, Qt::Key_Backtab, Qt::ShiftModifier);
+  EXPECT_EQ(std::pair(g->currentRow(), g->currentColumn()), std::pair(0, 2));
+  QTest::keyClick(g, Qt::Key_Right);
+  EXPECT_EQ(std::pair(g->currentRow(), g->currentColumn()), std::pair(0, 2));
+  QTest::keyClick(g, Qt::Key_End);
+  EXPECT_EQ(std::pair(g->currentRow(), g->currentColumn()), std::pair(0, 2));
+  EXPECT_EQ(g->rowCount(), 5);
+  // From a kN cell clicked on: Tab to the next row, from the last one a new row.
+  QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, cellRect(d, 2, 3).center());
+  QTest::keyClick(g, Qt::Key_Tab);
+  EXPECT_EQ(std::pair(g->currentRow(), g->currentColumn()), std::pair(2, 0));
+  QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, cellRect(d, 5, 3).center());
+  QTest::keyClick(g, Qt::Key_Tab);
+  EXPECT_EQ(g->rowCount(), 6);
+  EXPECT_EQ(std::pair(g->currentRow(), g->currentColumn()), std::pair(5, 0));
 }
 
 // Tab from the last cell adds a row, as a spreadsheet does, from the editor and
