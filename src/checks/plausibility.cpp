@@ -5,6 +5,7 @@
 #include <limits>
 #include <optional>
 
+#include "checks/step_inputs.h"
 #include "mat/mat_bars.h"
 #include "mat/mat_names.h"
 #include "sheet/numbers.h"
@@ -28,19 +29,16 @@ class Rules {
     if (std::fabs(v) > std::numeric_limits<double>::max()) return std::nullopt;
     return static_cast<double>(v);
   }
-  // A number typed beyond what the steps store (1e309): every result made from it
-  // is meaningless, so it is an error of the field rather than a warning.
-  bool inRange(int step, const char* field, const char* what) {
-    const std::string& t = m_.text(field);
-    if (!IsNumber(t) || std::fabs(ParseNumber(t)) <= std::numeric_limits<double>::max())
-      return true;
-    warn(step, field,
-         std::string(what) + "が大きすぎて計算できません (絶対値 1.7976931348623157E+308 まで)",
-         true);
-    return false;
+  // A number typed beyond what the steps store (1e309, -1e309): every result made
+  // from it is meaningless, so it is an error of the field rather than a warning.
+  void inRange(const StepInput& in) {
+    const std::string& t = m_.text(in.field);
+    if (!IsNumber(t) || std::fabs(ParseNumber(t)) <= std::numeric_limits<double>::max()) return;
+    warn(in.step, in.field,
+         in.label + "が大きすぎて計算できません (絶対値 1.7976931348623157E+308 まで)", true);
   }
 
-  void warn(int step, const char* field, std::string message, bool unusable = false) {
+  void warn(int step, const std::string& field, std::string message, bool unusable = false) {
     for (const InputWarning& w : out)
       if (w.field == field) return;  // one mark per field: the first reason
     out.push_back({step, field, std::move(message), unusable});
@@ -48,13 +46,11 @@ class Rules {
 
   // A length that must be greater than zero.
   void positive(int step, const char* field, const char* what) {
-    if (!inRange(step, field, what)) return;
     if (auto v = number(field); v && *v <= 0)
       warn(step, field, std::string(what) + "が0以下です。正の値を入力してください");
   }
   // A load or depth that must not be negative.
   void notNegative(int step, const char* field, const char* what) {
-    if (!inRange(step, field, what)) return;
     if (auto v = number(field); v && *v < 0) warn(step, field, std::string(what) + "が負の値です");
   }
   // A width that must be smaller than the one it stands on.
@@ -179,8 +175,13 @@ void MatRules(Rules& r) {
 
 std::vector<InputWarning> InputWarnings(const Form& f) {
   Rules r(f.model);
+  // Every numeric input a step reads is first checked for the range of a double;
+  // a field beyond it carries that error and no other mark.
+  for (const StepInput& in : StepInputs(f)) r.inRange(in);
   if (f.screen() == Screen::Strip) StripRules(r);
   if (f.screen() == Screen::Mat) MatRules(r);
+  std::stable_sort(r.out.begin(), r.out.end(),
+                   [](const InputWarning& a, const InputWarning& b) { return a.step < b.step; });
   return std::move(r.out);
 }
 

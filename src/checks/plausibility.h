@@ -4,6 +4,8 @@
 // negative load or embedment, a wall at least as wide as its footing, a cover
 // (with half a bar) that leaves no effective depth, a bar selector whose text is
 // none of its bars. They are flagged, never refused: the steps compute as always.
+// A number any step reads that is beyond the range of a double (1e309, -1e309) is
+// an error of its field instead: no verdict of its step or the later ones holds.
 #include <string>
 #include <vector>
 

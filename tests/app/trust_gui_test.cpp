@@ -264,18 +264,37 @@ TEST_F(TrustGuiTest, ImplausibleInputsAreFramedWithTheirReason) {
   EXPECT_EQ(widget("Edit15")->toolTip(), QString());
 }
 
-// A length beyond the range of a double: an error of its field, whose verdicts
-// from step ① on are all in doubt.
+// A number beyond the range of a double, either way: an error of its field,
+// whose verdicts from its step on are all in doubt. The length has a rule of its
+// own besides; the footing's ft has none.
 TEST_F(TrustGuiTest, AValueBeyondTheRangeIsAnErrorOfItsField) {
+  struct Case {
+    const char* field;
+    const char* typed;
+    const char* label;
+    const char* button;
+    const char* caption;
+    const char* verdict;  // of the field's step
+  } cases[] = {{"Edit2", "1e309", "基礎長さL", "Button3", "① 計算", "Panel15"},
+               {"Edit9", "-1e309", "ﾌｰﾁﾝｸﾞ主筋のft", "Button1", "② 計算", "Panel28"}};
   openStripComputed();
-  typeInto("Edit2", "1e309");
-  settle();
-  EXPECT_TRUE(marked("Edit2", MarkOverlay::Style::Error));
-  EXPECT_EQ(widget("Edit2")->toolTip(),
-            QStringLiteral("基礎長さLが大きすぎて計算できません (絶対値 1.7976931348623157E+308 まで)"));
-  press("Button3", "① 計算");
-  settle();
-  EXPECT_TRUE(marked("Panel15", MarkOverlay::Style::Stale));
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.field);
+    typeInto(c.field, c.typed);
+    settle();
+    EXPECT_TRUE(marked(c.field, MarkOverlay::Style::Error));
+    EXPECT_EQ(widget(c.field)->toolTip(),
+              QString::fromUtf8(c.label) +
+                  QStringLiteral("が大きすぎて計算できません (絶対値 1.7976931348623157E+308 まで)"));
+    press(c.button, c.caption);
+    settle();
+    boxes.boxes.clear();  // the step's own box, if it shows one
+    EXPECT_TRUE(marked(c.verdict, MarkOverlay::Style::Stale));
+    EXPECT_TRUE(marked(c.field, MarkOverlay::Style::Error));
+    typeInto(c.field, c.field == std::string("Edit2") ? "1000" : "19667");
+    settle();
+    EXPECT_FALSE(marked(c.field, MarkOverlay::Style::Error));
+  }
 }
 
 TEST_F(TrustGuiTest, TypedBarNamesChooseTheirBarInTheRealSelector) {

@@ -4,9 +4,14 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include "checks/headless.h"
 #include "checks/staleness.h"
+#include "checks/step_inputs.h"
 #include "desk.h"
+#include "mat/mat_controls.h"
+#include "strip/strip_controls.h"
 #include "worked_examples.h"
 
 namespace fundolo::test {
@@ -156,6 +161,61 @@ TEST(Plausibility, TextsThatAreNoNumberAreLeftToTheStepsOwnErrorBoxes) {
   w.form.check("CheckBox1", true);
   ASSERT_EQ(InputWarnings(w.form).size(), 1u);
   EXPECT_EQ(InputWarnings(w.form).front().field, "Edit17");
+}
+
+// A value beyond the range of a double, typed into a sheet: an error of its field
+// by the first step that reads it, whatever else is wrong with the sheet.
+TEST(Plausibility, AValueBeyondTheRangeIsAnErrorOfItsFirstStep) {
+  struct Case {
+    bool mat;
+    const char* field;
+    int step;
+    const char* label;
+  } cases[] = {{false, "Edit14", 3, "上端主筋かぶり厚su"}, {false, "Edit16", 3, "下端主筋かぶり厚sd"},
+               {false, "Edit15", 1, "立上り幅b"},          {false, "Edit9", 2, "ﾌｰﾁﾝｸﾞ主筋のft"},
+               {true, "Edit25", 1, "ｽﾗﾌﾞ厚d"},             {true, "Edit29", 2, "ｽﾗﾌﾞ筋のft"}};
+  for (const Case& c : cases)
+    for (const char* typed : {"1e309", "-1e309"}) {
+      SCOPED_TRACE(std::string(c.field) + " = " + typed);
+      Window w(c.mat);
+      w.form.type(c.mat ? "Edit20" : "Edit1", "-50");  // a warning of step ① besides
+      w.form.type(c.field, typed);
+      const std::vector<InputWarning> warnings = InputWarnings(w.form);
+      ASSERT_EQ(warnings.size(), 2u);
+      for (std::size_t i = 1; i < warnings.size(); ++i)
+        EXPECT_LE(warnings[i - 1].step, warnings[i].step) << "in the order of the steps";
+      const InputWarning& e = warnings[warnings[0].unusable ? 0 : 1];
+      EXPECT_TRUE(e.unusable);
+      EXPECT_EQ(e.field, c.field);
+      EXPECT_EQ(e.step, c.step);
+      EXPECT_EQ(e.message,
+                std::string(c.label) +
+                    "が大きすぎて計算できません (絶対値 1.7976931348623157E+308 まで)");
+      EXPECT_EQ(DoubtedSteps(warnings).front(), 1);
+    }
+}
+
+// The range check goes by the table of what the steps read: with every optional
+// part switched on, that table holds each numeric field of the sheet and its Fc
+// selector, once, by the first step that reads it.
+TEST(Plausibility, EveryNumericFieldOfEitherSheetIsReadByAStep) {
+  for (bool mat : {false, true}) {
+    Window w(mat);
+    for (const char* option : mat ? std::vector<const char*>{"CheckBox2"}
+                                  : std::vector<const char*>{"CheckBox1", "CheckBox5"})
+      w.form.check(option, true);
+    std::set<std::string> read;
+    for (const StepInput& in : StepInputs(w.form)) {
+      EXPECT_TRUE(read.insert(in.field).second) << in.field;
+      EXPECT_FALSE(in.label.empty()) << in.field;
+    }
+    std::set<std::string> numeric = {mat ? "ComboBox14" : "ComboBox13"};
+    const ControlSpec* table = mat ? kMatControls : kStripControls;
+    for (size_t i = 0; i < (mat ? kMatControlCount : kStripControlCount); ++i)
+      if (table[i].kind == ControlKind::Edit && IsNumericField(table[i].name))
+        numeric.insert(table[i].name);
+    EXPECT_EQ(read, numeric) << (mat ? "mat" : "strip");
+  }
 }
 
 }  // namespace

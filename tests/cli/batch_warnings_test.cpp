@@ -3,6 +3,7 @@
 // on standard output or their exit status.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <nlohmann/json.hpp>
 #include <sstream>
@@ -141,6 +142,122 @@ TEST_F(BatchWarnings, AValueBeyondTheRangeGivesNoVerdicts) {
       EXPECT_TRUE(line["ratio"].is_null()) << l;
     }
     EXPECT_GT(verdicts, 0u) << r.out;
+  }
+}
+
+// Every numeric input a step reads, typed beyond the range of a double either way:
+// an error naming the field on standard error, its step and the later ones not
+// computed, exit 1.
+TEST(BatchRange, EachInputBeyondTheRangeIsAnErrorOfItsField) {
+  const std::string strip =
+      "sheet strip\nset Edit1 50\nset Edit2 1000\nset Edit3 45\nset Edit4 30\nset Edit5 24\n"
+      "set Edit6 15\nset Edit15 15\nset Edit8 20\nset Edit10 364\nset Edit13 60\n";
+  const std::string mat =
+      "sheet mat\nset Edit20 100\nset Edit21 300\nset Edit22 500\nset Edit25 15\n"
+      "set Edit26 30\nset Edit23 20\nset Edit28 20\nset Edit31 20\nset Edit30 20\n"
+      "set Edit42 20\nset Edit33 364\nset Edit35 30\nset Edit36 60\nset Edit44 150\n";
+  const std::string hooks = "check CheckBox1 1\n", eccentric = "check CheckBox5 1\n",
+                    matHooks = "check CheckBox2 1\n";
+  struct Case {
+    const std::string& sheet;
+    std::string options;  // what makes the step read the field
+    const char* field;
+    int step;
+    const char* label;
+  } cases[] = {
+      {strip, "", "Edit1", 1, "鉛直荷重W"},
+      {strip, "", "Edit2", 1, "基礎長さL"},
+      {strip, "", "Edit3", 1, "ﾌｰﾁﾝｸﾞ幅B"},
+      {strip, "", "Edit4", 1, "許容地耐力fe"},
+      {strip, "", "Edit5", 1, "根入深さDf"},
+      {strip, "", "ComboBox13", 1, "ｺﾝｸﾘｰﾄFc"},
+      {strip, "", "Edit15", 1, "立上り幅b"},
+      {strip, "", "Edit8", 2, "主筋の間隔@"},
+      {strip, "", "Edit6", 2, "ﾌｰﾁﾝｸﾞ厚d"},
+      {strip, "", "Edit7", 2, "ｶﾌﾞﾘs"},
+      {strip, "", "Edit9", 2, "ﾌｰﾁﾝｸﾞ主筋のft"},
+      {strip, "", "Edit18", 3, "基礎梁主筋のft"},
+      {strip, "", "Edit12", 3, "梁幅b"},
+      {strip, hooks, "Edit17", 3, "せん断補強筋の間隔@"},
+      {strip, "", "Edit10", 3, "開口幅の最大スパンl"},
+      {strip, "", "Edit11", 3, "負担幅B"},
+      {strip, "", "Edit13", 3, "梁せいh"},
+      // The beam covers su and sd are stored as the file is opened: beyond the
+      // range the file itself cannot be read (below).
+      {strip, "", "Edit19", 3, "ｺﾝｸﾘｰﾄのfs"},
+      {strip, eccentric, "Edit43", 3, "左側ｽﾊﾟﾝ"},
+      {strip, eccentric, "Edit45", 3, "左側の内法"},
+      {strip, eccentric, "Edit46", 3, "右側ｽﾊﾟﾝ"},
+      {strip, eccentric, "Edit47", 3, "右側の内法"},
+      {mat, "", "Edit20", 1, "鉛直荷重W"},
+      {mat, "", "Edit21", 1, "短辺Lx"},
+      {mat, "", "Edit22", 1, "長辺Ly"},
+      {mat, "", "Edit23", 1, "許容応力度qa"},
+      {mat, "", "Edit26", 1, "根入深さDf"},
+      {mat, "", "ComboBox14", 1, "ｺﾝｸﾘｰﾄFc"},
+      {mat, "", "Edit25", 1, "ｽﾗﾌﾞ厚d"},
+      {mat, "", "Edit27", 2, "下端ｶﾌﾞﾘsd"},
+      {mat, "", "Edit28", 2, "上端筋Lx方向の間隔@"},
+      {mat, "", "Edit31", 2, "上端筋Ly方向の間隔@"},
+      {mat, "", "Edit30", 2, "下端筋Lx方向の間隔@"},
+      {mat, "", "Edit42", 2, "下端筋Ly方向の間隔@"},
+      {mat, "", "Edit24", 2, "上端ｶﾌﾞﾘsu"},
+      {mat, "", "Edit29", 2, "ｽﾗﾌﾞ筋のft"},
+      {mat, "", "Edit33", 3, "開口幅の最大スパンl"},
+      {mat, "", "Edit35", 3, "梁幅b"},
+      {mat, "", "Edit36", 3, "梁せいh"},
+      {mat, "", "Edit37", 3, "上端主筋かぶり厚su"},
+      {mat, "", "Edit38", 3, "下端主筋かぶり厚sd"},
+      {mat, "", "Edit40", 3, "ｺﾝｸﾘｰﾄのfs"},
+      {mat, "", "Edit32", 3, "基礎梁主筋のft"},
+      {mat, matHooks, "Edit39", 3, "あばら筋の間隔@"},
+      {mat, "", "Edit44", 3, "負担幅B'"},
+  };
+  TempDir dir;
+  for (const Case& c : cases)
+    for (const char* typed : {"1e309", "-1e309"}) {
+      SCOPED_TRACE(std::string(c.field) + " = " + typed);
+      const std::string file =
+          (dir / (std::string(c.field) + (typed[0] == '-' ? "-" : "+") +
+                  (&c.sheet == &strip ? ".nuk" : ".bek")))
+              .string();
+      std::istringstream script(c.sheet + c.options + "set " + c.field + " " + typed +
+                                "\nsaveas " + file + "\n");
+      std::ostringstream out, err;
+      ScriptRunner runner(out, err);
+      ASSERT_EQ(runner.run(script), 0) << err.str();
+
+      const Outcome r = commands::Run(batch::RunCheckCommand, {file, "--warnings-ok"});
+      EXPECT_EQ(r.status, 1);
+      EXPECT_NE(r.err.find("fundolo-cli: " + file + ": エラー: " + c.field + ": " + c.label +
+                           "が大きすぎて計算できません (絶対値 1.7976931348623157E+308 まで)\n"),
+                std::string::npos)
+          << r.err;
+      const batch::CheckOutcome o = batch::CheckFile(file);
+      ASSERT_FALSE(o.checks.empty());
+      for (const CheckResult& check : o.checks) {
+        EXPECT_EQ(check.computed, check.step < c.step) << check.name;
+        if (check.step >= c.step) {
+          EXPECT_EQ(check.verdict, "未計算") << check.name;
+        }
+      }
+      EXPECT_TRUE(std::any_of(o.checks.begin(), o.checks.end(),
+                              [&](const CheckResult& k) { return k.step >= c.step; }));
+    }
+  // A strip file keeps su and sd as numbers when it is opened (after line 42, sd):
+  // beyond the range it is unreadable, with its line, and gives no verdict at all.
+  for (const char* field : {"Edit14", "Edit16"}) {
+    SCOPED_TRACE(field);
+    const std::string file = (dir / (std::string(field) + ".nuk")).string();
+    std::istringstream script(strip + "set " + field + " 1e309\nsaveas " + file + "\n");
+    std::ostringstream out, err;
+    ScriptRunner runner(out, err);
+    ASSERT_EQ(runner.run(script), 0) << err.str();
+    const Outcome r = commands::Run(batch::RunCheckCommand, {file});
+    EXPECT_EQ(r.status, 2);
+    EXPECT_EQ(r.err, "fundolo-cli: " + file + ": '" + std::string(field) +
+                         ".nuk' の 42 行目: 浮動小数点数のオーバーフロー.\n");
+    EXPECT_EQ(r.out.find("\t未計算\t"), std::string::npos) << r.out;
   }
 }
 
