@@ -10,6 +10,7 @@
 
 #include <QComboBox>
 #include <QDialogButtonBox>
+#include <QDir>
 #include <QHeaderView>
 #include <QLabel>
 #include <QMenu>
@@ -33,7 +34,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-QString Q(const fs::path& p) { return QString::fromStdString(p.string()); }
+QString Q(const fs::path& p) { return QString::fromStdString(PathToUtf8(p)); }
 
 class ProjectPanelTest : public ::testing::Test {
  protected:
@@ -41,11 +42,11 @@ class ProjectPanelTest : public ::testing::Test {
     const fs::path data = fs::path(FUNDOLO_TESTDATA) / "batch";
     // X1 and the bath's mat are current; Y1 is as the fixture holds it, stale.
     ASSERT_TRUE(
-        batch::RecalcFile((data / "strip-ok.nuk").string(), (dir.path() / "X1.nuk").string(), false)
+        batch::RecalcFile(PathToUtf8(data / "strip-ok.nuk"), PathToUtf8(dir.path() / "X1.nuk"), false)
             .written);
-    fs::create_directories(dir.path() / "べた");
-    ASSERT_TRUE(batch::RecalcFile((data / "mat-ok.bek").string(),
-                                  (dir.path() / "べた" / "浴室.bek").string(), false)
+    fs::create_directories(dir.path() / PathFromUtf8("べた"));
+    ASSERT_TRUE(batch::RecalcFile(PathToUtf8(data / "mat-ok.bek"),
+                                  PathToUtf8(dir.path() / PathFromUtf8("べた") / PathFromUtf8("浴室.bek")), false)
                     .written);
     fs::copy_file(data / "strip-ng.nuk", dir.path() / "Y1.nuk");
     window = std::make_unique<MainWindow>(&boxes);
@@ -79,7 +80,7 @@ class ProjectPanelTest : public ::testing::Test {
     p.name = "山田邸";
     p.designer = "山田設計";
     p.lines = {{"X1.nuk", "X1通り"}, {"べた/浴室.bek", "浴室"}, {"Y1.nuk", "Y1通り"}};
-    const fs::path file = dir.path() / "山田邸.fundolo";
+    const fs::path file = dir.path() / PathFromUtf8("山田邸.fundolo");
     EXPECT_FALSE(project::WriteProject(file, p));
     return file;
   }
@@ -97,7 +98,7 @@ TEST_F(ProjectPanelTest, NewProjectFromTheMenuTakesTheSheetShownAndStandsBesideI
   ASSERT_EQ(boxes.boxes.size(), 1u);
   EXPECT_NE(boxes.boxes[0].text.find("物件を新規作成"), std::string::npos);
 
-  panel().askProjectToCreate = [&] { return Q(dir.path() / "新しい家.fundolo"); };
+  panel().askProjectToCreate = [&] { return Q(dir.path() / PathFromUtf8("新しい家.fundolo")); };
   int houseChanged = 0;
   QObject::connect(&panel(), &ProjectPanel::houseChanged, [&] { ++houseChanged; });
   EXPECT_FALSE(panel().houseRules());
@@ -112,12 +113,12 @@ TEST_F(ProjectPanelTest, NewProjectFromTheMenuTakesTheSheetShownAndStandsBesideI
   EXPECT_EQ(panel().project().name, "新しい家");
   EXPECT_FALSE(panel().recalcButton()->isEnabled()) << "nothing to recalculate yet";
 
-  window->openFile((dir.path() / "X1.nuk").string());
+  window->openFile(PathToUtf8(dir.path() / "X1.nuk"));
   window->action("ProjectAddAction")->trigger();
-  window->openFile((dir.path() / "べた" / "浴室.bek").string());
+  window->openFile(PathToUtf8(dir.path() / PathFromUtf8("べた") / PathFromUtf8("浴室.bek")));
   window->action("ProjectAddAction")->trigger();
   waitForRows(2);
-  const project::Project onDisk = project::ReadProject(dir.path() / "新しい家.fundolo");
+  const project::Project onDisk = project::ReadProject(dir.path() / PathFromUtf8("新しい家.fundolo"));
   ASSERT_EQ(onDisk.lines.size(), 2u);
   EXPECT_EQ(onDisk.lines[1].path, "べた/浴室.bek");
   EXPECT_EQ(cell(0, ProjectPanel::kLabel), QStringLiteral("X1"));
@@ -140,11 +141,11 @@ TEST_F(ProjectPanelTest, NewProjectFromTheMenuTakesTheSheetShownAndStandsBesideI
 TEST_F(ProjectPanelTest, TheTableSaysWhatCheckSaysAndMarksAMissingLine) {
   const fs::path file = writeProject();
   fs::rename(dir.path() / "Y1.nuk", dir.path() / "moved-Y1.nuk");
-  window->openFile(file.string());  // as the command line and the recent files do
+  window->openFile(PathToUtf8(file));  // as the command line and the recent files do
   waitForRows(3);
   for (int row = 0; row < 2; ++row) {
     const project::LineSummary& s = panel().lines()[static_cast<std::size_t>(row)];
-    const batch::CheckOutcome c = batch::CheckFile(s.file.string());
+    const batch::CheckOutcome c = batch::CheckFile(PathToUtf8(s.file));
     double largest = 0;
     std::string name;
     for (const CheckResult& r : c.checks)
@@ -179,9 +180,9 @@ TEST_F(ProjectPanelTest, TheTableSaysWhatCheckSaysAndMarksAMissingLine) {
 }
 
 TEST_F(ProjectPanelTest, DoubleClickOpensALineAskingToSaveTheSheetShown) {
-  window->openFile(writeProject().string());
+  window->openFile(PathToUtf8(writeProject()));
   waitForRows(3);
-  window->openFile((dir.path() / "Y1.nuk").string());
+  window->openFile(PathToUtf8(dir.path() / "Y1.nuk"));
   auto* title = qobject_cast<QLineEdit*>(window->controlWidget("Edit34"));
   ASSERT_NE(title, nullptr);
   QTest::keyClicks(title, QStringLiteral("x"));
@@ -191,10 +192,10 @@ TEST_F(ProjectPanelTest, DoubleClickOpensALineAskingToSaveTheSheetShown) {
   doubleClick(0);
   ASSERT_EQ(boxes.questions.size(), 1u);
   EXPECT_NE(boxes.questions[0].find("Y1.nuk"), std::string::npos);
-  EXPECT_EQ(window->form().changes->strip.file, (dir.path() / "Y1.nuk").string());
+  EXPECT_EQ(window->form().changes->strip.file, PathToUtf8(dir.path() / "Y1.nuk"));
   boxes.saveAnswers = {SaveAnswer::Discard};
   doubleClick(0);
-  EXPECT_EQ(window->form().changes->strip.file, (dir.path() / "X1.nuk").string());
+  EXPECT_EQ(window->form().changes->strip.file, PathToUtf8(dir.path() / "X1.nuk"));
   // Nothing the sheet keeps beyond its client area (the report figures) shows
   // through the panel.
   const QRect area = panel().geometry();
@@ -209,13 +210,13 @@ TEST_F(ProjectPanelTest, DoubleClickOpensALineAskingToSaveTheSheetShown) {
 }
 
 TEST_F(ProjectPanelTest, RecalculateAllSavesEveryLineAfterOneQuestionAndSaysWhatChanged) {
-  window->openFile(writeProject().string());
+  window->openFile(PathToUtf8(writeProject()));
   waitForRows(3);
   EXPECT_EQ(cell(2, ProjectPanel::kMarks), QStringLiteral("再計算が必要、仕様規定 不適合"));
   // No: nothing is written.
   boxes.answer = false;
   click(panel().recalcButton());
-  EXPECT_FALSE(batch::CheckFile((dir.path() / "Y1.nuk").string()).stale.empty());
+  EXPECT_FALSE(batch::CheckFile(PathToUtf8(dir.path() / "Y1.nuk")).stale.empty());
   boxes.boxes.clear();
   boxes.answer = true;
   click(panel().recalcButton());
@@ -226,17 +227,17 @@ TEST_F(ProjectPanelTest, RecalculateAllSavesEveryLineAfterOneQuestionAndSaysWhat
   EXPECT_NE(summary.find("Y1通り: NG 2.14 再計算が必要、仕様規定 不適合 → NG 2.14 仕様規定 不適合"),
             std::string::npos)
       << summary;
-  EXPECT_TRUE(batch::CheckFile((dir.path() / "Y1.nuk").string()).stale.empty());
+  EXPECT_TRUE(batch::CheckFile(PathToUtf8(dir.path() / "Y1.nuk")).stale.empty());
   EXPECT_EQ(cell(2, ProjectPanel::kMarks), QStringLiteral("仕様規定 不適合"));  // its top cover of 3 cm
 }
 
 TEST_F(ProjectPanelTest, TheDocumentComesFromTheProjectInItsOrder) {
-  window->openFile(writeProject().string());
+  window->openFile(PathToUtf8(writeProject()));
   waitForRows(3);
   bool shown = false;
   panel().bookDialogShown = [&](BookDialog& d) {
     shown = true;
-    EXPECT_EQ(d.files(), (QStringList{Q(dir.path() / "X1.nuk"), Q(dir.path() / "べた" / "浴室.bek"),
+    EXPECT_EQ(d.files(), (QStringList{Q(dir.path() / "X1.nuk"), Q(dir.path() / PathFromUtf8("べた") / PathFromUtf8("浴室.bek")),
                                       Q(dir.path() / "Y1.nuk")}));
     EXPECT_EQ(d.title(), QStringLiteral("山田邸 基礎計算書"));
     const book::Book b = d.prepare();
@@ -250,7 +251,7 @@ TEST_F(ProjectPanelTest, TheDocumentComesFromTheProjectInItsOrder) {
 
 TEST_F(ProjectPanelTest, SettingsOrderLabelsAndRemovalAreKeptInTheProjectFile) {
   const fs::path file = writeProject();
-  window->openFile(file.string());
+  window->openFile(PathToUtf8(file));
   waitForRows(3);
 
   // 物件の設定: typed into the dialog's fields and confirmed with OK; a bearing
@@ -316,10 +317,10 @@ TEST_F(ProjectPanelTest, SettingsOrderLabelsAndRemovalAreKeptInTheProjectFile) {
 }
 
 TEST_F(ProjectPanelTest, ALineSavedInTheWindowIsReadAgain) {
-  window->openFile(writeProject().string());
+  window->openFile(PathToUtf8(writeProject()));
   waitForRows(3);
   EXPECT_EQ(cell(2, ProjectPanel::kMarks), QStringLiteral("再計算が必要、仕様規定 不適合"));
-  window->openFile((dir.path() / "Y1.nuk").string());
+  window->openFile(PathToUtf8(dir.path() / "Y1.nuk"));
   window->action("RecalcAllAction")->trigger();
   window->action("SaveAction")->trigger();
   waitForRows(3);
@@ -332,8 +333,8 @@ TEST_F(ProjectPanelTest, ARestoreAfterACrashOpensTheProjectAgain) {
   const QString state = Q(dir.path() / "state");
   const fs::path file = writeProject();
   window->keeper().keepRecoveryCopies(state);
-  window->openFile(file.string());
-  window->openFile((dir.path() / "X1.nuk").string());
+  window->openFile(PathToUtf8(file));
+  window->openFile(PathToUtf8(dir.path() / "X1.nuk"));
   auto* title = qobject_cast<QLineEdit*>(window->controlWidget("Edit34"));
   ASSERT_NE(title, nullptr);
   QTest::keyClicks(title, QStringLiteral("x"));
@@ -354,9 +355,10 @@ TEST_F(ProjectPanelTest, ARestoreAfterACrashOpensTheProjectAgain) {
 
 TEST_F(ProjectPanelTest, TheProjectIsInTheRecentFilesAndABrokenOneIsSaid) {
   const fs::path file = writeProject();
-  window->openFile(file.string());
+  window->openFile(PathToUtf8(file));
   ASSERT_FALSE(window->keeper().recentFiles().isEmpty());
-  EXPECT_EQ(window->keeper().recentFiles().front(), Q(file));
+  // The window keeps paths in Qt's form ("/" on Windows too).
+  EXPECT_EQ(window->keeper().recentFiles().front(), QDir::fromNativeSeparators(Q(file)));
   click(panel().findChild<QPushButton*>(QStringLiteral("ProjectClose")));
   // The recent files' item opens it again.
   QAction* recent = window->keeper().recentMenu()->actions().front();
@@ -372,7 +374,7 @@ TEST_F(ProjectPanelTest, TheProjectIsInTheRecentFilesAndABrokenOneIsSaid) {
   EXPECT_EQ(boxes.boxes[0].icon, MessageIcon::Error);
   EXPECT_NE(boxes.boxes[0].text.find("broken.fundolo"), std::string::npos);
   EXPECT_NE(boxes.boxes[0].text.find("新しい版 (7)"), std::string::npos);
-  EXPECT_EQ(panel().path(), Q(file)) << "the open project stays";
+  EXPECT_EQ(panel().path(), QDir::fromNativeSeparators(Q(file))) << "the open project stays";
 }
 
 }  // namespace

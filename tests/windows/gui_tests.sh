@@ -14,7 +14,9 @@
 #   the sheets' grey of a disabled selector (the windowsvista style paints combo
 #   boxes itself), captions measured glyph by glyph against the font's own advance
 #   (Wine maps the sheet font and its halfwidth katakana and "㎡" onto other
-#   fonts), and screens compared pixel by pixel.
+#   fonts), and screens compared pixel by pixel; the zoom's places along lines of
+#   text (the same font advances) and a window taller than the test's 1024-line
+#   display.
 # A test left waiting (a box nobody answers) ends the run after 30 minutes.
 set -eu
 build=$(realpath "$1")
@@ -32,6 +34,7 @@ pixels='StripSheetGui.OrdinaryFootingThroughTheThreeSteps:StripSheetGui.Eccentri
 pixels="$pixels:MatSheetGui.TheWorkedMatThroughTheThreeSteps:MatSheetGui.EachSupportConditionShowsItsOwnMomentBlock"
 pixels="$pixels:MatSheetGui.TheSingleMeshGreysTheBottomBars:MatSheetGui.TheShortLeverArmFormsLayOutCleanly"
 pixels="$pixels:WindowTest.OneLayoutMeasuresEveryPrefixAsTheMetricsDo:LazySheets.ASheetLooksTheSameHoweverItWasReached"
+pixels="$pixels:ZoomTest.At150PercentEveryControlKeepsItsPlaceInTheSheet:ZoomTest.ALargerWindowShowsTheLargestZoomThatFits"
 cd "$dir/Fundolo"
 timeout 1800 sh "$src/scripts/wine-run.sh" ./test_app.exe --gtest_brief=1 "--gtest_filter=-$linux_only:$pixels" \
   >"$dir/log" 2>&1 || true
