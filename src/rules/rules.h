@@ -1,5 +1,5 @@
 #pragma once
-// The rules beside the calculation: the specification rules of the 2000 notice on
+// The rules beside the calculation: the prescriptive rules of the 2000 notice on
 // foundations (建設省告示第1347号) and the checks the sheets leave out (the
 // footing's shear, Lx ≦ Ly, the covers of the Order Art. 79). One table per sheet,
 // one row per rule: its words, its clause, the inputs it reads and how it takes
