@@ -9,7 +9,9 @@
 #include <QLineEdit>
 #include <QSettings>
 #include <QTableWidget>
+#include <QScreen>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "checks/headless.h"
 #include "mat/mat_names.h"
@@ -18,6 +20,20 @@
 #include "strip/strip_names.h"
 
 namespace fundolo::gui {
+
+QPoint BesideWindow(const QRect& window, const QSize& panel, const QRect& desk) {
+  constexpr int kGap = 4;
+  QPoint at(window.right() + 1 + kGap, window.top());
+  if (!desk.isValid()) return at;
+  // Right of the window where it fits, else left of it, else as far right as the
+  // desktop lets it be (over the window's edge).
+  if (at.x() + panel.width() > desk.right() + 1) {
+    const int left = window.left() - kGap - panel.width();
+    at.setX(left >= desk.left() ? left : std::max(desk.left(), desk.right() + 1 - panel.width()));
+  }
+  at.setY(std::max(desk.top(), std::min(at.y(), desk.bottom() + 1 - panel.height())));
+  return at;
+}
 
 namespace {
 
@@ -103,7 +119,8 @@ RulesPanel::RulesPanel(Form& form, std::function<QWidget*(const std::string&)> w
       // Docked at the right edge of the window the first time, as the user then leaves it.
       if (!placed_) {
         placed_ = true;
-        move(window_->frameGeometry().topRight() + QPoint(4, 0));
+        move(BesideWindow(window_->frameGeometry(), frameGeometry().size(),
+                          window_->screen() ? window_->screen()->availableGeometry() : QRect()));
       }
       show();
       raise();

@@ -24,6 +24,10 @@ class QTableWidget;
 
 namespace fundolo::gui {
 
+// Where the panel opens: right of the window's frame, or left of it where the
+// desktop `desk` has no room on the right, and never past the desktop's edges.
+QPoint BesideWindow(const QRect& window, const QSize& panel, const QRect& desk);
+
 class RulesPanel : public QWidget {
   Q_OBJECT
  public:

@@ -141,3 +141,30 @@ TEST_F(RulesPanelGui, TheMatSheetHasItsOwnRowsAndTheSettingsAreKept) {
 
 }  // namespace
 }  // namespace fundolo::gui::test
+
+namespace fundolo::gui::test {
+namespace {
+
+// The panel opens beside the window and stays on the desktop: right of the window
+// where it fits, left of it where not, and within the desktop's edges otherwise.
+TEST(RulesPanelPlace, BesideTheWindowAndOnTheDesktop) {
+  const QRect desk(0, 0, 1280, 1024);
+  const QSize panel(400, 500);
+  struct Case {
+    const char* what;
+    QRect window;
+    QPoint at;
+  } cases[] = {
+      {"room on the right", QRect(100, 50, 560, 600), QPoint(664, 50)},
+      {"centred on a narrow screen: on the left", QRect(500, 200, 560, 600), QPoint(96, 200)},
+      {"no room either side: at the desktop's right", QRect(300, 10, 900, 600), QPoint(880, 10)},
+      {"low on the desktop: raised to fit", QRect(100, 800, 560, 600), QPoint(664, 524)},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(BesideWindow(c.window, panel, desk), c.at) << c.what;
+  EXPECT_EQ(BesideWindow(QRect(500, 200, 560, 600), panel, QRect()), QPoint(1064, 200))
+      << "no desktop known: right of the window";
+}
+
+}  // namespace
+}  // namespace fundolo::gui::test
