@@ -10,6 +10,9 @@ cli="$1"
 strip="$2"
 mat="$3"
 command -v faketime >/dev/null 2>&1 || { echo "no faketime"; exit 77; }
+# libfaketime preloaded into a program built with AddressSanitizer can hang it as
+# it starts (both take the clock functions); the clock is the normal build's to test.
+[ -z "${ASAN_OPTIONS:-}" ] || { echo "sanitizer build: faketime left out"; exit 77; }
 export LC_ALL=C.UTF-8 QT_QPA_PLATFORM=offscreen
 # This test moves the clock itself: a faked clock around it (make test-clock) is let go.
 unset SOURCE_DATE_EPOCH LD_PRELOAD FAKETIME FAKETIME_SHARED FAKETIME_DONT_FAKE_MONOTONIC
